@@ -1,0 +1,91 @@
+#pragma once
+// The frame loop. Each frame: input, fixed steps (FixedUpdate every 0.02 s of scaled time,
+// at most a few per frame so a slow frame never spirals), Start and Update, routines,
+// LateUpdate, the end-of-frame destruction and scene switch, then drawing.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Backend.h"
+#include "engine/core/Signal.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+
+namespace quillmere {
+
+class Renderer;
+class AudioDevice;
+
+struct AppOptions {
+    float fixedDeltaTime = 0.02f;
+    int maxFixedStepsPerFrame = 8;  // the accumulator never holds more than this many steps
+    float maxDeltaTime = 0.1f;      // a frame longer than this counts as this long
+    int targetFrameRate = 60;
+    float virtualFrameStep = 1.0f / 60.0f;  // frame length of headless runs
+};
+
+class App {
+public:
+    explicit App(Backend& backend, AppOptions options = {});
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    SceneManager& scenes() { return *scenes_; }
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Input& input() { return input_; }
+    Renderer& renderer() { return backend_.renderer(); }
+    AudioDevice& audio() { return backend_.audio(); }
+    Backend& backend() { return backend_; }
+    const AppOptions& options() const { return options_; }
+
+    void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+    float timeScale() const { return time_.timeScale; }
+    void SetTargetFrameRate(int fps) { options_.targetFrameRate = fps; }
+
+    // One frame lasting `dt` unscaled seconds.
+    void Frame(float dt);
+    // Frames until Quit; real time for windows, virtual time for headless backends.
+    int Run();
+    // Draws the current state (also done at the end of every Frame).
+    void Render();
+
+    // A normal quit: the quit notification runs (the game saves), then the loop ends.
+    void Quit();
+    bool quitRequested() const { return quit_; }
+    // Application pause / resume (a window losing focus for long, a phone going to sleep).
+    void SetPaused(bool paused);
+
+    Signal<bool> applicationPause;  // true when paused, false when resumed
+    Signal<> applicationQuit;
+
+    // Events injected by scripts and tests are handled at the start of the next frame.
+    void QueueEvent(InputEvent e) { injected_.push_back(std::move(e)); }
+    void Dispatch(const InputEvent& e);
+
+    // Drawing and hit testing helpers.
+    static Rect CanvasRectOf(const Node& node);
+
+private:
+    void CollectBehaviours(Node& node, std::vector<Behaviour*>& out);
+    void DrawUi(Node& node);
+    Behaviour* HitTest(Vec2 canvas, Node** hitNode);
+    Behaviour* HitTestUi(Node& node, Vec2 p, Node** hitNode);
+    void RouteScroll(Vec2 canvas, float dy);
+
+    Backend& backend_;
+    AppOptions options_;
+    Time time_;
+    Input input_;
+    std::unique_ptr<SceneManager> scenes_;
+    double accumulator_ = 0;
+    bool quit_ = false;
+    bool quitSignalled_ = false;
+    bool paused_ = false;
+    std::vector<InputEvent> injected_;
+    std::vector<Behaviour*> frameList_;
+};
+
+}  // namespace quillmere

@@ -1,0 +1,28 @@
+#pragma once
+// The platform under the app: a window or an off-screen surface, sound, events and a clock.
+#include <vector>
+
+#include "engine/input/Input.h"
+
+namespace quillmere {
+
+class Renderer;
+class AudioDevice;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual Renderer& renderer() = 0;
+    virtual AudioDevice& audio() = 0;
+    // Appends the events that arrived since the last call.
+    virtual void PollEvents(std::vector<InputEvent>& out) = 0;
+    // Shows the drawn frame (a window) or keeps it for screenshots (off-screen).
+    virtual void Present() = 0;
+    // Monotonic seconds; headless backends answer virtual time.
+    virtual double Seconds() = 0;
+    virtual void SleepSeconds(double) {}
+    // Headless backends advance one fixed frame step per frame instead of real time.
+    virtual bool VirtualTime() const { return false; }
+};
+
+}  // namespace quillmere

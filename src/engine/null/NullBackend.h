@@ -1,0 +1,27 @@
+#pragma once
+// No window, no pixels, no sound: the backend of unit tests.
+#include "engine/audio/Audio.h"
+#include "engine/core/Backend.h"
+#include "engine/null/NullRenderer.h"
+
+namespace quillmere {
+
+class NullBackend final : public Backend {
+public:
+    Renderer& renderer() override { return renderer_; }
+    AudioDevice& audio() override { return audio_; }
+    void PollEvents(std::vector<InputEvent>& out) override {
+        out.insert(out.end(), queued.begin(), queued.end());
+        queued.clear();
+    }
+    void Present() override {}
+    double Seconds() override { return seconds; }
+    bool VirtualTime() const override { return true; }
+
+    NullRenderer renderer_;
+    NullAudio audio_;
+    std::vector<InputEvent> queued;
+    double seconds = 0;
+};
+
+}  // namespace quillmere
