@@ -1,0 +1,65 @@
+#include "engine/ui/Text.h"
+
+#include "engine/core/App.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+
+namespace quillmere {
+
+namespace {
+std::vector<LaidOutLine> Lay(Renderer& r, const std::string& text, float size, bool bold, Color color, float width,
+                             bool wrap) {
+    auto runs = ParseMarkup(text, color, bold);
+    return LayoutLines(runs, wrap ? width : 0,
+                       [&](std::string_view s, bool b) { return r.TextWidth(s, size, b); });
+}
+}  // namespace
+
+Vec2 Text::PreferredSize(Renderer& r) const {
+    Rect box = App::CanvasRectOf(node());
+    auto lines = Lay(r, text, fontSize, bold, color, box.w, wrap);
+    float w = 0;
+    for (auto& l : lines) w = std::max(w, l.width);
+    return {w, lines.size() * r.LineHeight(fontSize)};
+}
+
+void Text::Draw(Renderer& r) {
+    if (text.empty()) return;
+    Rect box = App::CanvasRectOf(node());
+    Color tint = node().WorldTint();
+    Color base = color.Mul(tint);
+    float size = fontSize * node().WorldScale().y;
+    auto lines = Lay(r, text, size, bold, base, box.w, wrap);
+    // Shrink to fit when asked.
+    if (minFontSize > 0) {
+        while (size > minFontSize) {
+            float w = 0;
+            for (auto& l : lines) w = std::max(w, l.width);
+            if (w <= box.w + 0.5f && lines.size() * r.LineHeight(size) <= box.h + 0.5f) break;
+            size = std::max(minFontSize, size - 2);
+            lines = Lay(r, text, size, bold, base, box.w, wrap);
+        }
+    }
+    float lineH = r.LineHeight(size);
+    float total = lines.size() * lineH;
+    float y = box.y;
+    if (valign == VAlign::Middle) y = box.y + (box.h - total) / 2;
+    if (valign == VAlign::Bottom) y = box.y + box.h - total;
+    for (auto& line : lines) {
+        float x = box.x;
+        if (align == HAlign::Center) x = box.x + (box.w - line.width) / 2;
+        if (align == HAlign::Right) x = box.x + box.w - line.width;
+        for (auto& run : line.runs) {
+            Color c = run.color;
+            if (shadow) {
+                TextDraw sd{{x + run.x + 2, y + 2}, size, Color{0, 0, 0, static_cast<uint8_t>(c.a * 0.6f)}, run.bold};
+                r.DrawTextRun(run.text, sd);
+            }
+            TextDraw d{{x + run.x, y}, size, c, run.bold};
+            r.DrawTextRun(run.text, d);
+        }
+        y += lineH;
+    }
+}
+
+}  // namespace quillmere

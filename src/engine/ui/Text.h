@@ -1,0 +1,36 @@
+#pragma once
+// A text on the canvas: UTF-8 with colour mark-up, wrapped inside its node's rectangle.
+#include <string>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/TextLayout.h"
+
+namespace quillmere {
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+class Text : public Behaviour {
+public:
+    Text() = default;
+    explicit Text(std::string t, float size = 36, Color c = Color::White()) : text(std::move(t)), fontSize(size), color(c) {}
+
+    std::string text;
+    float fontSize = 36;
+    Color color = Color::White();
+    HAlign align = HAlign::Left;
+    VAlign valign = VAlign::Middle;
+    bool bold = false;
+    bool wrap = true;
+    bool shadow = false;        // a soft dark copy under the text, for text over pictures
+    float minFontSize = 0;      // > 0: shrink down to this size until the text fits its box
+
+    void SetText(std::string t) { text = std::move(t); }
+    // The size the text takes with the current font size and box width.
+    Vec2 PreferredSize(Renderer& r) const;
+
+    bool IsDrawable() const override { return true; }
+    void Draw(Renderer& r) override;
+};
+
+}  // namespace quillmere
