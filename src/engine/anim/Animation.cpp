@@ -1,0 +1,122 @@
+#include "engine/anim/Animation.h"
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+
+namespace quillmere {
+
+void Animation::AddClip(Clip clip) {
+    std::string name = clip.name;
+    clips_[name] = std::move(clip);
+}
+
+float Animation::Length(const std::string& name) const {
+    auto it = clips_.find(name);
+    return it == clips_.end() ? 0.f : it->second.length;
+}
+
+void Animation::Play(const std::string& name) {
+    auto it = clips_.find(name);
+    if (it == clips_.end()) {
+        Log::Line("Animation clip not found: " + name);
+        return;
+    }
+    current_ = name;
+    backward_ = false;
+    t_ = 0;
+    playing_ = true;
+    it->second.Apply(node(), 0);
+}
+
+void Animation::PlayBackward(const std::string& name) {
+    auto it = clips_.find(name);
+    if (it == clips_.end()) {
+        Log::Line("Animation clip not found: " + name);
+        return;
+    }
+    current_ = name;
+    backward_ = true;
+    t_ = it->second.length;
+    playing_ = true;
+    it->second.Apply(node(), t_);
+}
+
+void Animation::Stop() { playing_ = false; }
+
+void Animation::Sample(const std::string& name, float t) {
+    auto it = clips_.find(name);
+    if (it == clips_.end()) return;
+    it->second.Apply(node(), std::clamp(t, 0.f, it->second.length));
+}
+
+void Animation::Update() {
+    if (!playing_) return;
+    auto it = clips_.find(current_);
+    if (it == clips_.end()) {
+        playing_ = false;
+        return;
+    }
+    const Time& time = app()->time();
+    float dt = (unscaledTime ? time.unscaledDeltaTime : time.deltaTime) * speed;
+    const Clip& clip = it->second;
+    bool ended = false;
+    if (backward_) {
+        t_ -= dt;
+        if (t_ <= 0) {
+            t_ = 0;
+            ended = true;
+        }
+    } else {
+        t_ += dt;
+        if (t_ >= clip.length) {
+            t_ = clip.length;
+            ended = true;
+        }
+    }
+    clip.Apply(node(), t_);
+    if (ended) {
+        playing_ = false;
+        std::string name = current_;
+        onClipEnd.Emit(name);
+    }
+}
+
+void Animator::Awake() {
+    if (!animation) animation = node().Get<Animation>();
+    if (animation) {
+        Keep(animation->onClipEnd.Connect([this](const std::string& clip) {
+            auto it = states_.find(state_);
+            if (it == states_.end() || it->second.clip != clip) return;
+            std::string ended = state_;
+            if (it->second.loop) animation->Play(clip);
+            else if (!it->second.next.empty()) Play(it->second.next);
+            onStateEnd.Emit(ended);
+        }));
+    }
+}
+
+void Animator::AddState(const std::string& state, const std::string& clip, bool loop, const std::string& next) {
+    states_[state] = {clip, loop, next};
+}
+
+void Animator::AddTrigger(const std::string& trigger, const std::string& state) { triggers_[trigger] = state; }
+
+void Animator::SetTrigger(const std::string& trigger) {
+    auto it = triggers_.find(trigger);
+    if (it == triggers_.end()) {
+        Log::Line("Animator trigger not found: " + trigger);
+        return;
+    }
+    Play(it->second);
+}
+
+void Animator::Play(const std::string& state) {
+    auto it = states_.find(state);
+    if (it == states_.end()) return;
+    state_ = state;
+    if (!animation) animation = node().Get<Animation>();
+    if (animation) animation->Play(it->second.clip);
+}
+
+}  // namespace quillmere

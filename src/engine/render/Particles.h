@@ -1,0 +1,50 @@
+#pragma once
+// Simple particle effects in the node's space: bursts (splashes, sparkles), rings (ripples on
+// the water), and falling flakes or leaves over the node's rectangle.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Behaviour.h"
+
+namespace quillmere {
+
+class ParticleEmitter : public Behaviour {
+public:
+    enum class Mode { Burst, Ring, Falling };
+    Mode mode = Mode::Burst;
+    std::string sprite;            // a picture per particle; empty draws round dots
+    Color startColor = Color::White();
+    Color endColor = Color::White().WithAlpha(0);
+    float startSize = 12, endSize = 4;  // in the node's units (pixels for UI, units for world)
+    float lifetime = 1.0f;
+    float speed = 200;             // bursts: initial speed; falling: fall speed
+    float gravity = 0;             // downwards on screen
+    float rate = 0;                // falling: particles per second (0 = none)
+    int burstCount = 20;
+    float spin = 0;                // degrees per second (leaves)
+    float sway = 0;                // sideways drift amplitude (falling)
+    std::uint32_t seed = 1;        // particles look the same in every run with the same seed
+
+    void Emit(int count);  // a burst (or a ring) now, at the node's position
+    void Clear() { particles_.clear(); }
+    size_t Alive() const { return particles_.size(); }
+
+    bool IsDrawable() const override { return true; }
+    void Draw(Renderer& r) override;
+
+protected:
+    void Update() override;
+
+private:
+    struct P {
+        Vec2 pos, vel;
+        float age, life, rot, phase;
+    };
+    float Rand();
+    std::vector<P> particles_;
+    float spawnDebt_ = 0;
+    std::uint32_t state_ = 0;
+};
+
+}  // namespace quillmere

@@ -1,0 +1,62 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <cmath>
+
+#include "engine/core/App.h"
+#include "engine/scene/Node.h"
+
+namespace quillmere {
+
+void SpriteRenderer::Update() {
+    float sx = material.GetFloat("_ScrollX"), sy = material.GetFloat("_ScrollY");
+    if (sx != 0 || sy != 0) {
+        float dt = app()->time().deltaTime;
+        scroll_.x = std::fmod(scroll_.x + sx * dt, 1.f);
+        scroll_.y = std::fmod(scroll_.y + sy * dt, 1.f);
+    }
+}
+
+void SpriteRenderer::Draw(Renderer& r) {
+    Rect box = App::CanvasRectOf(node());
+    Color c = color.Mul(node().WorldTint());
+    float bright = material.GetFloat("_Brightness", 1);
+    if (bright != 1) {
+        auto f = [bright](std::uint8_t v) { return static_cast<std::uint8_t>(std::clamp(v * bright, 0.f, 255.f)); };
+        c = {f(c.r), f(c.g), f(c.b), c.a};
+    }
+    if (c.a == 0 || sprite.empty()) return;
+    SpriteDraw d;
+    d.dst = box;
+    d.rotation = -node().WorldRotation();  // world rotation is counter-clockwise
+    d.pivot = {node().pivot.x, 1 - node().pivot.y};
+    d.tint = c;
+    d.flipX = flipX;
+    d.uvOffset = scroll_;
+    r.DrawSprite(sprite, d);
+    std::string overlay = material.GetTexture("_OverlayTex");
+    float oa = material.GetFloat("_OverlayAlpha");
+    if (!overlay.empty() && oa > 0) {
+        SpriteDraw o = d;
+        o.uvOffset = {0, 0};
+        o.tint = Color::White().WithAlpha(static_cast<std::uint8_t>(std::clamp(oa, 0.f, 1.f) * c.a));
+        r.DrawSprite(overlay, o);
+    }
+}
+
+void LineRenderer::Draw(Renderer& r) {
+    if (points.size() < 2 || color.a == 0) return;
+    Color c = color.Mul(node().WorldTint());
+    if (node().space() == Space::UI) {
+        r.DrawLine(points, width, c);
+        return;
+    }
+    Scene* s = node().scene();
+    if (!s) return;
+    std::vector<Vec2> canvas;
+    canvas.reserve(points.size());
+    for (auto& p : points) canvas.push_back(s->camera().WorldToCanvas(p, {1920, 1080}));
+    float px = width * s->camera().PixelsPerUnit(1080);
+    r.DrawLine(canvas, std::max(1.f, px), c);
+}
+
+}  // namespace quillmere

@@ -1,0 +1,44 @@
+#pragma once
+// A picture in the world, sized by its node (world units), drawn through the scene's camera.
+#include <memory>
+#include <string>
+
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Behaviour.h"
+
+namespace quillmere {
+
+class SpriteRenderer : public Behaviour {
+public:
+    SpriteRenderer() = default;
+    explicit SpriteRenderer(std::string s) : sprite(std::move(s)) {}
+
+    std::string sprite;
+    Color color = Color::White();
+    bool flipX = false;
+    Material material;
+
+    bool IsDrawable() const override { return true; }
+    void Draw(Renderer& r) override;
+
+protected:
+    void Update() override;
+
+private:
+    Vec2 scroll_{0, 0};
+};
+
+// A polyline with a width and colour: points in world units (world nodes) or canvas pixels (UI
+// nodes), relative to nothing: they are absolute in their space.
+class LineRenderer : public Behaviour {
+public:
+    std::vector<Vec2> points;
+    float width = 0.05f;  // world units for world nodes, pixels for UI nodes
+    Color color = Color::White();
+
+    bool IsDrawable() const override { return true; }
+    void Draw(Renderer& r) override;
+};
+
+}  // namespace quillmere
