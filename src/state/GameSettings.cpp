@@ -1,0 +1,111 @@
+#include "state/GameSettings.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/platform/TextFile.h"
+
+namespace quillmere {
+
+const std::vector<GameSettings::Declaration>& GameSettings::Declarations() {
+    static const std::vector<Declaration> table = {
+        {"CoderPassPhrase", "5172__", false, 0, 0, "pass phrase of the save record's cipher"},
+        {"ChatServerHost", "127.0.0.1", false, 0, 0, "address of the chat server"},
+        {"ChatServerPort", "7777", true, 1, 65535, "port of the chat server"},
+        {"GamesServiceUrl", "http://127.0.0.1:7778", false, 0, 0, "base address of the games service"},
+        {"AdsGameIdAndroid", "quillmere-android", false, 0, 0, "advertisement game id (Android branch)"},
+        {"AdsGameIdIOS", "quillmere-ios", false, 0, 0, "advertisement game id (iPhone branch)"},
+        {"LeaderboardLevel", "leaderboard_level", false, 0, 0, "leaderboard of player levels"},
+        {"LeaderboardTrophyFish", "leaderboard_trophy_fish", false, 0, 0, "leaderboard of trophy fish"},
+        {"LeaderboardMonsters", "leaderboard_monsters", false, 0, 0, "leaderboard of monster catches"},
+        {"LeaderboardValuableFinds", "leaderboard_valuable_finds", false, 0, 0, "leaderboard of valuable finds"},
+        {"CommunityLink", "https://quillmere.example/community", false, 0, 0, "the community page"},
+        {"StoreLink", "https://quillmere.example/store", false, 0, 0, "the game's store page (rating)"},
+        {"PrivacyPolicyLink", "https://quillmere.example/privacy", false, 0, 0, "the privacy policy"},
+        {"DeveloperCommandPrefix", "/dev", false, 0, 0, "prefix of developer commands in the chat"},
+    };
+    return table;
+}
+
+std::map<std::string, std::string>& GameSettings::Values() {
+    static std::map<std::string, std::string> values = [] {
+        std::map<std::string, std::string> v;
+        for (auto& d : Declarations()) v[d.name] = d.defaultValue;
+        return v;
+    }();
+    return values;
+}
+
+void GameSettings::ResetForTests() {
+    for (auto& d : Declarations()) Values()[d.name] = d.defaultValue;
+}
+
+bool GameSettings::Assign(const Declaration& d, const std::string& value, const std::string& source) {
+    if (d.isNumber) {
+        long long n = 0;
+        auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+        if (ec != std::errc() || p != value.data() + value.size() || n < d.minValue || n > d.maxValue) {
+            Log::Line("Settings: " + source + ": " + d.name + " must be a whole number from " +
+                      std::to_string(d.minValue) + " to " + std::to_string(d.maxValue) + "; keeping " +
+                      Values()[d.name]);
+            return false;
+        }
+    }
+    Values()[d.name] = value;
+    return true;
+}
+
+void GameSettings::LoadFile(const std::filesystem::path& file) {
+    if (file.empty()) return;
+    auto text = TextFile::Read(file);
+    if (!text) return;
+    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        Log::Line("Settings: " + file.string() + " is not a JSON object; ignored");
+        return;
+    }
+    for (auto& [key, value] : j.items()) {
+        const Declaration* decl = nullptr;
+        for (auto& d : Declarations())
+            if (d.name == key) decl = &d;
+        if (!decl) {
+            Log::Line("Settings: " + file.string() + ": unknown setting " + key);
+            continue;
+        }
+        std::string v;
+        if (value.is_string()) v = value.get<std::string>();
+        else if (value.is_number_integer()) v = std::to_string(value.get<long long>());
+        else {
+            Log::Line("Settings: " + file.string() + ": " + key + " must be a text or a whole number");
+            continue;
+        }
+        Assign(*decl, v, file.string());
+    }
+}
+
+void GameSettings::Load(const std::filesystem::path& authored, const std::filesystem::path& user) {
+    LoadFile(authored);
+    LoadFile(user);
+}
+
+bool GameSettings::Override(const std::string& name, const std::string& value) {
+    for (auto& d : Declarations())
+        if (d.name == name) return Assign(d, value, "command line");
+    Log::Line("Settings: unknown setting " + name);
+    return false;
+}
+
+std::string GameSettings::GetText(const std::string& name) {
+    auto it = Values().find(name);
+    return it == Values().end() ? std::string() : it->second;
+}
+
+long long GameSettings::GetNumber(const std::string& name) {
+    auto text = GetText(name);
+    long long n = 0;
+    std::from_chars(text.data(), text.data() + text.size(), n);
+    return n;
+}
+
+}  // namespace quillmere
