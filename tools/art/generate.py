@@ -28,7 +28,15 @@ def gen_fish():
     return len(species.ORDER)
 
 
-STEPS = {"fish": gen_fish}
+def gen_finds():
+    import finds
+    assert len(finds.FINDS) == 96
+    for name in finds.FINDS:
+        svg.write(ASSETS, "finds/" + name, finds.paint(name))
+    return len(finds.FINDS)
+
+
+STEPS = {"fish": gen_fish, "finds": gen_finds}
 
 
 def main():
