@@ -127,11 +127,11 @@ def tackle_broken(sr, rng):
 
 def bite_bell(sr, rng):
     # The little bell on the rod tip: rung twice as the rod nods.
-    n = n_of(1.4, sr)
+    n = n_of(1.6, sr)
     out = zeros(n)
     parts = ((1.0, 1.0, 1.0), (2.32, 0.45, 0.6), (4.25, 0.25, 0.35), (6.63, 0.12, 0.2))
-    add(out, bell(2350.0, 1.3, sr, parts, tau=0.32), 0, 1.0)
-    add(out, bell(2350.0, 1.1, sr, parts, tau=0.28), n_of(0.16, sr), 0.6)
+    add(out, bell(2350.0, 1.6, sr, parts, tau=0.26), 0, 1.0)
+    add(out, bell(2350.0, 1.44, sr, parts, tau=0.24), n_of(0.16, sr), 0.6)
     return out
 
 
@@ -184,7 +184,7 @@ def fish_landed(sr, rng):
 
 def level_up(sr, rng):
     # A warm gong-like dong with a shimmer of high sparkles over it.
-    dur = 3.0
+    dur = 3.5
     n = n_of(dur, sr)
     out = zeros(n)
     dong = bell(196.0, dur, sr, partials=((1.0, 1.0, 1.0), (2.0, 0.55, 0.7), (3.0, 0.3, 0.5),

@@ -145,7 +145,8 @@ def finish(name, x, sr, group, loops):
     if loops:
         x = cyclic(lambda y: highpass1(y, 18.0, sr), x)
     else:
-        x = fade(highpass1(x, 18.0, sr), sr, 0.001, 0.008)
+        # a fade over the last 8 % (at most 0.25 s) lets ringing tails die instead of stopping
+        x = fade(highpass1(x, 18.0, sr), sr, 0.001, min(0.25, 0.08 * len(x) / sr))
     measure, target, ceiling = GROUPS[group]
     level = short_term_max(x, sr) if measure == "short" else rms(x)
     peak = max(abs(v) for v in x)
