@@ -36,7 +36,45 @@ def gen_finds():
     return len(finds.FINDS)
 
 
-STEPS = {"fish": gen_fish, "finds": gen_finds}
+def gen_ui():
+    import ui
+    count = 0
+    for name, picture in ui.all_pictures():
+        svg.write(ASSETS, name, picture)
+        count += 1
+    for task in ("AllFish1", "AllFish2", "AllFish3", "AllFind1", "AllRarFind1", "AllMonsters1", "AllMonsters2"):
+        svg.write(ASSETS, "tasks/" + task, ui.task_icon(task))
+        count += 1
+    return count
+
+
+def gen_backpacks():
+    import ui
+    levels = len(catalog("backpacks")) or 10
+    for level in range(levels):
+        svg.write(ASSETS, f"backpacks/level_{level}", ui.backpack(level, False))
+        svg.write(ASSETS, f"backpacks/level_{level}_ng", ui.backpack(level, True))
+    return levels * 2
+
+
+def catalog(kind):
+    """The records of one catalog kind (file or folder), or [] when not written yet."""
+    import json
+    base = os.path.join(ROOT, "content", "catalog")
+    files = []
+    if os.path.isfile(os.path.join(base, kind + ".json")):
+        files.append(os.path.join(base, kind + ".json"))
+    folder = os.path.join(base, kind)
+    if os.path.isdir(folder):
+        files += [os.path.join(folder, f) for f in sorted(os.listdir(folder)) if f.endswith(".json")]
+    records = []
+    for f in files:
+        with open(f, encoding="utf-8") as fh:
+            records += json.load(fh)
+    return records
+
+
+STEPS = {"fish": gen_fish, "finds": gen_finds, "ui": gen_ui, "backpacks": gen_backpacks}
 
 
 def main():

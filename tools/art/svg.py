@@ -196,3 +196,15 @@ def write(root, name, svg):
 
 
 OUTLINE = "#1c2530"
+
+
+def embed(dst, src, transform):
+    """Draws the picture src inside dst under a transform, with its gradient ids made unique."""
+    import re
+    dst.next_id += 1
+    tag = f"e{dst.next_id}_"
+    fix = lambda text: re.sub(r'(id="|url\(#)([gr]\d+)', lambda m: m.group(1) + tag + m.group(2), text)
+    dst.defs.extend(fix(d) for d in src.defs)
+    dst.items.append(f'<g transform="{transform}">')
+    dst.items.extend(fix(i) for i in src.items)
+    dst.items.append("</g>")
