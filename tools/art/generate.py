@@ -74,7 +74,20 @@ def catalog(kind):
     return records
 
 
-STEPS = {"fish": gen_fish, "finds": gen_finds, "ui": gen_ui, "backpacks": gen_backpacks}
+def gen_goods():
+    import goods
+    count = 0
+    for kind in goods.KINDS:
+        records = catalog(kind)
+        if kind == "baits" and not records:
+            records = [{"ID": b, "ItemImageUI": "goods/" + b} for b in goods.PLAN_BAITS]
+        for name, picture in goods.pictures(kind, records):
+            svg.write(ASSETS, name, picture)
+            count += 1
+    return count
+
+
+STEPS = {"fish": gen_fish, "finds": gen_finds, "ui": gen_ui, "backpacks": gen_backpacks, "goods": gen_goods}
 
 
 def main():
