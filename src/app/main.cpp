@@ -1,6 +1,139 @@
+// quillmere: the game. Installs the platform services (data folder, preferences, random source,
+// clock), opens the window (or the off-screen surface with --headless), starts the first scene
+// and runs frames until the game quits; with --script, plays the script and exits with its status.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScriptRunner.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Platform.h"
+#include "engine/sdl/SdlBackend.h"
+#include "scenes/Scenes.h"
+
+namespace fs = std::filesystem;
+using namespace quillmere;
+
+namespace {
+
+// Moves the virtual wall clock on with the app's unscaled time, frame by frame.
+class ClockDriver : public Behaviour {
+public:
+    explicit ClockDriver(std::shared_ptr<VirtualClock> clock) : clock_(std::move(clock)) {}
+
+protected:
+    void Update() override { clock_->Advance(app()->time().unscaledDeltaTime); }
+
+private:
+    std::shared_ptr<VirtualClock> clock_;
+};
+
+// Empties the data folder the run was given (never the player's usual one).
+bool EmptyFolder(const fs::path& dir) {
+    std::error_code ec;
+    if (!fs::exists(dir, ec)) return true;
+    if (!fs::is_directory(dir, ec) || fs::equivalent(dir, "/", ec)) {
+        Log::Line("--fresh-data: " + dir.string() + " is not a folder that can be emptied");
+        return false;
+    }
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        fs::remove_all(entry.path(), ec);
+        if (ec) {
+            Log::Line("--fresh-data: " + entry.path().string() + " could not be removed: " + ec.message());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    quillmere::Log::Line("Quillmere");
-    return 0;
+    CommandLine cmd;
+    if (auto status = ParseCommandLine(argc, argv, cmd)) return *status;
+
+    if (cmd.freshData) {
+        if (cmd.dataDir.empty()) {
+            Log::Line("--fresh-data empties only a folder given with --data-dir");
+            return 2;
+        }
+        if (!EmptyFolder(cmd.dataDir)) return 2;
+    }
+
+    // Platform services.
+    auto folder = std::make_shared<DataFolder>(DataFolder::Open(cmd.dataDir));
+    Platform::SetDataFolder(folder);
+    Platform::OpenLogFile();
+    auto preferences = std::make_shared<PreferenceStore>(folder->File("preferences.json"));
+    Platform::SetPreferences(preferences);
+    Platform::SetRandom(std::make_shared<Random>(cmd.seed.value_or(Random::kDefaultSeed)));
+    std::shared_ptr<VirtualClock> virtualClock;
+    if (!cmd.clock.empty()) {
+        auto parsed = VirtualClock::FromText(cmd.clock);
+        if (!parsed) {
+            Log::Line("--clock wants \"YYYY-MM-DD HH:MM:SS\", not \"" + cmd.clock + "\"");
+            return 2;
+        }
+        virtualClock = std::make_shared<VirtualClock>(*parsed);
+        Platform::SetClock(virtualClock);
+    } else {
+        Platform::SetClock(std::make_shared<SystemClock>());
+    }
+
+    sdl::SdlBackendOptions backendOptions;
+    backendOptions.headless = cmd.headless;
+    backendOptions.assetsDir = cmd.assetsDir;
+    AppOptions appOptions;
+    backendOptions.virtualFrameStep = appOptions.virtualFrameStep;
+    sdl::SdlBackend backend(backendOptions);
+    if (!backend.ok()) {
+        Log::Line("Quillmere cannot draw here; try --headless");
+        return 1;
+    }
+
+    int status = 0;
+    {
+        App app(backend, appOptions);
+        auto onPause = app.applicationPause.Connect([&](bool paused) {
+            if (paused) preferences->Flush();
+        });
+        auto onQuit = app.applicationQuit.Connect([&] { preferences->Flush(); });
+        if (virtualClock)
+            app.scenes().persistent().ui().CreateChild("VirtualClock").AddBehaviour<ClockDriver>(virtualClock);
+
+        RegisterScenes(app.scenes());
+        std::string start = cmd.scene.empty() ? kDefaultStartScene : cmd.scene;
+        if (!app.scenes().IsRegistered(start)) {
+            Log::Line("No scene named " + start);
+            return 2;
+        }
+        app.scenes().Load(start);
+        app.scenes().EndOfFrame();
+
+        if (!cmd.script.empty()) {
+            ScriptRunner::FrameStep step;
+            if (!backend.VirtualTime()) {
+                // A script in a window runs in real time, at the target frame rate.
+                step = [&app, &backend, last = backend.Seconds()]() mutable {
+                    double now = backend.Seconds();
+                    app.Frame(static_cast<float>(now - last));
+                    last = now;
+                    double frame = 1.0 / std::max(1, app.options().targetFrameRate);
+                    double spent = backend.Seconds() - now;
+                    if (spent < frame) backend.SleepSeconds(frame - spent);
+                };
+            }
+            ScriptRunner runner(app, cmd.screenshotDir, step);
+            app.Frame(backend.VirtualTime() ? appOptions.virtualFrameStep : 0.f);
+            status = runner.RunFile(cmd.script);
+            if (!app.quitRequested()) app.Quit();
+        } else {
+            status = app.Run();
+        }
+        preferences->Flush();
+    }
+    return status;
 }

@@ -1,0 +1,31 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+namespace quillmere {
+
+std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
+    CLI::App cli{"Quillmere, a fishing game"};
+    cli.add_flag("--headless", out.headless, "No window: off-screen drawing, virtual time, no sound");
+    cli.add_option("--data-dir", out.dataDir, "Folder for the save file, preferences and log");
+    cli.add_flag("--fresh-data", out.freshData, "Empty the --data-dir folder before starting");
+    std::uint32_t seed = 0;
+    auto* seedOption = cli.add_option("--seed", seed, "Seed of the random source");
+    cli.add_option("--clock", out.clock, "Start the wall clock at \"YYYY-MM-DD HH:MM:SS\"");
+    cli.add_option("--script", out.script, "Play this script, then quit with its status");
+    cli.add_option("--screenshot-dir", out.screenshotDir, "Folder for the script's screenshots");
+    out.assetsDir = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "assets";
+    out.contentDir = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "content";
+    cli.add_option("--assets-dir", out.assetsDir, "Pictures, sounds and fonts")->capture_default_str();
+    cli.add_option("--content-dir", out.contentDir, "Authored game data")->capture_default_str();
+    cli.add_option("--scene", out.scene, "Scene to start with");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    if (*seedOption) out.seed = seed;
+    return std::nullopt;
+}
+
+}  // namespace quillmere

@@ -1,0 +1,233 @@
+#include "engine/sdl/SdlBackend.h"
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/null/NullRenderer.h"
+#include "engine/sdl/SdlAudio.h"
+
+namespace quillmere::sdl {
+
+namespace {
+NullRenderer& FallbackRenderer() {
+    static NullRenderer fallback;
+    return fallback;
+}
+
+Key MapKey(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_AC_BACK: return Key::Escape;  // a phone's back button
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_F12: return Key::F12;
+        default: return Key::Unknown;
+    }
+}
+}  // namespace
+
+SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options)) {
+    if (options_.headless) {
+        // No display and no sound card are needed, and none are touched.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    const Uint32 systems = options_.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    if (SDL_Init(systems) != 0) {
+        Log::Line(std::string("SDL did not start: ") + SDL_GetError());
+        audio_ = std::make_unique<SilentAudio>(options_.assetsDir);
+        return;
+    }
+    videoStarted_ = true;
+    IMG_Init(IMG_INIT_PNG);
+
+    if (options_.headless) {
+        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (surface_) sdl_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+        if (!sdl_) Log::Line(std::string("The off-screen surface could not be made: ") + SDL_GetError());
+    } else {
+        window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options_.windowWidth, options_.windowHeight,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (!window_) {
+            Log::Line(std::string("The window could not be opened: ") + SDL_GetError());
+        } else {
+            SDL_SetWindowMinimumSize(window_.get(), 480, 270);
+            sdl_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+            if (!sdl_) {
+                Log::Line(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+                sdl_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+            }
+            if (sdl_) {
+                SDL_RenderSetLogicalSize(sdl_.get(), 1920, 1080);
+                SDL_StartTextInput();
+            } else {
+                Log::Line(std::string("No renderer for the window: ") + SDL_GetError());
+            }
+        }
+    }
+    if (sdl_) renderer_ = std::make_unique<SdlRenderer>(sdl_.get(), options_.assetsDir, surface_.get());
+
+    if (!options_.headless) {
+        auto mixer = std::make_unique<MixerAudio>(options_.assetsDir);
+        if (mixer->ok()) audio_ = std::move(mixer);
+    }
+    if (!audio_) audio_ = std::make_unique<SilentAudio>(options_.assetsDir);
+}
+
+SdlBackend::~SdlBackend() {
+    audio_.reset();
+    renderer_.reset();
+    sdl_.reset();
+    surface_.reset();
+    window_.reset();
+    if (videoStarted_) {
+        IMG_Quit();
+        SDL_Quit();
+    }
+}
+
+Renderer& SdlBackend::renderer() {
+    if (renderer_) return *renderer_;
+    return FallbackRenderer();
+}
+
+double SdlBackend::Seconds() {
+    if (options_.headless) return virtualSeconds_;
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlBackend::SleepSeconds(double seconds) {
+    if (options_.headless || seconds <= 0) return;
+    SDL_Delay(static_cast<Uint32>(seconds * 1000));
+}
+
+void SdlBackend::Present() {
+    if (options_.headless) {
+        virtualSeconds_ += options_.virtualFrameStep;
+        return;
+    }
+    if (sdl_) SDL_RenderPresent(sdl_.get());
+}
+
+Vec2 SdlBackend::WindowToCanvas(float x, float y) const {
+    float lx = x, ly = y;
+    if (sdl_) SDL_RenderWindowToLogical(sdl_.get(), static_cast<int>(x), static_cast<int>(y), &lx, &ly);
+    return {lx, ly};
+}
+
+int SdlBackend::FingerPointer(SDL_FingerID finger, bool create) {
+    if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
+    if (!create) return -1;
+    // Fingers are pointers 1, 2, ...: the lowest number not held by another finger.
+    int id = 1;
+    for (bool taken = true; taken; ++id) {
+        taken = false;
+        for (auto& [f, p] : fingers_) taken = taken || p == id;
+        if (!taken) break;
+    }
+    fingers_[finger] = id;
+    return id;
+}
+
+void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
+    if (options_.headless) return;  // scripts feed headless runs
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Translate(e, out);
+}
+
+void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
+    using T = InputEvent::Type;
+    auto Ev = [](T type) {
+        InputEvent ev{};
+        ev.type = type;
+        return ev;
+    };
+    auto pointer = [&](T type, int id, Vec2 canvas) {
+        InputEvent ev = Ev(type);
+        ev.pointerId = id;
+        ev.canvas = canvas;
+        out.push_back(ev);
+    };
+    switch (e.type) {
+        case SDL_QUIT: out.push_back(Ev(T::Quit)); break;
+        case SDL_APP_WILLENTERBACKGROUND: out.push_back(Ev(T::Pause)); break;
+        case SDL_APP_DIDENTERFOREGROUND: out.push_back(Ev(T::Resume)); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) out.push_back(Ev(T::Pause));
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) out.push_back(Ev(T::Resume));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // With a logical size set, SDL already gives mouse positions on the canvas.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            mouse_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+            pointer(e.type == SDL_MOUSEBUTTONDOWN ? T::PointerDown : T::PointerUp, 0, mouse_);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            mouse_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+            pointer(T::PointerMove, 0, mouse_);
+            break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            InputEvent ev = Ev(T::Wheel);
+            ev.canvas = mouse_;
+            ev.wheel = e.wheel.preciseY;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) ev.wheel = -ev.wheel;
+            out.push_back(ev);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int w = 0, h = 0;
+            if (window_) SDL_GetWindowSize(window_.get(), &w, &h);
+            Vec2 canvas = WindowToCanvas(e.tfinger.x * w, e.tfinger.y * h);
+            int id = FingerPointer(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            if (id < 0) break;
+            if (e.type == SDL_FINGERDOWN) pointer(T::PointerDown, id, canvas);
+            if (e.type == SDL_FINGERMOTION) pointer(T::PointerMove, id, canvas);
+            if (e.type == SDL_FINGERUP) {
+                pointer(T::PointerUp, id, canvas);
+                fingers_.erase(e.tfinger.fingerId);
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            Key k = MapKey(e.key.keysym.sym);
+            if (k == Key::Unknown) break;
+            // Held keys repeat only for deleting text.
+            if (e.key.repeat && k != Key::Backspace) break;
+            InputEvent ev = Ev(e.type == SDL_KEYDOWN ? T::KeyDown : T::KeyUp);
+            ev.key = k;
+            out.push_back(ev);
+            break;
+        }
+        case SDL_TEXTINPUT: {
+            InputEvent ev = Ev(T::Text);
+            ev.text = e.text.text;
+            out.push_back(ev);
+            break;
+        }
+        default: break;
+    }
+}
+
+}  // namespace quillmere::sdl

@@ -1,0 +1,66 @@
+#pragma once
+// The SDL2 platform under the app. With a window: resizable, high-DPI aware, the 1920x1080 canvas
+// letterboxed into it, mouse and touch converted to canvas coordinates, real time and sound.
+// Headless: no window, a 1920x1080 software surface, virtual time advancing one frame step per
+// frame, silent sound, and PNG screenshots of exactly what a window would show.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Backend.h"
+#include "engine/sdl/SdlHandles.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace quillmere::sdl {
+
+struct SdlBackendOptions {
+    bool headless = false;
+    std::filesystem::path assetsDir;
+    std::string title = "Quillmere";
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    float virtualFrameStep = 1.0f / 60.0f;
+};
+
+class SdlBackend final : public Backend {
+public:
+    explicit SdlBackend(SdlBackendOptions options);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // False when neither a window nor the off-screen surface could be made (logged).
+    bool ok() const { return renderer_ != nullptr; }
+    bool headless() const { return options_.headless; }
+
+    Renderer& renderer() override;
+    AudioDevice& audio() override { return *audio_; }
+    void PollEvents(std::vector<InputEvent>& out) override;
+    void Present() override;
+    double Seconds() override;
+    void SleepSeconds(double seconds) override;
+    bool VirtualTime() const override { return options_.headless; }
+
+    SdlRenderer* sdlRenderer() { return renderer_.get(); }
+    SDL_Window* window() { return window_.get(); }
+
+private:
+    void Translate(const SDL_Event& e, std::vector<InputEvent>& out);
+    Vec2 WindowToCanvas(float x, float y) const;
+    int FingerPointer(SDL_FingerID finger, bool create);
+
+    SdlBackendOptions options_;
+    bool videoStarted_ = false;
+    WindowPtr window_;
+    SurfacePtr surface_;
+    RendererPtr sdl_;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<AudioDevice> audio_;
+    double virtualSeconds_ = 0;
+    Vec2 mouse_{0, 0};
+    std::map<SDL_FingerID, int> fingers_;
+};
+
+}  // namespace quillmere::sdl

@@ -1,0 +1,363 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/Log.h"
+
+namespace quillmere::sdl {
+
+namespace {
+constexpr float kPi = std::numbers::pi_v<float>;
+
+SDL_Color ToSdl(Color c) { return {c.r, c.g, c.b, c.a}; }
+
+SDL_Vertex Vertex(Vec2 p, Color c, float u = 0, float v = 0) { return {{p.x, p.y}, ToSdl(c), {u, v}}; }
+
+Vec2 Rotate(Vec2 p, Vec2 pivot, float degrees) {
+    if (degrees == 0) return p;
+    float a = degrees * kPi / 180.f, c = std::cos(a), s = std::sin(a);
+    Vec2 d = p - pivot;
+    return {pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c};
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetsDir, SDL_Surface* offscreen)
+    : renderer_(renderer), offscreen_(offscreen), sprites_(renderer, std::move(assetsDir)), texts_(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    scale_ = 1;
+    if (!offscreen_) {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0)
+            scale_ = std::max(0.05f, std::min(w / 1920.f, h / 1080.f));
+    }
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // The letterbox bars stay black; the canvas gets the scene's colour.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_FRect canvas{0, 0, 1920, 1080};
+    SDL_RenderFillRectF(renderer_, &canvas);
+}
+
+void SdlRenderer::EndFrame() {
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderFlush(renderer_);
+}
+
+// ---- shapes ----
+
+int SdlRenderer::CornerSegments(float radius) const {
+    return std::clamp(static_cast<int>(radius * scale_ / 2.5f), 3, 24);
+}
+
+SdlRenderer::Ring SdlRenderer::RoundedRing(const Rect& r, float radius, float offset, int segments) const {
+    // Clockwise (y down) from the top-left corner's start; every corner has the same number of
+    // points so rings made with different offsets pair up vertex by vertex.
+    Rect e{r.x - offset, r.y - offset, r.w + 2 * offset, r.h + 2 * offset};
+    float rad = std::clamp(radius + offset, 0.f, std::max(0.f, std::min(e.w, e.h) / 2));
+    Vec2 centres[4] = {{e.x + rad, e.y + rad}, {e.Right() - rad, e.y + rad}, {e.Right() - rad, e.Bottom() - rad},
+                       {e.x + rad, e.Bottom() - rad}};
+    Ring ring;
+    ring.reserve(4 * (segments + 1));
+    for (int c = 0; c < 4; ++c) {
+        float start = kPi + c * kPi / 2;
+        for (int i = 0; i <= segments; ++i) {
+            float a = start + (kPi / 2) * i / segments;
+            ring.push_back({centres[c].x + std::cos(a) * rad, centres[c].y + std::sin(a) * rad});
+        }
+    }
+    return ring;
+}
+
+SdlRenderer::Ring SdlRenderer::CircleRing(Vec2 c, float radius, int segments) const {
+    Ring ring(segments);
+    for (int i = 0; i < segments; ++i) {
+        float a = 2 * kPi * i / segments;
+        ring[i] = {c.x + std::cos(a) * radius, c.y + std::sin(a) * radius};
+    }
+    return ring;
+}
+
+void SdlRenderer::Fan(const Ring& ring, Vec2 centre, Color color) {
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const Vec2& a = ring[i];
+        const Vec2& b = ring[(i + 1) % ring.size()];
+        verts_.push_back(Vertex(centre, color));
+        verts_.push_back(Vertex(a, color));
+        verts_.push_back(Vertex(b, color));
+    }
+}
+
+void SdlRenderer::Band(const Ring& a, Color ca, const Ring& b, Color cb) {
+    size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        size_t j = (i + 1) % n;
+        verts_.push_back(Vertex(a[i], ca));
+        verts_.push_back(Vertex(a[j], ca));
+        verts_.push_back(Vertex(b[i], cb));
+        verts_.push_back(Vertex(b[i], cb));
+        verts_.push_back(Vertex(a[j], ca));
+        verts_.push_back(Vertex(b[j], cb));
+    }
+}
+
+void SdlRenderer::Flush(SDL_Texture* texture) {
+    if (verts_.empty()) return;
+    SDL_RenderGeometry(renderer_, texture, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+    verts_.clear();
+}
+
+void SdlRenderer::FillRect(const Rect& r, Color color, float radius) {
+    if (r.w <= 0 || r.h <= 0 || color.a == 0) return;
+    if (radius <= 0.5f) {
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_FRect fr{r.x, r.y, r.w, r.h};
+        SDL_RenderFillRectF(renderer_, &fr);
+        return;
+    }
+    int seg = CornerSegments(radius);
+    float f = Feather() * 0.5f;
+    Ring inner = RoundedRing(r, radius, -f, seg);
+    Ring outer = RoundedRing(r, radius, f, seg);
+    Fan(inner, r.Center(), color);
+    Band(inner, color, outer, color.WithAlpha(0));
+    Flush();
+}
+
+void SdlRenderer::StrokeRect(const Rect& r, Color color, float width, float radius) {
+    if (r.w <= 0 || r.h <= 0 || width <= 0 || color.a == 0) return;
+    width = std::min(width, std::min(r.w, r.h) / 2);
+    int seg = CornerSegments(std::max(radius, 1.f));
+    float f = Feather() * 0.5f;
+    // The border lies inside the rectangle, like a frame drawn on the panel.
+    Ring outer = RoundedRing(r, radius, -f, seg);
+    Ring inner = RoundedRing(r, radius, -width + f, seg);
+    Band(outer, color, inner, color);
+    Band(RoundedRing(r, radius, f, seg), color.WithAlpha(0), outer, color);
+    Band(inner, color, RoundedRing(r, radius, -width - f, seg), color.WithAlpha(0));
+    Flush();
+}
+
+void SdlRenderer::FillCircle(Vec2 centre, float radius, Color color) {
+    if (radius <= 0 || color.a == 0) return;
+    int seg = std::clamp(static_cast<int>(radius * scale_), 12, 96);
+    float f = Feather() * 0.5f;
+    Ring inner = CircleRing(centre, std::max(0.f, radius - f), seg);
+    Fan(inner, centre, color);
+    Band(inner, color, CircleRing(centre, radius + f, seg), color.WithAlpha(0));
+    Flush();
+}
+
+void SdlRenderer::DrawLine(std::span<const Vec2> points, float width, Color color) {
+    if (points.empty() || width <= 0 || color.a == 0) return;
+    const float half = width / 2, f = Feather() * 0.5f;
+    const Color edge = color.WithAlpha(0);
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        Vec2 a = points[i], b = points[i + 1];
+        Vec2 d = b - a;
+        float len = d.Length();
+        if (len < 1e-4f) continue;
+        Vec2 n{-d.y / len, d.x / len};
+        Vec2 in = n * std::max(0.f, half - f), out = n * (half + f);
+        // Body, then a soft edge on each side.
+        verts_.push_back(Vertex(a + in, color));
+        verts_.push_back(Vertex(b + in, color));
+        verts_.push_back(Vertex(a - in, color));
+        verts_.push_back(Vertex(a - in, color));
+        verts_.push_back(Vertex(b + in, color));
+        verts_.push_back(Vertex(b - in, color));
+        for (float side : {1.f, -1.f}) {
+            Vec2 i1 = in * side, o1 = out * side;
+            verts_.push_back(Vertex(a + i1, color));
+            verts_.push_back(Vertex(b + i1, color));
+            verts_.push_back(Vertex(a + o1, edge));
+            verts_.push_back(Vertex(a + o1, edge));
+            verts_.push_back(Vertex(b + i1, color));
+            verts_.push_back(Vertex(b + o1, edge));
+        }
+    }
+    // Round joints and caps.
+    if (half * scale_ >= 1.5f) {
+        int seg = std::clamp(static_cast<int>(half * scale_), 8, 48);
+        for (const Vec2& p : points) {
+            Ring inner = CircleRing(p, std::max(0.f, half - f), seg);
+            Fan(inner, p, color);
+            Band(inner, color, CircleRing(p, half + f, seg), edge);
+        }
+    }
+    Flush();
+}
+
+// ---- pictures ----
+
+void SdlRenderer::DrawSprite(const std::string& asset, const SpriteDraw& d) {
+    if (d.dst.w <= 0 || d.dst.h <= 0 || d.tint.a == 0) return;
+    float amount = Clamp01(d.fillAmount);
+    if (d.fill != FillMethod::None && amount <= 0) return;
+    int pw = static_cast<int>(std::ceil(d.dst.w * scale_)), ph = static_cast<int>(std::ceil(d.dst.h * scale_));
+    auto e = sprites_.Get(asset, pw, ph);
+    if (!e.texture) {
+        // A missing picture is plain to see, never silently blank.
+        FillRect(d.dst, Color{255, 0, 255, static_cast<std::uint8_t>(std::max<int>(160, d.tint.a))}, 0);
+        return;
+    }
+    SDL_SetTextureColorMod(e.texture, d.tint.r, d.tint.g, d.tint.b);
+    SDL_SetTextureAlphaMod(e.texture, d.tint.a);
+    const bool scrolled = d.uvOffset.x != 0 || d.uvOffset.y != 0;
+    if (d.fill == FillMethod::Radial360 || scrolled) {
+        SDL_SetTextureColorMod(e.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(e.texture, 255);
+        DrawSpriteMesh(e.texture, d);
+        return;
+    }
+    SDL_Rect src{0, 0, e.w, e.h};
+    SDL_FRect dst{d.dst.x, d.dst.y, d.dst.w, d.dst.h};
+    if (d.fill == FillMethod::Horizontal && amount < 1) {
+        // Shown from the left edge of the picture as drawn (flipped or not).
+        src.w = std::max(1, static_cast<int>(std::lround(e.w * amount)));
+        if (d.flipX) src.x = e.w - src.w;
+        dst.w = d.dst.w * amount;
+    } else if (d.fill == FillMethod::Vertical && amount < 1) {
+        src.h = std::max(1, static_cast<int>(std::lround(e.h * amount)));
+        src.y = e.h - src.h;
+        dst.h = d.dst.h * amount;
+        dst.y = d.dst.y + d.dst.h - dst.h;
+    }
+    // Rotation stays around the pivot of the whole picture, even when cropped.
+    SDL_FPoint centre{d.dst.x + d.pivot.x * d.dst.w - dst.x, d.dst.y + d.pivot.y * d.dst.h - dst.y};
+    SDL_RenderCopyExF(renderer_, e.texture, &src, &dst, d.rotation, &centre,
+                      d.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderer::DrawSpriteMesh(SDL_Texture* texture, const SpriteDraw& d) {
+    const Vec2 pivot{d.dst.x + d.pivot.x * d.dst.w, d.dst.y + d.pivot.y * d.dst.h};
+    auto place = [&](Vec2 unit) {
+        Vec2 p{d.dst.x + unit.x * d.dst.w, d.dst.y + unit.y * d.dst.h};
+        return Rotate(p, pivot, d.rotation);
+    };
+    auto uvOf = [&](Vec2 unit) { return Vec2{d.flipX ? 1 - unit.x : unit.x, unit.y}; };
+    const Color c = d.tint;
+    if (d.fill == FillMethod::Radial360) {
+        // A clockwise pie from twelve o'clock; the corners of the box are kept exact.
+        float amount = Clamp01(d.fillAmount);
+        float end = amount * 360.f;
+        std::vector<float> angles;
+        for (float a = 0; a < end; a += 5.f) angles.push_back(a);
+        for (float corner : {45.f, 135.f, 225.f, 315.f})
+            if (corner < end) angles.push_back(corner);
+        angles.push_back(end);
+        std::sort(angles.begin(), angles.end());
+        auto edgePoint = [](float deg) {
+            float a = deg * kPi / 180.f;
+            Vec2 dir{std::sin(a), -std::cos(a)};
+            float t = 0.5f / std::max(std::abs(dir.x), std::abs(dir.y));
+            return Vec2{0.5f + dir.x * t, 0.5f + dir.y * t};
+        };
+        Vec2 centre{0.5f, 0.5f};
+        for (size_t i = 0; i + 1 < angles.size(); ++i) {
+            if (angles[i + 1] - angles[i] < 1e-4f) continue;
+            for (Vec2 u : {centre, edgePoint(angles[i]), edgePoint(angles[i + 1])}) {
+                Vec2 uv = uvOf(u);
+                verts_.push_back(Vertex(place(u), c, uv.x, uv.y));
+            }
+        }
+        Flush(texture);
+        return;
+    }
+    // A scrolling layer: the texture wraps, so the box is split where the wrap falls.
+    auto wrap = [](float v) { return v - std::floor(v); };
+    float ox = wrap(d.uvOffset.x), oy = wrap(d.uvOffset.y);
+    std::vector<std::pair<float, float>> xs, ys;  // spans of the box in unit space
+    if (ox > 0) xs = {{0, 1 - ox}, {1 - ox, 1}};
+    else xs = {{0, 1}};
+    if (oy > 0) ys = {{0, 1 - oy}, {1 - oy, 1}};
+    else ys = {{0, 1}};
+    for (auto [x0, x1] : xs)
+        for (auto [y0, y1] : ys) {
+            float u0 = wrap(x0 + ox), v0 = wrap(y0 + oy);
+            float u1 = u0 + (x1 - x0), v1 = v0 + (y1 - y0);
+            Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+            Vec2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+            int order[6] = {0, 1, 2, 0, 2, 3};
+            for (int k : order) {
+                float u = d.flipX ? 1 - uvs[k].x : uvs[k].x;
+                verts_.push_back(Vertex(place(corners[k]), c, u, uvs[k].y));
+            }
+        }
+    Flush(texture);
+}
+
+// ---- text ----
+
+void SdlRenderer::DrawTextRun(std::string_view utf8, const TextDraw& d) {
+    if (utf8.empty() || d.color.a == 0) return;
+    int px = std::max(1, static_cast<int>(std::lround(d.size * scale_)));
+    auto e = texts_.Get(utf8, px, d.bold);
+    if (!e.texture) return;
+    SDL_SetTextureColorMod(e.texture, d.color.r, d.color.g, d.color.b);
+    SDL_SetTextureAlphaMod(e.texture, d.color.a);
+    // Snapped to whole output pixels so glyphs stay sharp.
+    SDL_FRect dst{std::round(d.origin.x * scale_) / scale_, std::round(d.origin.y * scale_) / scale_, e.w / scale_,
+                  e.h / scale_};
+    SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
+}
+
+float SdlRenderer::TextWidth(std::string_view utf8, float size, bool bold) {
+    int px = std::max(1, static_cast<int>(std::lround(size * scale_)));
+    return texts_.Width(utf8, px, bold) / scale_;
+}
+
+float SdlRenderer::LineHeight(float size) {
+    int px = std::max(1, static_cast<int>(std::lround(size * scale_)));
+    return texts_.LineSkip(px) / scale_;
+}
+
+// ---- clipping ----
+
+void SdlRenderer::PushClip(const Rect& r) {
+    clips_.push_back(clips_.empty() ? r : clips_.back().Intersect(r));
+    ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& c = clips_.back();
+    int x0 = static_cast<int>(std::floor(c.x)), y0 = static_cast<int>(std::floor(c.y));
+    int x1 = static_cast<int>(std::ceil(c.Right())), y1 = static_cast<int>(std::ceil(c.Bottom()));
+    // An empty clip must still cut everything (SDL reads a 0x0 rectangle as "no clip").
+    SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (rect.w == 0 || rect.h == 0) rect = {-10, -10, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) {
+    if (!offscreen_) {
+        Log::Line("Screenshots are taken by headless runs only: " + path.string());
+        return false;
+    }
+    SDL_RenderFlush(renderer_);
+    if (IMG_SavePNG(offscreen_, path.c_str()) != 0) {
+        Log::Line("Screenshot " + path.string() + " was not written: " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace quillmere::sdl

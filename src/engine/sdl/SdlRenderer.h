@@ -1,0 +1,69 @@
+#pragma once
+// The renderer over an SDL_Renderer: a window's renderer with the 1920x1080 canvas letterboxed
+// into it, or a software renderer drawing into an off-screen surface for headless runs.
+// Shapes are triangle meshes with a one-pixel soft edge; pictures and text are cached textures
+// made at the pixel size they appear at.
+#include <SDL.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/sdl/SdlSpriteCache.h"
+#include "engine/sdl/SdlTextCache.h"
+
+namespace quillmere::sdl {
+
+class SdlRenderer final : public Renderer {
+public:
+    // `offscreen` is the surface the renderer draws into (headless), or null for a window.
+    SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetsDir, SDL_Surface* offscreen);
+
+    void BeginFrame(Color clear) override;
+    void EndFrame() override;
+
+    void FillRect(const Rect& r, Color color, float radius = 0) override;
+    void StrokeRect(const Rect& r, Color color, float width, float radius = 0) override;
+    void FillCircle(Vec2 centre, float radius, Color color) override;
+    void DrawLine(std::span<const Vec2> points, float width, Color color) override;
+
+    void DrawSprite(const std::string& asset, const SpriteDraw& draw) override;
+    bool HasSprite(const std::string& asset) override { return sprites_.Has(asset); }
+    Vec2 SpriteNativeSize(const std::string& asset) override { return sprites_.NativeSize(asset); }
+
+    void DrawTextRun(std::string_view utf8, const TextDraw& draw) override;
+    float TextWidth(std::string_view utf8, float size, bool bold) override;
+    float LineHeight(float size) override;
+
+    void PushClip(const Rect& r) override;
+    void PopClip() override;
+
+    bool SaveScreenshot(const std::filesystem::path& path) override;
+
+    // Output pixels per canvas pixel (1 off-screen; the window's scale otherwise).
+    float PixelScale() const { return scale_; }
+    SdlSpriteCache& sprites() { return sprites_; }
+    SdlTextCache& texts() { return texts_; }
+
+private:
+    using Ring = std::vector<Vec2>;
+    Ring RoundedRing(const Rect& r, float radius, float offset, int segments) const;
+    Ring CircleRing(Vec2 c, float radius, int segments) const;
+    int CornerSegments(float radius) const;
+    void Fan(const Ring& ring, Vec2 centre, Color color);
+    void Band(const Ring& a, Color ca, const Ring& b, Color cb);
+    void Flush(SDL_Texture* texture = nullptr);
+    void DrawSpriteMesh(SDL_Texture* texture, const SpriteDraw& d);
+    void ApplyClip();
+    float Feather() const { return 1.0f / scale_; }
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* offscreen_;
+    SdlSpriteCache sprites_;
+    SdlTextCache texts_;
+    float scale_ = 1;
+    std::vector<Rect> clips_;
+    std::vector<SDL_Vertex> verts_;
+};
+
+}  // namespace quillmere::sdl
