@@ -15,6 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 OUT = os.path.join(ROOT, "content", "catalog")
+sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 
 import enums  # noqa: E402
@@ -198,6 +199,10 @@ def place_species(plan, fishes):
             continue
         for home in entry.get("homes", []):
             by_place.setdefault(home, []).append(name)
+    for home, extra in places.EXTRA_HOMES.items():
+        for name in extra:
+            if name in order and name in plan and name not in by_place.setdefault(home, []):
+                by_place[home].append(name)
 
     def key(n):
         rec = fishes.get(n, {})

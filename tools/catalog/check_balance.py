@@ -22,6 +22,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 CAT = os.path.join(ROOT, "content", "catalog")
+sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 import enums  # noqa: E402
 
@@ -267,6 +268,27 @@ def main(argv):
             say("  mean value of a catch: %.0f silver" % (sum(values) / len(values)))
         if not quiet:
             say("  " + " ".join(full))
+
+    # economy: what a full set of line, reel and rod costs in catches
+    say()
+    say("== Tackle tiers: line + reel + rod on sale from a level, in catches of the richest open water")
+    gold_rate = 1000
+    levels = sorted({i["RequiredLevel"] for k in (w.flines, w.reels, w.rods) for i in w.shop(k)})
+    for lv in levels:
+        new = [i for k in (w.flines, w.reels, w.rods) for i in w.shop(k) if i["RequiredLevel"] == lv]
+        silver = sum(i["Cost"] for i in new if i["CurrencyTypePrice"] == "SilverCoins")
+        gold = sum(i["Cost"] for i in new if i["CurrencyTypePrice"] == "GoldCoins")
+        best = 0.0
+        for l in w.locations:
+            if l["RequiredLevel"] <= lv and l["ID"] != "Location_33":
+                vals = [(w.fishes[n]["CostForMinWeight"] + w.fishes[n]["CostForMaxWeight"]) / 2 * FISH_COST_MULTIPLY
+                        for n in l["FishInLocation"] if n in w.fishes and not w.fishes[n].get("MonsterFish")]
+                if vals:
+                    best = max(best, sum(vals) / len(vals))
+        limit, _ = w.limit_at(lv)
+        total = silver + gold * gold_rate
+        say("  level %2d: %-40s holds %-9s costs %6d silver + %3d gold = %4.0f catches of %.0f silver" % (
+            lv, ", ".join(i["ID"] for i in new), kg(limit), silver, gold, total / best if best else 0, best))
 
     print("\n".join(out))
     print()

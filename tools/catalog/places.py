@@ -149,3 +149,45 @@ def travel_cost(loc_id, level):
     if loc_id in GOLD_TRIPS:
         return GOLD_TRIPS[loc_id], "GoldCoins"
     return int(round(12 * level ** 1.7 / 10.0)) * 10, "SilverCoins"
+
+
+# Species the world adds to a location beyond the homes their plans name, where the
+# plans leave a water thin and the species really lives there (or, for a legend, where
+# its tale fits). Each is a fitting fish of that water.
+EXTRA_HOMES = {
+    # Rocky Mountains: mountain whitefish, burbot, bull trout (a char), kokanee (landlocked sockeye)
+    "Location_14": ["Valek", "Nalim", "ArktikGolec", "Nerka"],
+    # Everglades: introduced peacock bass, largemouth bass, Florida gar, bowfin, crappie, catfish
+    "Location_17": ["PavliniyBass", "BigRotOkun", "PatnistPancerShuka", "IlnayaFish", "BlackKrappy", "SomAmer"],
+    # Parana: invading common carp, yellow anaconda, dogtooth characin
+    "Location_18": ["KarpBeliy", "Anakonda", "Payara"],
+    # Titicaca: the stocked trouts and chars of the Andes, farmed carp and goldfish, the mountain legend
+    "Location_19": ["ForelRuchey", "AmerPalia", "ArktikGolec", "Kijuch", "KarasSerebro", "KarpBeliy", "StoneGhost"],
+    # Pantanal: yellow anaconda, yacare caiman, dogtooth characin
+    "Location_20": ["Anakonda", "BlackCaiman", "Payara"],
+    # Orinoco
+    "Location_21": ["Pacu", "AmazonStingray", "Aruana", "BlackCaiman", "AmazonianLungfish"],
+    # Rio Negro
+    "Location_22": ["Piranha", "Pacu", "AmazonStingray", "ElectricEel", "AmazonianLungfish", "Anakonda",
+                    "AmazonManatee"],
+    # Amazon floodplain lake: where the arapaima lives
+    "Location_23": ["Piranha", "Pacu", "AmazonStingray", "AmazonianLungfish", "Payara", "Arapaima"],
+    # Amazon depths
+    "Location_25": ["Piranha", "Pacu", "AmazonStingray", "ElectricEel", "Payara", "AmazonManatee",
+                    "BlackCaiman", "Anakonda", "Aruana", "PavliniyBass"],
+    # Nile delta: tilapia
+    "Location_26": ["MozambiqueTilapia"],
+    # Lake Victoria: tilapia, electric catfish, stocked carp, a Nile characin
+    "Location_27": ["MozambiqueTilapia", "SomElectro", "KarpBeliy", "Distihod"],
+    # Okavango shares its fish with the upper Zambezi: tilapia, bulldog, tigerfish, characins
+    "Location_28": ["MozambiqueTilapia", "ElephantFish", "TigrGoliaf", "SomElectro", "Distihod"],
+    # Zambezi: tigerfish, bulldogs, electric catfish, nkupe, the sand killer of the neighbour delta
+    "Location_29": ["TigrGoliaf", "ElephantFish", "SomElectro", "Distihod", "SandKiller"],
+    # Tanganyika: its Lates perches, catfish, goliath tigerfish, cichlids, crocodile
+    "Location_30": ["NileOkun", "KlarieviySom", "TigrGoliaf", "SomElectro", "ElephantFish",
+                    "MozambiqueTilapia", "NileKrokodil"],
+    # Congo
+    "Location_31": ["KlarieviySom", "ElephantFish", "SomElectro", "NileOkun", "NileKrokodil", "MozambiqueTilapia"],
+    # Skeleton Coast surf: horse mackerel, sand shark, dentex, kob
+    "Location_32": ["Makrel", "Gitara", "Zuban", "Gorbil"],
+}
