@@ -87,7 +87,34 @@ def gen_goods():
     return count
 
 
-STEPS = {"fish": gen_fish, "finds": gen_finds, "ui": gen_ui, "backpacks": gen_backpacks, "goods": gen_goods}
+def gen_places():
+    import json
+    import places
+    count = 0
+    records = catalog("locations")
+    ids = [r["ID"] for r in records] or sorted(places.LOCATION_STYLE, key=lambda i: int(i.split("_")[1]))
+    nights = {r["NightEffectSprite"] for r in records if r.get("NightEffectSprite")}
+    if not records:
+        nights = {f"locations/{i}_night" for i in ids}
+    for lid in ids:
+        svg.write(ASSETS, "locations/" + lid, places.backdrop(lid))
+        count += 1
+        if f"locations/{lid}_night" in nights:
+            svg.write(ASSETS, f"locations/{lid}_night", places.night(lid))
+            count += 1
+    positions = {}
+    for name in places.MAPS:
+        picture, pos = places.continent_map(name)
+        svg.write(ASSETS, "maps/" + name, picture)
+        positions[name] = pos
+        count += 1
+    with open(os.path.join(HERE, "map_positions.json"), "w", encoding="utf-8", newline="\n") as f:
+        json.dump(positions, f, indent=2, sort_keys=True)
+        f.write("\n")
+    return count
+
+
+STEPS = {"places": gen_places, "fish": gen_fish, "finds": gen_finds, "ui": gen_ui, "backpacks": gen_backpacks, "goods": gen_goods}
 
 
 def main():
