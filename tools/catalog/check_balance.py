@@ -52,6 +52,18 @@ def load_plan():
     return plan
 
 
+def exp_steps():
+    """Experience needed to pass each level (the profile's level rule)."""
+    import struct
+    def f32(x):
+        return struct.unpack("f", struct.pack("f", x))[0]
+    steps, step = {}, 50
+    for i in range(1, 46):
+        steps[i] = step
+        step = int(f32(step * f32(1.2 if i <= 39 else 1.005)))
+    return steps
+
+
 def kg(g):
     return "%.1f kg" % (g / 1000.0) if g >= 1000 else "%d g" % g
 
@@ -265,7 +277,12 @@ def main(argv):
         say("  lands whole range: %d, part: %d, not: %d%s" % (
             len(full), len(part), len(no), "  (* monster)" if part or no else ""))
         if values:
-            say("  mean value of a catch: %.0f silver" % (sum(values) / len(values)))
+            exps = [(w.fishes[n]["EXPForMinWeight"] + w.fishes[n]["EXPForMaxWeight"]) / 2
+                    for n in names if n in w.fishes and not w.fishes[n].get("MonsterFish")]
+            step = exp_steps().get(lv, 0)
+            mean_exp = sum(exps) / len(exps) if exps else 0
+            say("  mean catch: %.0f silver, %.0f exp; level %d needs %d exp = %.0f catches" % (
+                sum(values) / len(values), mean_exp, lv, step, step / mean_exp if mean_exp else 0))
         if not quiet:
             say("  " + " ".join(full))
 
