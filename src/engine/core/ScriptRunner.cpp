@@ -137,7 +137,11 @@ void ScriptRunner::CancelPointer() {
 bool ScriptRunner::PointerDownOn(const Line& line, Node& node, const std::string& name) {
     Rect r = App::CanvasRectOf(node);
     Vec2 c = r.Center();
-    std::string where = "(" + Format(std::round(c.x)) + ", " + Format(std::round(c.y)) + ")";
+    std::string where = "(";
+    where += Format(std::round(c.x));
+    where += ", ";
+    where += Format(std::round(c.y));
+    where += ")";
     if (!Rect{0, 0, 1920, 1080}.Contains(c)) return Fail(line, name + " is off the screen at " + where);
     if (app_.input().FindPointer(kPointer)) return Fail(line, "the pointer is already down (missing up?)");
     InputEvent down{};

@@ -39,12 +39,20 @@ void SdlRenderer::BeginFrame(Color clear) {
     }
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (offscreen_) {
+        // The surface is the canvas: one clear does it.
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        SDL_RenderClear(renderer_);
+        return;
+    }
     // The letterbox bars stay black; the canvas gets the scene's colour.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_FRect canvas{0, 0, 1920, 1080};
     SDL_RenderFillRectF(renderer_, &canvas);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::EndFrame() {
@@ -116,20 +124,54 @@ void SdlRenderer::Flush(SDL_Texture* texture) {
     verts_.clear();
 }
 
+void SdlRenderer::PlainRect(const SDL_FRect& r, Color color) {
+    if (r.w <= 0 || r.h <= 0) return;
+    // Opaque fills skip blending, which the software renderer pays for per pixel.
+    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void SdlRenderer::FillRect(const Rect& r, Color color, float radius) {
     if (r.w <= 0 || r.h <= 0 || color.a == 0) return;
+    radius = std::min(radius, std::min(r.w, r.h) / 2);
     if (radius <= 0.5f) {
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        SDL_FRect fr{r.x, r.y, r.w, r.h};
-        SDL_RenderFillRectF(renderer_, &fr);
+        PlainRect({r.x, r.y, r.w, r.h}, color);
         return;
     }
-    int seg = CornerSegments(radius);
-    float f = Feather() * 0.5f;
-    Ring inner = RoundedRing(r, radius, -f, seg);
-    Ring outer = RoundedRing(r, radius, f, seg);
-    Fan(inner, r.Center(), color);
-    Band(inner, color, outer, color.WithAlpha(0));
+    // The body is three rectangles that do not overlap (so translucent panels blend evenly);
+    // only the four corners are triangles, each a quarter disc with a soft rim.
+    PlainRect({r.x + radius, r.y, r.w - 2 * radius, r.h}, color);
+    PlainRect({r.x, r.y + radius, radius, r.h - 2 * radius}, color);
+    PlainRect({r.Right() - radius, r.y + radius, radius, r.h - 2 * radius}, color);
+    const int seg = CornerSegments(radius);
+    const float f = Feather() * 0.5f;
+    const Vec2 centres[4] = {{r.x + radius, r.y + radius}, {r.Right() - radius, r.y + radius},
+                             {r.Right() - radius, r.Bottom() - radius}, {r.x + radius, r.Bottom() - radius}};
+    const Color edge = color.WithAlpha(0);
+    for (int c = 0; c < 4; ++c) {
+        const float start = kPi + c * kPi / 2;
+        Vec2 prevIn, prevOut;
+        for (int i = 0; i <= seg; ++i) {
+            float a = start + (kPi / 2) * i / seg;
+            Vec2 dir{std::cos(a), std::sin(a)};
+            Vec2 in = centres[c] + dir * (radius - f), out = centres[c] + dir * (radius + f);
+            if (i > 0) {
+                verts_.push_back(Vertex(centres[c], color));
+                verts_.push_back(Vertex(prevIn, color));
+                verts_.push_back(Vertex(in, color));
+                verts_.push_back(Vertex(prevIn, color));
+                verts_.push_back(Vertex(prevOut, edge));
+                verts_.push_back(Vertex(in, color));
+                verts_.push_back(Vertex(in, color));
+                verts_.push_back(Vertex(prevOut, edge));
+                verts_.push_back(Vertex(out, edge));
+            }
+            prevIn = in;
+            prevOut = out;
+        }
+    }
     Flush();
 }
 

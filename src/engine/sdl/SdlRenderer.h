@@ -53,6 +53,7 @@ private:
     void Fan(const Ring& ring, Vec2 centre, Color color);
     void Band(const Ring& a, Color ca, const Ring& b, Color cb);
     void Flush(SDL_Texture* texture = nullptr);
+    void PlainRect(const SDL_FRect& r, Color color);
     void DrawSpriteMesh(SDL_Texture* texture, const SpriteDraw& d);
     void ApplyClip();
     float Feather() const { return 1.0f / scale_; }
