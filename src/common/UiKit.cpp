@@ -1,0 +1,88 @@
+#include "common/UiKit.h"
+
+#include "engine/ui/Layout.h"
+
+namespace quillmere::ui {
+
+Text& Label(Node& parent, const std::string& name, Vec2 at, Vec2 sz, const std::string& text, float fontSize,
+            Color c, HAlign align) {
+    Node& n = parent.CreateChild(name);
+    n.Place(layout::TopLeft, {0, 0}, at, sz);
+    auto& t = n.AddBehaviour<Text>(text, fontSize, c);
+    t.align = align;
+    return t;
+}
+
+Image& Picture(Node& parent, const std::string& name, Vec2 at, Vec2 sz, const std::string& sprite) {
+    Node& n = parent.CreateChild(name);
+    n.Place(layout::TopLeft, {0, 0}, at, sz);
+    auto& img = n.AddBehaviour<Image>(sprite);
+    img.preserveAspect = true;
+    return img;
+}
+
+Image& Box(Node& parent, const std::string& name, Vec2 at, Vec2 sz, Color c, float radius) {
+    Node& n = parent.CreateChild(name);
+    n.Place(layout::TopLeft, {0, 0}, at, sz);
+    auto& img = n.AddBehaviour<Image>();
+    img.color = c;
+    img.cornerRadius = radius;
+    return img;
+}
+
+Button& MakeButton(Node& parent, const std::string& name, Vec2 at, Vec2 sz, const std::string& caption,
+                   ButtonStyle style) {
+    Node& n = parent.CreateChild(name);
+    n.Place(layout::TopLeft, {0, 0}, at, sz);
+    auto& button = n.AddBehaviour<Button>();
+    Color tint = Color::White();
+    if (style == ButtonStyle::Blue) tint = {170, 225, 255, 255};
+    if (style == ButtonStyle::Red) tint = {255, 170, 160, 255};
+    if (style == ButtonStyle::Plain) {
+        auto& p = n.AddBehaviour<Panel>(color::WindowDark, 18, color::Frame, 2);
+        p.raycastTarget = false;
+    } else {
+        n.AddBehaviour<Image>("ui/button", tint);
+    }
+    Node& label = n.CreateChild("Label");
+    label.Fill(8);
+    auto& t = label.AddBehaviour<Text>(caption, size::ButtonLabel, Color::White());
+    t.align = HAlign::Center;
+    t.bold = true;
+    t.shadow = true;
+    t.wrap = false;
+    t.minFontSize = 18;
+    return button;
+}
+
+Button& IconButton(Node& parent, const std::string& name, Vec2 at, float side, const std::string& sprite) {
+    Node& n = parent.CreateChild(name);
+    n.Place(layout::TopLeft, {0, 0}, at, {side, side});
+    auto& button = n.AddBehaviour<Button>();
+    auto& img = n.AddBehaviour<Image>(sprite);
+    img.preserveAspect = true;
+    return button;
+}
+
+Node& MakeWindow(Node& parent, const std::string& name, Vec2 panelSize, const std::string& title) {
+    Node& bg = parent.CreateChild(name);
+    bg.Fill();
+    auto& shade = bg.AddBehaviour<Image>();
+    shade.color = color::Shade;
+    shade.raycastTarget = true;
+    Node& panel = bg.CreateChild(name + "Panel");
+    panel.Place(layout::Center, {0.5f, 0.5f}, {0, 0}, panelSize);
+    panel.AddBehaviour<Panel>(color::Window, 28, color::Frame, 3);
+    if (!title.empty()) {
+        auto& t = Label(panel, "Title", {40, 24}, {panelSize.x - 80, 70}, title, size::Heading, color::Ink, HAlign::Center);
+        t.bold = true;
+    }
+    return panel;
+}
+
+Text* ButtonLabel(Node& button) {
+    Node* label = button.FindChild("Label");
+    return label ? label->Get<Text>() : nullptr;
+}
+
+}  // namespace quillmere::ui

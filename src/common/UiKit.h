@@ -1,0 +1,62 @@
+#pragma once
+// The game's one look: colours, text sizes and the builders every screen of both scenes uses
+// for windows, buttons, labels and the darkening background behind a window. Screens build
+// their nodes with these so a button in the store looks like a button at the lake.
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace quillmere::ui {
+
+namespace color {
+inline constexpr Color Ink{236, 242, 247, 255};        // main text
+inline constexpr Color Muted{150, 172, 190, 255};      // secondary text
+inline constexpr Color Accent{255, 209, 102, 255};     // figures, highlights
+inline constexpr Color Good{120, 220, 120, 255};       // success, "yes"
+inline constexpr Color Bad{242, 95, 92, 255};          // warnings, losses
+inline constexpr Color Frame{86, 132, 168, 255};       // window borders
+inline constexpr Color Window{26, 42, 60, 246};        // window body
+inline constexpr Color WindowDark{16, 28, 42, 250};    // inner boxes, slots
+inline constexpr Color Shade{0, 0, 0, 160};            // the background behind a window
+inline constexpr Color Gold{240, 186, 29, 255};        // monster names
+inline constexpr Color Turquoise{84, 223, 217, 255};   // valuable finds
+}  // namespace color
+
+namespace size {
+inline constexpr float Title = 56;
+inline constexpr float Heading = 42;
+inline constexpr float Body = 32;
+inline constexpr float Small = 26;
+inline constexpr float ButtonLabel = 34;
+}  // namespace size
+
+// A label at `at` (top-left, in the parent's rectangle).
+Text& Label(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text,
+            float fontSize = size::Body, Color color = color::Ink, HAlign align = HAlign::Left);
+
+// A picture (keeps its proportions).
+Image& Picture(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& sprite);
+
+// A plain rounded box.
+Image& Box(Node& parent, const std::string& name, Vec2 at, Vec2 size, Color color, float radius = 16);
+
+enum class ButtonStyle { Green, Blue, Red, Plain };
+// A button with a centred caption in its child "Label". `name` is the control's script name.
+Button& MakeButton(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& caption,
+                   ButtonStyle style = ButtonStyle::Green);
+// A square icon button (close, arrows, menu icons) showing `sprite`.
+Button& IconButton(Node& parent, const std::string& name, Vec2 at, float side, const std::string& sprite);
+
+// A window: a full-canvas darkening background (it takes every press behind the window) with
+// a framed panel centred on it. Returns the panel; the background is the returned node's
+// parent, named `name` (show and hide that node). The panel is named `name` + "Panel".
+Node& MakeWindow(Node& parent, const std::string& name, Vec2 panelSize, const std::string& title = "");
+
+// The caption of a button made by MakeButton.
+Text* ButtonLabel(Node& button);
+
+}  // namespace quillmere::ui
