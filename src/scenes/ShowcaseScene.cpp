@@ -44,7 +44,7 @@ Button& AddButton(Node& parent, const std::string& name, Vec2 at, Vec2 size, con
     auto& button = n.AddBehaviour<Button>();
     n.AddBehaviour<Image>("ui/button", tint);
     Node& label = n.CreateChild("Label");
-    label.Fill(8);
+    label.Fill(16);
     auto& t = label.AddBehaviour<Text>(caption, 34, Color::White());
     t.align = HAlign::Center;
     t.bold = true;
