@@ -86,6 +86,8 @@ int main(int argc, char** argv) {
     sdl::SdlBackendOptions backendOptions;
     backendOptions.headless = cmd.headless;
     backendOptions.assetsDir = cmd.assetsDir;
+    Platform::SetAssetsDir(cmd.assetsDir);
+    Platform::SetContentDir(cmd.contentDir);
     AppOptions appOptions;
     backendOptions.virtualFrameStep = appOptions.virtualFrameStep;
     sdl::SdlBackend backend(backendOptions);

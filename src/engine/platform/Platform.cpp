@@ -11,6 +11,8 @@ struct Services {
     std::shared_ptr<PreferenceStore> preferences;
     std::shared_ptr<DataFolder> folder;
     std::shared_ptr<Device> device;
+    std::filesystem::path contentDir = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "content";
+    std::filesystem::path assetsDir = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "assets";
 };
 
 Services& Current() {
@@ -51,6 +53,11 @@ void Platform::SetDataFolder(std::shared_ptr<DataFolder> folder) {
     Current().folder = std::move(folder);
 }
 void Platform::SetDevice(std::shared_ptr<Device> device) { Current().device = std::move(device); }
+
+std::filesystem::path Platform::ContentDir() { return Current().contentDir; }
+std::filesystem::path Platform::AssetsDir() { return Current().assetsDir; }
+void Platform::SetContentDir(std::filesystem::path dir) { Current().contentDir = std::move(dir); }
+void Platform::SetAssetsDir(std::filesystem::path dir) { Current().assetsDir = std::move(dir); }
 
 bool Platform::OpenLogFile() {
     DataFolder& folder = GetDataFolder();

@@ -4,6 +4,7 @@
 // the system clock, a random source with the fixed default seed, a memory-only preference
 // store, the data folder resolved from the environment (not created) and a desktop device.
 // The app replaces them at start-up; tests replace them inside a ScopedOverride.
+#include <filesystem>
 #include <memory>
 
 #include "engine/platform/Clock.h"
@@ -28,6 +29,13 @@ public:
     static void SetPreferences(std::shared_ptr<quillmere::PreferenceStore> preferences);
     static void SetDataFolder(std::shared_ptr<quillmere::DataFolder> folder);
     static void SetDevice(std::shared_ptr<quillmere::Device> device);
+
+    // Where the authored data (content/) and the pictures and sounds (assets/) are read from;
+    // by default the folders of the source tree, set from --content-dir / --assets-dir.
+    static std::filesystem::path ContentDir();
+    static std::filesystem::path AssetsDir();
+    static void SetContentDir(std::filesystem::path dir);
+    static void SetAssetsDir(std::filesystem::path dir);
 
     // Sends the log also to <data folder>/quillmere.log (creating the folder); false when the
     // folder cannot be made.
