@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace quillmere {
 
@@ -45,6 +46,13 @@ std::optional<std::int64_t> RecordText::ParseInt(std::string_view text) {
     std::int64_t v = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<std::int64_t> RecordText::ParseInt32(std::string_view text) {
+    auto v = ParseInt(text);
+    if (!v || *v < std::numeric_limits<std::int32_t>::min() || *v > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
     return v;
 }
 

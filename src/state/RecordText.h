@@ -18,6 +18,8 @@ public:
     static std::vector<std::string> SplitList(std::string_view text, std::string_view separator);
     // The whole text as a decimal integer (an optional leading minus); nothing otherwise.
     static std::optional<std::int64_t> ParseInt(std::string_view text);
+    // As ParseInt, but only a number that fits the game's 32-bit integers reads.
+    static std::optional<std::int64_t> ParseInt32(std::string_view text);
 };
 
 }  // namespace quillmere

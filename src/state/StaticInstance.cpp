@@ -243,7 +243,12 @@ bool StaticInstance::LoadSettings() {
     readSwitch("Sfl", ShowSubFloat);
     readClamped("Och", OpasityChatValue, 10, 100);
     readSwitch("Sfc", ShowFishInChat);
-    if (!p.HasKey("Lng")) return false;
+    if (!p.HasKey("Lng")) {
+        // First start: the default language is applied, so the language chooser and every text
+        // before the player's choice read from real tables.
+        SetCurentLanguageTexts(DefaultAndSetGame::LanguageIndex);
+        return false;
+    }
     const int languages = LanguageImages.empty() ? 2 : static_cast<int>(LanguageImages.size());
     SetCurentLanguageTexts(std::clamp(p.GetInt("Lng", DefaultAndSetGame::LanguageIndex), 0, languages - 1));
     return true;

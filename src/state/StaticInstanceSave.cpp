@@ -38,10 +38,12 @@ const std::array<std::string*, 8>& CurrentIDs() {
 }
 
 // An encoded number: decrypts, and reads as an integer unless it decrypts to the empty text.
+// Every number of the record must fit the game's 32-bit integers; a longer one (only an edited
+// or damaged record holds one) would otherwise wrap round when read into the profile.
 bool ValidEncodedInt(const std::string& code) {
     std::string plain = Coder::Decrypt(code);
     if (plain == "ERROR") return false;
-    return plain.empty() || RecordText::ParseInt(plain).has_value();
+    return plain.empty() || RecordText::ParseInt32(plain).has_value();
 }
 
 bool ValidFish(const std::string& name) { return EnumFromName<FishEnums>(name).has_value(); }
@@ -63,13 +65,13 @@ bool ValidAlbumEntry(const std::string& entry) {
 
 bool ValidDayTask(const std::string& entry) {
     auto parts = RecordText::Split(entry, TasksGetSet::SeparatorTaskCreate);
-    return parts.size() == 4 && ValidFish(parts[0]) && RecordText::ParseInt(parts[1]) &&
-           RecordText::ParseInt(parts[2]) && RecordText::ParseInt(parts[3]);
+    return parts.size() == 4 && ValidFish(parts[0]) && RecordText::ParseInt32(parts[1]) &&
+           RecordText::ParseInt32(parts[2]) && RecordText::ParseInt32(parts[3]);
 }
 
 bool ValidEpicProgress(const std::string& entry) {
     auto parts = RecordText::Split(entry, TasksGetSet::SeparatorTaskCreate);
-    return parts.size() == 2 && EnumFromName<EpicTaskEnum>(parts[0]).has_value() && RecordText::ParseInt(parts[1]);
+    return parts.size() == 2 && EnumFromName<EpicTaskEnum>(parts[0]).has_value() && RecordText::ParseInt32(parts[1]);
 }
 
 template <typename Check>
@@ -110,7 +112,7 @@ std::string Parse(const std::string& savedata, ParsedRecord& r) {
         r.codes[i] = parts[i];
     }
     std::string vip = Coder::Decrypt(parts[6]);
-    auto vipValue = RecordText::ParseInt(vip);
+    auto vipValue = RecordText::ParseInt32(vip);
     if (!vipValue) return "field 6 is no encoded number";
     r.vip = static_cast<int>(std::clamp<std::int64_t>(*vipValue, 0, 99333));
     for (std::size_t i = 0; i < 8; ++i) {
@@ -128,13 +130,13 @@ std::string Parse(const std::string& savedata, ParsedRecord& r) {
     if (!AllValid(r.favourites, ValidFish)) return "bad favourite fish";
     for (std::size_t i = 0; i < 8; ++i) r.current[i] = parts[19 + i];
     for (std::size_t i = 0; i < 4; ++i) {
-        auto v = RecordText::ParseInt(parts[27 + i]);
+        auto v = RecordText::ParseInt32(parts[27 + i]);
         if (!v) return "field " + std::to_string(27 + i) + " is no number";
         r.counters[i] = *v;
     }
     r.dayTasks = RecordText::SplitList(parts[31], sep);
     if (!AllValid(r.dayTasks, ValidDayTask)) return "bad daily task";
-    auto completed = RecordText::ParseInt(parts[32]);
+    auto completed = RecordText::ParseInt32(parts[32]);
     if (!completed) return "field 32 is no number";
     r.completed = *completed;
     if (parts.size() >= 34) {
@@ -195,7 +197,8 @@ int StaticInstance::DecodePlayerSave(const std::string& savedata) {
     ParsedRecord r;
     std::string fault = Parse(savedata, r);
     if (!fault.empty()) {
-        Log::Line("Save file damaged (" + fault + ")");
+        Log::Line("Save file damaged");
+        Log::Line("[JSON] Save record refused: " + fault);
         return 1;
     }
     PlayerEXPCODE = r.codes[0];

@@ -130,6 +130,10 @@ TEST_F(SaveRecord, ADamagedRecordIsRejectedWholeAndNothingIsTakenOver) {
         {"album entry of five parts", [](auto& f) { f[17] = "Lesh#Alb#a#Alb#b#Alb#c#Alb#d"; }},
         {"favourite unknown", [](auto& f) { f[18] = "Nessie"; }},
         {"counter is no number", [](auto& f) { f[28] = "4.5"; }},
+        // Numbers beyond 32 bits would wrap round when read into the profile.
+        {"silver beyond 32 bits", [](auto& f) { f[1] = Coder::Encrypt("4294967396"); }},
+        {"counter beyond 32 bits", [](auto& f) { f[27] = "99999999999"; }},
+        {"daily target beyond 32 bits", [](auto& f) { f[31] = "LeshTaskSep_4294967296TaskSep_0TaskSep_3"; }},
         {"daily task of three parts", [](auto& f) { f[31] = "LeshTaskSep_1TaskSep_2"; }},
         {"completed count is no number", [](auto& f) { f[32] = "many"; }},
         {"epic progress of an unknown task", [](auto& f) { f[33] = "AllWhalesTaskSep_1"; }},
@@ -144,6 +148,11 @@ TEST_F(SaveRecord, ADamagedRecordIsRejectedWholeAndNothingIsTakenOver) {
     }
     EXPECT_EQ(StaticInstance::DecodePlayerSave("ERROR"), 1);
     EXPECT_EQ(CountLog("Save file damaged"), static_cast<int>(cases.size()));
+    for (const auto& line : logLines) {
+        if (line.find("Save file damaged") != std::string::npos) {
+            EXPECT_EQ(line, "Save file damaged");
+        }
+    }
 }
 
 TEST_F(SaveRecord, NoSaveBeforeSavingIsSwitchedOn) {

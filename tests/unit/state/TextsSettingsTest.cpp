@@ -69,7 +69,10 @@ TEST_F(Settings, StoredValuesAreClampedAndMissingKeysKeepDefaults) {
     }
     ResetState();
     prefs->DeleteAll();
-    StaticInstance::LoadSettings();
+    // First start: no "Lng" stored, so the default language (0) is applied for the chooser.
+    EXPECT_FALSE(StaticInstance::LoadSettings());
+    EXPECT_EQ(StaticInstance::IndexCurentLanguage, 0);
+    EXPECT_EQ(StaticInstance::GetlocalisedString(3), quillmere::state_test::AuthoredLanguages()->RUSText[3]);
     EXPECT_EQ(StaticInstance::Music, 70);
     EXPECT_EQ(StaticInstance::OpasityChatValue, 50);
     EXPECT_TRUE(StaticInstance::ShowFishInChat);
