@@ -60,6 +60,8 @@ void StaticInstance::Csv(CurrencyType currencytype, std::int64_t val, bool am) {
                                       (am ? "+" : "-") + std::to_string(val), am, false);
 }
 
+void StaticInstance::AddMinusCoins(CurrencyType, std::int64_t) {}
+
 // ---- experience and level ------------------------------------------------------------------
 
 int StaticInstance::Gple() { return static_cast<int>(DecodeInt(PlayerlevelCODE, 1)); }
@@ -177,12 +179,15 @@ void LinkCatalogToLanguage() {
 
 void StaticInstance::SetMassiveStringsForGame(std::shared_ptr<const Languages> StringsMassive) {
     MassiveStringsForGame = std::move(StringsMassive);
+    // Taking a record leaves the current language as it is: its tables now come from the new
+    // record (the previous record's tables may be gone).
     CurentLTexts = CurentLHelpTexts = CurentLDialogueTexts = nullptr;
     LanguageImages.clear();
     ValueHelpTextLanguages = 0;
     if (MassiveStringsForGame) {
         LanguageImages = MassiveStringsForGame->LanguageImages;
         ValueHelpTextLanguages = static_cast<int>(MassiveStringsForGame->RUSHelpText.size());
+        if (IndexCurentLanguage == 0 || IndexCurentLanguage == 1) SetCurentLanguageTexts(IndexCurentLanguage);
     }
     LinkCatalogToLanguage();
 }

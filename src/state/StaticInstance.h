@@ -67,6 +67,10 @@ public:
     static int Gsc();
     static int Ggc();
     static void Csv(CurrencyType currencytype, std::int64_t val, bool am);
+    // The exchange screen's preview step. It would change only plain mirror copies of the
+    // balances kept against tampering; we keep no such copies, so it changes nothing, and a real
+    // balance changes only through Csv.
+    static void AddMinusCoins(CurrencyType currencytype, std::int64_t addvalue);
 
     // ---- experience and level --------------------------------------------------------------
     static int Gple();

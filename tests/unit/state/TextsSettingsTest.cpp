@@ -39,6 +39,10 @@ TEST_F(Texts, SwitchingLanguagesAndAnUnknownIndex) {
     EXPECT_EQ(StaticInstance::GetlocalisedString(3), l.ENGText[3]);
     EXPECT_EQ(StaticCatalog::CurrentLanguage(), 1);
     EXPECT_EQ(StaticCatalog::HelpText(0), l.ENGHelpText[0]);
+    // Handing the record over again keeps the chosen language readable.
+    StaticInstance::SetMassiveStringsForGame(quillmere::state_test::AuthoredLanguages());
+    EXPECT_EQ(StaticInstance::GetlocalisedString(3), l.ENGText[3]);
+    EXPECT_EQ(StaticInstance::GetlocalisedHelpText(0), l.ENGHelpText[0]);
 }
 
 using Settings = StateTest;
