@@ -20,7 +20,18 @@ TEST(Coder, AnswersErrorForAnythingThatIsNotAValidCipherText) {
 }
 
 TEST(Coder, TheKeyIsTheMd5OfThePassPhraseSetting) {
-    // Known answer for the designed pass phrase: the first block of "0".
+    // Known answers for the designed pass phrase, made with the openssl tool (two-key Triple DES
+    // in ECB mode, the key the MD5 of "5172__", PKCS#7, Base64): saves and cloud saves of other
+    // installations must read back.
+    struct Case {
+        std::string plain, cipher;
+    };
+    const Case known[] = {{"0", "4m8WPKs86EA="}, {"1250", "NpLCL/X+TeY="}, {"", "u5mOGPofgd0="},
+                          {"12.03.2026 Щука", "FU+pWUBNrGgpMHXRfS+SSY5be1hskQ3e"}};
+    for (const auto& k : known) {
+        EXPECT_EQ(Coder::Encrypt(k.plain), k.cipher) << k.plain;
+        EXPECT_EQ(Coder::Decrypt(k.cipher), k.plain) << k.cipher;
+    }
     std::string designed = Coder::Encrypt("0");
     Coder::SetPassPhrase("another");
     EXPECT_NE(Coder::Encrypt("0"), designed);
