@@ -18,6 +18,7 @@ struct CommandLine {
     std::filesystem::path assetsDir;
     std::filesystem::path contentDir;
     std::string scene;
+    std::string location;             // with --scene Level01: the location to fish at
 };
 
 // Parses argv. Answers an exit status when the program should stop now (--help, bad flags).

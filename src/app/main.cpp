@@ -12,6 +12,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Platform.h"
 #include "engine/sdl/SdlBackend.h"
+#include "scenes/Level01Scene.h"
 #include "scenes/Scenes.h"
 
 namespace fs = std::filesystem;
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
             app.scenes().persistent().ui().CreateChild("VirtualClock").AddBehaviour<ClockDriver>(virtualClock);
 
         RegisterScenes(app.scenes());
+        if (!cmd.location.empty()) Level01Scene::RequestedLocation = cmd.location;
         std::string start = cmd.scene.empty() ? kDefaultStartScene : cmd.scene;
         if (!app.scenes().IsRegistered(start)) {
             Log::Line("No scene named " + start);

@@ -1,0 +1,412 @@
+#include "fishing/FloatWobblerScript.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/Animation.h"
+#include "engine/core/App.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Particles.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "fishing/GamePlay.h"
+#include "fishing/Parabola.h"
+#include "state/StaticInstance.h"
+
+namespace quillmere {
+
+namespace {
+void SetSprite(Node* n, const std::string& sprite) {
+    if (!n) return;
+    if (auto* s = n->Get<SpriteRenderer>()) s->sprite = sprite;
+}
+void Show(Node* n, bool on) {
+    if (n) n->SetActive(on);
+}
+}  // namespace
+
+bool FloatWobblerScript::ShowFishFatigueScale() const { return StaticInstance::ShowFishFatigueScale; }
+
+void FloatWobblerScript::Awake() {
+    if (!ANMFloatAnimator) ANMFloatAnimator = node().Get<Animator>();
+    MinDistance = 300;
+    MaxDistance = 1500;
+    if (ANMFloatAnimator) {
+        Keep(ANMFloatAnimator->onStateEnd.Connect([this](const std::string& state) {
+            if (state == "FloatingUp") EventFloatCastFinished();
+            else if (state == "JerkAndBack") EventFloatJerkFinished();
+            else if (state.rfind("ABite", 0) == 0) BiteFinish();
+        }));
+    }
+}
+
+float FloatWobblerScript::GetDeltaDistance() {
+    float y = node().position.y;
+    DeltaDistance = MaxDeltaY != MinDeltaY ? Clamp01((y - MinDeltaY) / (MaxDeltaY - MinDeltaY)) : 0;
+    return DeltaDistance;
+}
+
+int FloatWobblerScript::GetDistance() {
+    return MinDistance + static_cast<int>((MaxDistance - MinDistance) * GetDeltaDistance());
+}
+
+void FloatWobblerScript::SetScaleObject(float a, float b, float t) {
+    CurrentScale = a + (b - a) * Clamp01(t);
+    if (OBJCastSprite) OBJCastSprite->scale = {CurrentScale, CurrentScale};
+    if (OBJFloatRenderer) OBJFloatRenderer->scale = {CurrentScale, CurrentScale};
+}
+
+void FloatWobblerScript::SetObject(FishingGameType GameType, Node* finishtransform, Node* pullouttransform,
+                                   const std::string& cursprite, const std::string& glowsprite) {
+    GameTypeEnum = GameType;
+    FinishPosition = finishtransform;
+    PullOutPosition = pullouttransform;
+    SetSprite(OBJCastSprite, cursprite);
+    Show(OBJCastGlow, false);
+    Show(OBJGlow, false);
+    Show(OBJGlowReflection, false);
+    if (GameType == FishingGameType::Float) {
+        SetSprite(OBJFloatGameSprite, cursprite);
+        SetSprite(OBJFloatGamReflection, cursprite);
+        if (!glowsprite.empty()) {
+            for (Node* g : {OBJCastGlow, OBJGlow, OBJGlowReflection}) {
+                SetSprite(g, glowsprite);
+                Show(g, true);
+            }
+        }
+    }
+}
+
+void FloatWobblerScript::SetDefaultPosition() {
+    MoveToPullOut = MoveToWobblerPullUp = MoveToAction = false;
+    PressReel = false;
+    CastActive = false;
+    if (ANMFloatAnimator) ANMFloatAnimator->Play("StopAnimation");
+    PlayRings(WaterRingsBite, false);
+    PlayRings(WaterRingsMove, false);
+    if (WaterSpleshAction) WaterSpleshAction->Clear();
+    if (StartPosition) node().position = StartPosition->WorldPosition();
+    ActivePowerFish = false;
+    Show(OBJFishPowerPanel, false);
+}
+
+void FloatWobblerScript::StartCast() {
+    MaxScale = 1;
+    MinScale = FinishPosition ? FinishPosition->scale.x : 0.6f;
+    if (StartPosition) node().position = StartPosition->WorldPosition();
+    Rotation = 0;
+    RotationValueRandom = Platform::GetRandom().RangeFloat(0.05f, 0.2f);
+    if (OBJCastSprite) OBJCastSprite->rotation = 140;
+    AnimCastMove = 0;
+    Show(OBJCastSprite, true);
+    Show(OBJFloatGameSprite, false);
+    Show(OBJFloatGamReflection, false);
+    SetScaleObject(MaxScale, MinScale, 0);
+    CastActive = true;
+}
+
+void FloatWobblerScript::Bite() {
+    int i = Platform::GetRandom().RangeInt(0, static_cast<int>(BiteAnimationTriggers.size()));
+    if (ANMFloatAnimator) ANMFloatAnimator->SetTrigger(BiteAnimationTriggers[i]);
+    PlayRings(WaterRingsBite, true);
+}
+
+void FloatWobblerScript::BiteFinish() {
+    PlayRings(WaterRingsBite, false);
+    if (SCRGamePlay) SCRGamePlay->BiteFloatFinish();
+}
+
+void FloatWobblerScript::JerkAndBackFloat() {
+    if (ANMFloatAnimator) ANMFloatAnimator->SetTrigger("JerkAndBack");
+    PlayRings(WaterRingsMove, true);
+    PlayRings(WaterRingsBite, false);
+}
+
+void FloatWobblerScript::EventFloatJerkFinished() {
+    PlayRings(WaterRingsMove, false);
+    if (SCRGamePlay) SCRGamePlay->JerkAndBackFinished();
+}
+
+void FloatWobblerScript::EventFloatCastFinished() {
+    if (SCRGamePlay) SCRGamePlay->CastFinished();
+}
+
+float FloatWobblerScript::GetPositionFloat() {
+    if (OBJFloatGameSprite && OBJFloatGameSprite->activeInHierarchy()) PosFloat = OBJFloatGameSprite->position.y;
+    return PosFloat;
+}
+
+float FloatWobblerScript::GetRotationFloat() {
+    if (OBJFloatGameSprite && OBJFloatGameSprite->activeInHierarchy()) RotFloat = OBJFloatGameSprite->rotation;
+    return RotFloat;
+}
+
+void FloatWobblerScript::StartPullUp() {
+    if (PullOutPosition) CurrentTargetPosition = PullOutPosition->WorldPosition();
+    CurrentMinSpeed = CurrentMaxSpeed = 0;
+    MoveToWobblerPullUp = true;
+}
+
+void FloatWobblerScript::StopMovePullUp() {
+    MoveToWobblerPullUp = false;
+    CurrentMinSpeed = CurrentMaxSpeed = 0;
+    PlayRings(WaterRingsMove, false);
+}
+
+void FloatWobblerScript::MoveToTargetPullUp(bool press) {
+    if (!MoveToWobblerPullUp) return;
+    if (press) {
+        CurrentMinSpeed = MinActionSpeed * 1.6f;
+        CurrentMaxSpeed = MaxActionSpeed * 1.6f;
+    } else {
+        CurrentMinSpeed = CurrentMaxSpeed = 0;
+    }
+    PlayRings(WaterRingsMove, press);
+}
+
+void FloatWobblerScript::StartPullOutRod() {
+    if (PullOutPosition) CurrentTargetPosition = PullOutPosition->WorldPosition();
+    CurrentMinSpeed = MinPullOutSpeed;
+    CurrentMaxSpeed = MaxPullOutSpeed;
+    if (GameTypeEnum == FishingGameType::Float && ANMFloatAnimator) ANMFloatAnimator->SetTrigger("StartPullOut");
+    StartRoutine(PullOutMoveTimer());
+}
+
+Routine FloatWobblerScript::PullOutMoveTimer() {
+    co_await Wait(0.1f);
+    MoveToPullOut = true;
+    PlayRings(WaterRingsMove, true);
+}
+
+void FloatWobblerScript::JerkLucky(int indexanim, bool energyactive, CatchTypeEnums typecatch, float fishpower) {
+    StopMovePullUp();
+    if (GameTypeEnum == FishingGameType::Float) {
+        Show(OBJFloatGameSprite, false);
+        Show(OBJFloatGamReflection, false);
+        Show(OBJGlow, false);
+        Show(OBJGlowReflection, false);
+        PlayRings(WaterRingsBite, false);
+    }
+    PlayRings(WaterRingsMove, true);
+    int i = std::clamp(indexanim, 0, static_cast<int>(ActionAnims.size()) - 1);
+    if (ANMFloatAnimator) ANMFloatAnimator->Play(ActionAnims[i]);
+    if (SLDActionProgress) SLDActionProgress->SetValue(0, false);
+    if (PullOutPosition) StartDistanceToTarget = Vec2::Distance(node().position, PullOutPosition->WorldPosition());
+    StartActionPosition = CurrentTargetPosition = node().position;
+    EnergyActive = energyactive;
+    CurrentTypeCatch = typecatch;
+    if (typecatch == CatchTypeEnums::Fish) {
+        DefaultFishPower = CurrentFishPower = fishpower;
+        DeltaFishPower = 1;
+        Show(OBJFishPowerPanel, ShowFishFatigueScale());
+        SetFishPower();
+        if (WaterSpleshAction) WaterSpleshAction->Emit(WaterSpleshAction->burstCount);
+        PressReel = false;
+        ActivePowerFish = true;
+    }
+    MoveToAction = true;
+    if (SCRCameraShake) SCRCameraShake();
+}
+
+void FloatWobblerScript::SetFishPower() {
+    if (IMGFishPowerBar) IMGFishPowerBar->fillAmount = DeltaFishPower;
+}
+
+void FloatWobblerScript::MoveToTargetAction(bool press) {
+    PressReel = press;
+    if (press) {
+        float k = EnergyActive ? 1.8f : 1.2f;
+        CurrentMinSpeed = MinActionSpeed * k;
+        CurrentMaxSpeed = MaxActionSpeed * k;
+        if (PullOutPosition) CurrentTargetPosition = PullOutPosition->WorldPosition();
+    } else {
+        if (CurrentTypeCatch == CatchTypeEnums::Fish) {
+            float k = 0.9f + 3.3f * DeltaFishPower;
+            CurrentMinSpeed = MinActionSpeed * k;
+            CurrentMaxSpeed = MaxActionSpeed * k;
+        } else {
+            CurrentMinSpeed = CurrentMaxSpeed = 0;
+        }
+        CurrentTargetPosition = StartActionPosition;
+    }
+}
+
+void FloatWobblerScript::PlayRings(ParticleEmitter* e, bool on) {
+    if (e == WaterRingsMove) ringsMove_ = on;
+    if (e == WaterRingsBite) ringsBite_ = on;
+    if (on && e) e->Emit(1);
+}
+
+void FloatWobblerScript::Update() {
+    float dt = app()->time().deltaTime;
+    ringClock_ += dt;
+    if (ringClock_ >= 0.45f) {
+        ringClock_ = 0;
+        if (ringsMove_ && WaterRingsMove) WaterRingsMove->Emit(1);
+        if (ringsBite_ && WaterRingsBite) WaterRingsBite->Emit(1);
+    }
+    if (CastActive) {
+        AnimCastMove = std::fmod(AnimCastMove + dt, 5.f);
+        Vec2 start = StartPosition ? StartPosition->WorldPosition() : Vec2{};
+        Vec2 finish = FinishPosition ? FinishPosition->WorldPosition() : Vec2{};
+        auto progress = [&] {
+            float span = finish.x - start.x;
+            return span != 0 ? Clamp01((node().position.x - start.x) / span) : 1.f;
+        };
+        if (Vec2::Distance(node().position, finish) > 0.1f) {
+            node().position = Parabola::SetParabola(start, finish, HeightCast, AnimCastMove * SpeedMoveCast);
+            SetScaleObject(MaxScale, MinScale, progress());
+            if (Rotation < 360) Rotation += RotationValueRandom;
+            else Rotation = 0;
+            if (OBJCastSprite) OBJCastSprite->rotation += Rotation;
+            return;
+        }
+        CastActive = false;
+        node().position = finish;
+        SetScaleObject(MaxScale, MinScale, progress());
+        Show(OBJCastSprite, false);
+        SetScaleObject(MaxScale, MinScale, GetDeltaDistance());
+        if (WaterSplesh) WaterSplesh->Emit(WaterSplesh->burstCount);
+        if (WaterRingsCast) WaterRingsCast->Emit(2);
+        if (SCRSoundFX) SCRSoundFX(ACWaterSplash);
+        if (GameTypeEnum == FishingGameType::Wobbler) {
+            if (SCRGamePlay) SCRGamePlay->CastFinished();
+        } else {
+            Show(OBJFloatGameSprite, true);
+            Show(OBJFloatGamReflection, true);
+            if (ANMFloatAnimator) ANMFloatAnimator->Play("FloatingUp");
+        }
+        return;
+    }
+    if (MoveToAction || MoveToPullOut || MoveToWobblerPullUp) Movement(dt);
+}
+
+void FloatWobblerScript::Movement(float dt) {
+    Vec2 pullOut = PullOutPosition ? PullOutPosition->WorldPosition() : node().position;
+    if (Vec2::Distance(node().position, pullOut) > 0.001f) {
+        float d = GetDeltaDistance();
+        if (MoveToAction && ActivePowerFish && PressReel) {
+            CurrentFishPower = std::clamp(CurrentFishPower - dt, 0.f, DefaultFishPower);
+            DeltaFishPower = DefaultFishPower > 0 ? CurrentFishPower / DefaultFishPower : 0;
+            SetFishPower();
+        }
+        float speed = CurrentMaxSpeed + (CurrentMinSpeed - CurrentMaxSpeed) * d;
+        Vec2 to = CurrentTargetPosition - node().position;
+        float len = to.Length();
+        float step = speed * dt;
+        if (len > 0) node().position = step >= len ? CurrentTargetPosition : node().position + to * (step / len);
+        SetScaleObject(MaxScale, MinScale, GetDeltaDistance());
+        if (MoveToAction && SLDActionProgress && StartDistanceToTarget > 0)
+            SLDActionProgress->SetValue(
+                Clamp01(1 - Vec2::Distance(node().position, pullOut) / StartDistanceToTarget), false);
+        if (Vec2::Distance(node().position, pullOut) > 0.001f) return;
+    }
+    if (MoveToPullOut) {
+        PlayRings(WaterRingsMove, false);
+        SetDefaultPosition();
+        if (SCRGamePlay) SCRGamePlay->PullOutRodComplete();
+    } else if (MoveToAction) {
+        MoveToAction = false;
+        ActivePowerFish = false;
+        if (SCRGamePlay) SCRGamePlay->CatchSuccessfully();
+    } else if (MoveToWobblerPullUp) {
+        SetDefaultPosition();
+        if (SCRGamePlay) SCRGamePlay->PullUpWoblerComplete();
+    }
+}
+
+void FloatWobblerScript::AuthorClips(Node& rig, Animator& animator) {
+    auto* anim = rig.Get<Animation>();
+    if (!anim) return;
+    const std::string f = "FloatRenderer/FloatGameSprite";
+    const std::string r = "FloatRenderer/FloatGamReflection";
+    auto both = [&](Clip& c, AnimProperty p, std::vector<Keyframe> keys, bool mirrored) {
+        c.Add(f, p, keys);
+        if (mirrored)
+            for (auto& k : keys) k.value = -k.value;
+        c.Add(r, p, keys);
+    };
+    {
+        Clip c{"StopAnimation", 0.05f, {}};
+        both(c, AnimProperty::PositionY, {{0, 0}, {0.05f, 0}}, true);
+        both(c, AnimProperty::Rotation, {{0, 0}, {0.05f, 0}}, true);
+        anim->AddClip(c);
+    }
+    {
+        // The float lands on its side and stands up.
+        Clip c{"FloatingUp", 0.9f, {}};
+        both(c, AnimProperty::PositionY, {{0, -0.35f}, {0.5f, 0.06f}, {0.9f, 0}}, true);
+        both(c, AnimProperty::Rotation, {{0, 80}, {0.6f, -6}, {0.9f, 0}}, true);
+        anim->AddClip(c);
+    }
+    {
+        Clip c{"JerkAndBack", 0.8f, {}};
+        both(c, AnimProperty::PositionY, {{0, 0}, {0.12f, 0.45f}, {0.45f, -0.1f}, {0.8f, 0}}, true);
+        both(c, AnimProperty::Rotation, {{0, 0}, {0.12f, -28}, {0.5f, 8}, {0.8f, 0}}, true);
+        anim->AddClip(c);
+    }
+    {
+        Clip c{"StartPullOut", 0.4f, {}};
+        both(c, AnimProperty::Rotation, {{0, 0}, {0.4f, 70}}, true);
+        both(c, AnimProperty::PositionY, {{0, 0}, {0.4f, 0}}, true);
+        anim->AddClip(c);
+    }
+    // Seven bites: nibbles first, then a dive under the surface (below -0.5) that a strike
+    // must catch, then the float comes back up.
+    struct BiteShape {
+        float nibbles, dipStart, dipLength, depth, tilt;
+    };
+    const BiteShape shapes[7] = {{2, 1.2f, 0.9f, -0.9f, 0},  {1, 0.6f, 0.7f, -0.8f, 12},
+                                 {3, 1.6f, 1.0f, -1.0f, -8}, {0, 0.3f, 0.8f, -0.85f, 20},
+                                 {2, 1.0f, 0.6f, -0.75f, -15}, {4, 2.0f, 0.8f, -0.95f, 5},
+                                 {1, 0.8f, 1.2f, -0.7f, 30}};
+    for (int i = 0; i < 7; ++i) {
+        const auto& s = shapes[i];
+        std::vector<Keyframe> y{{0, 0}}, rot{{0, 0}};
+        float t = 0;
+        for (int n = 0; n < static_cast<int>(s.nibbles); ++n) {
+            float step = s.dipStart / (s.nibbles * 2);
+            y.push_back({t + step, -0.22f});
+            rot.push_back({t + step, s.tilt * 0.3f});
+            y.push_back({t + 2 * step, 0});
+            rot.push_back({t + 2 * step, 0});
+            t += 2 * step;
+        }
+        t = s.dipStart;
+        y.push_back({t + 0.12f, s.depth});
+        rot.push_back({t + 0.12f, s.tilt});
+        y.push_back({t + s.dipLength, s.depth});
+        rot.push_back({t + s.dipLength, s.tilt});
+        y.push_back({t + s.dipLength + 0.3f, 0});
+        rot.push_back({t + s.dipLength + 0.3f, 0});
+        y.push_back({t + s.dipLength + 0.8f, 0});
+        Clip c{"ABite" + std::to_string(i + 1), 0, {}};
+        both(c, AnimProperty::PositionY, y, true);
+        both(c, AnimProperty::Rotation, rot, true);
+        anim->AddClip(c);
+    }
+    for (int i = 1; i <= 3; ++i) {
+        Clip c{"Action" + std::to_string(i), 0.6f + 0.2f * i, {}};
+        c.Add("FloatRenderer", AnimProperty::Rotation, {{0, 0}, {0.3f, 6.f * i}, {0.6f + 0.2f * i, 0}});
+        anim->AddClip(c);
+    }
+    animator.AddState("StopAnimation", "StopAnimation");
+    animator.AddState("FloatingUp", "FloatingUp", false, "StopAnimation");
+    animator.AddState("JerkAndBack", "JerkAndBack", false, "StopAnimation");
+    animator.AddState("StartPullOut", "StartPullOut");
+    for (int i = 1; i <= 7; ++i) {
+        std::string n = "ABite" + std::to_string(i);
+        animator.AddState(n, n, false, "StopAnimation");
+        animator.AddTrigger(n, n);
+    }
+    for (int i = 1; i <= 3; ++i) {
+        std::string n = "Action" + std::to_string(i);
+        animator.AddState(n, n, true);
+    }
+    animator.AddTrigger("JerkAndBack", "JerkAndBack");
+    animator.AddTrigger("StartPullOut", "StartPullOut");
+}
+
+}  // namespace quillmere

@@ -1,0 +1,116 @@
+#pragma once
+// The rig in the water: one object that is a float or a wobbler depending on the cast. It flies
+// from the rod tip to the casting zone along a parabola, shrinks with distance, plays the
+// float's bites, reports the ends of its animations to the state machine, and moves to the
+// shore when pulled out, reeled in, or fought.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "catalog/SharedEnums.h"
+#include "engine/core/Math.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Behaviour.h"
+
+namespace quillmere {
+
+class Node;
+class Image;
+class Slider;
+class Animator;
+class ParticleEmitter;
+class GamePlay;
+
+class FloatWobblerScript : public Behaviour {
+public:
+    Node* StartPosition = nullptr;
+    Node* FinishPosition = nullptr;
+    Node* PullOutPosition = nullptr;
+    Node* OBJCastSprite = nullptr;
+    Node* OBJFloatRenderer = nullptr;
+    Node* OBJFloatGameSprite = nullptr;
+    Node* OBJFloatGamReflection = nullptr;
+    Node* OBJCastGlow = nullptr;
+    Node* OBJGlow = nullptr;
+    Node* OBJGlowReflection = nullptr;
+    Animator* ANMFloatAnimator = nullptr;
+    std::string ACWaterSplash = "sounds/float_plop";
+    ParticleEmitter *WaterSplesh = nullptr, *WaterSpleshAction = nullptr, *WaterRingsCast = nullptr,
+                    *WaterRingsMove = nullptr, *WaterRingsBite = nullptr;
+    GamePlay* SCRGamePlay = nullptr;
+    std::function<void(const std::string&)> SCRSoundFX;  // one-shot sound player
+    std::function<void()> SCRCameraShake;
+
+    float MinDeltaY = -2.4f, MaxDeltaY = -0.3f;
+    int MinDistance = 300, MaxDistance = 1500;
+    float DeltaDistance = 0;
+    float PosFloat = 0, RotFloat = 0;
+    FishingGameType GameTypeEnum = FishingGameType::Float;
+    float MinPullOutSpeed = 0.6f, MaxPullOutSpeed = 2.4f;
+    float CurrentMinSpeed = 0, CurrentMaxSpeed = 0;
+    bool CastActive = false;
+    float AnimCastMove = 0;
+    float SpeedMoveCast = 1.1f;
+    float HeightCast = 5;
+    float Rotation = 0, RotationValueRandom = 0;
+    float MinScale = 0.6f, MaxScale = 1, CurrentScale = 1;
+    bool MoveToWobblerPullUp = false, MoveToAction = false, MoveToPullOut = false;
+    Vec2 CurrentTargetPosition{0, 0};
+    std::array<std::string, 7> BiteAnimationTriggers{"ABite1", "ABite2", "ABite3", "ABite4",
+                                                     "ABite5", "ABite6", "ABite7"};
+    std::array<std::string, 4> ActionAnims{"Action1", "Action2", "Action3", "StopAnimation"};
+
+    // The fight.
+    float MinActionSpeed = 0.1f, MaxActionSpeed = 0.425f;
+    bool EnergyActive = false;
+    CatchTypeEnums CurrentTypeCatch = CatchTypeEnums::Fish;
+    float DefaultFishPower = 1, CurrentFishPower = 1, DeltaFishPower = 1;
+    bool ActivePowerFish = false;
+    bool PressReel = false;
+    Vec2 StartActionPosition{0, 0};
+    float StartDistanceToTarget = 1;
+    Node* OBJFishPowerPanel = nullptr;
+    Image* IMGFishPowerBar = nullptr;
+    Slider* SLDActionProgress = nullptr;
+    bool ShowFishFatigueScale() const;
+
+    void SetObject(FishingGameType GameType, Node* finishtransform, Node* pullouttransform,
+                   const std::string& cursprite, const std::string& glowsprite);
+    void SetDefaultPosition();
+    void StartCast();
+    void Bite();
+    void JerkAndBackFloat();
+    float GetPositionFloat();
+    float GetRotationFloat();
+    int GetDistance();
+    float GetDeltaDistance();
+    void StartPullUp();
+    void StopMovePullUp();
+    void MoveToTargetPullUp(bool press);
+    void StartPullOutRod();
+    void JerkLucky(int indexanim, bool energyactive, CatchTypeEnums typecatch, float fishpower);
+    void MoveToTargetAction(bool press);
+    void SetFishPower();
+    void SetScaleObject(float a, float b, float t);
+
+    // Animation events of the rig's clips.
+    void EventFloatCastFinished();
+    void BiteFinish();
+    void EventFloatJerkFinished();
+
+    // Builds the rig's clips, states and triggers (the authored part of the rig).
+    static void AuthorClips(Node& rig, Animator& animator);
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    Routine PullOutMoveTimer();
+    void PlayRings(ParticleEmitter* e, bool on);
+    void Movement(float dt);
+    bool ringsMove_ = false, ringsBite_ = false;
+    float ringClock_ = 0;
+};
+
+}  // namespace quillmere

@@ -1,0 +1,122 @@
+#include "fishing/GameLogicScript.h"
+
+#include "catalog/StaticCatalog.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
+#include "fishing/GamePlay.h"
+#include "state/StaticInstance.h"
+
+namespace quillmere {
+
+namespace {
+void Show(Node* n, bool on) {
+    if (n) n->SetActive(on);
+}
+bool Shown(Node* n) { return n && n->activeSelf(); }
+}  // namespace
+
+void GameLogicScript::Awake() {
+    for (auto& id : IDAdditions) id = "None";
+    TimeAdditions = {0, 0, 0};
+    Show(OBJLoadingPanel, true);
+    Show(OBJRod, false);
+}
+
+void GameLogicScript::SetGameSession() {
+    if (!SCRGamePlay) SCRGamePlay = node().Get<GamePlay>();
+    if (SCRGamePlay) SCRGamePlay->SetScript();
+    if (UpdateCageInfo) UpdateCageInfo();
+    if (UpdateBackpackInfo) UpdateBackpackInfo();
+    if (UpdateInventoryPanel) UpdateInventoryPanel();
+    RefreshRigKind();
+}
+
+bool GameLogicScript::CheckActiveAddition(AdditionTypeEnum type) const {
+    for (size_t i = 0; i < 3; ++i)
+        if (TimeAdditions[i] > 0 && StaticCatalog::GetAdditionType(IDAdditions[i]) == type) return true;
+    return false;
+}
+
+void GameLogicScript::ShowWindowBG(bool show) { Show(OBJWindowsBG, show); }
+void GameLogicScript::ShowTopWindowBG(bool show) { Show(OBJTopWindowsBG, show); }
+
+void GameLogicScript::OpenCloseDetailsWindow(bool top) {
+    bool show = !Shown(OBJDetailsWindow);
+    if (show) WindowDetailsTopOpen = top;
+    Show(OBJDetailsWindow, show);
+    if (WindowDetailsTopOpen) {
+        ShowTopWindowBG(show);
+        ShowWindowBG(!show);
+    } else {
+        ShowWindowBG(show);
+    }
+}
+
+void GameLogicScript::SetDetailsWindow(const std::string& header, const std::string& info) {
+    if (TXTDetailsHeader) TXTDetailsHeader->SetText(header);
+    if (TXTDetailsInfo) TXTDetailsInfo->SetText(info);
+}
+
+void GameLogicScript::OpenCloseINVBrokenWindow(bool top) {
+    bool show = !Shown(OBJINVBrokenWindow);
+    if (show) WindowINVBrokenTopOpen = top;
+    Show(OBJINVBrokenWindow, show);
+    if (WindowINVBrokenTopOpen) {
+        ShowTopWindowBG(show);
+        ShowWindowBG(!show);
+    } else {
+        ShowWindowBG(show);
+    }
+}
+
+void GameLogicScript::SetINVBrokenWindow(UserInventoryEnums invenum, const std::string& id,
+                                         const std::string& headertext) {
+    if (TXTINVBrokenHeader) TXTINVBrokenHeader->SetText(headertext);
+    std::string name = invenum == UserInventoryEnums::Reels ? StaticCatalog::GetReelName(id) : StaticCatalog::GetRodName(id);
+    if (TXTINVBrokenInfo) TXTINVBrokenInfo->SetText("\"" + name + "\" " + StaticInstance::GetlocalisedString(140));
+}
+
+void GameLogicScript::ShowCloseTrainingWindow(int step) {
+    bool show = !Shown(OBJTrainingWindow);
+    Show(OBJTrainingWindow, show);
+    ShowWindowBG(show);
+    if (!show) return;
+    Show(OBJTrainingClose1, step == 1);
+    Show(OBJTrainingClose2, step == 2);
+    if (TXTTraining)
+        TXTTraining->SetText(step == 1 ? StaticInstance::GetlocalisedString(207) + ": " + StaticInstance::GetlocalisedString(205)
+                                       : StaticInstance::GetlocalisedString(240));
+}
+
+void GameLogicScript::ShowHideDialogue(bool show, int index) {
+    Show(OBJDialogueWindow, show);
+    if (show && TXTDialogue) TXTDialogue->SetText(StaticInstance::GetlocalisedDialogueText(index));
+}
+
+void GameLogicScript::ShowWindowFishLost(bool show, TypeFishLostEnum type) {
+    ShowWindowBG(show);
+    Show(OBJWindowFishLost, show);
+    if (!show || !TXTFishLost) return;
+    int text = 152;
+    switch (type) {
+        case TypeFishLostEnum::FishLost: text = 152; break;
+        case TypeFishLostEnum::FLineCut: text = 150; break;
+        case TypeFishLostEnum::FlineTorn: text = 151; break;
+        case TypeFishLostEnum::ReelBroken: text = 153; break;
+        case TypeFishLostEnum::RodBroken: text = 154; break;
+    }
+    TXTFishLost->SetText(StaticInstance::GetlocalisedString(text));
+}
+
+void GameLogicScript::SwitchFishingType() {
+    TypeFishing = TypeFishing == FishingGameType::Float ? FishingGameType::Wobbler : FishingGameType::Float;
+    RefreshRigKind();
+    if (UpdateInventoryPanel) UpdateInventoryPanel();
+}
+
+void GameLogicScript::RefreshRigKind() {
+    if (TXTRigKind)
+        TXTRigKind->SetText(StaticInstance::GetlocalisedString(TypeFishing == FishingGameType::Float ? 144 : 145));
+}
+
+}  // namespace quillmere

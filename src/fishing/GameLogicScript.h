@@ -1,0 +1,77 @@
+#pragma once
+// The fishing scene's controller: the rig kind chosen on the HUD, the three addition slots of
+// the visit, the scene's windows with their darkening backgrounds, and the start of the state
+// machine once the loading panel has waited. The HUD proper and the scene windows' contents
+// grow here; the state machine only calls the operations below.
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "catalog/SharedEnums.h"
+#include "engine/scene/Behaviour.h"
+#include "state/BoosterTimers.h"
+
+namespace quillmere {
+
+class Node;
+class Text;
+class GamePlay;
+
+class GameLogicScript : public Behaviour, public BoosterTimers {
+public:
+    GamePlay* SCRGamePlay = nullptr;
+    FishingGameType TypeFishing = FishingGameType::Float;
+    std::array<std::string, 3> IDAdditions{"None", "None", "None"};
+    std::array<int, 3> TimeAdditions{0, 0, 0};
+
+    Node* OBJLoadingPanel = nullptr;
+    Node* OBJWindowsBG = nullptr;
+    Node* OBJTopWindowsBG = nullptr;
+    Node* OBJDetailsWindow = nullptr;
+    Text* TXTDetailsHeader = nullptr;
+    Text* TXTDetailsInfo = nullptr;
+    Node* OBJINVBrokenWindow = nullptr;
+    Text* TXTINVBrokenHeader = nullptr;
+    Text* TXTINVBrokenInfo = nullptr;
+    Node* OBJDialogueWindow = nullptr;
+    Text* TXTDialogue = nullptr;
+    Node* OBJWindowFishLost = nullptr;
+    Text* TXTFishLost = nullptr;
+    Node* OBJTrainingWindow = nullptr;
+    Text* TXTTraining = nullptr;
+    Node* OBJTrainingClose1 = nullptr;
+    Node* OBJTrainingClose2 = nullptr;
+    Node* OBJRod = nullptr;
+    Text* TXTRigKind = nullptr;
+    bool WindowDetailsTopOpen = false, WindowINVBrokenTopOpen = false;
+    // The HUD refreshes the state machine asks for at the end of every attempt.
+    std::function<void()> UpdateInventoryPanel, UpdateCageInfo, UpdateBackpackInfo;
+
+    void SetGameSession();
+    bool CheckActiveAddition(AdditionTypeEnum type) const;
+    void OpenCloseDetailsWindow(bool top);
+    void SetDetailsWindow(const std::string& header, const std::string& info);
+    void OpenCloseINVBrokenWindow(bool top);
+    // The repair window's fill (the repair itself comes with the scene windows).
+    void SetINVBrokenWindow(UserInventoryEnums invenum, const std::string& id, const std::string& headertext);
+    void ShowCloseTrainingWindow(int step);
+    void ShowHideDialogue(bool show, int index);
+    void ShowWindowFishLost(bool show, TypeFishLostEnum type);
+    void ShowWindowBG(bool show);
+    void ShowTopWindowBG(bool show);
+    void SwitchFishingType();
+    void RefreshRigKind();
+
+    // BoosterTimers.
+    int& AdditionTime(int index) override { return TimeAdditions[static_cast<size_t>(std::clamp(index, 0, 2))]; }
+    std::string& IDAddition(int index) override { return IDAdditions[static_cast<size_t>(std::clamp(index, 0, 2))]; }
+    bool TimersEnabled() const override { return true; }
+    void SHowHideAdditionIcons() override {}
+    void UpdateAdditionsTime() override {}
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace quillmere

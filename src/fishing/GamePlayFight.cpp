@@ -1,0 +1,357 @@
+// The fight of GamePlay: the reel control, the strain bars and the per-frame step, the five
+// losses with their tackle costs, the landing with its wear, and the after-catch checks.
+#include <algorithm>
+#include <cmath>
+
+#include "catalog/StaticCatalog.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "fishing/FloatWobblerScript.h"
+#include "fishing/GameLogicScript.h"
+#include "fishing/GamePlay.h"
+#include "fishing/ReelButton.h"
+#include "state/DefaultAndSetGame.h"
+#include "state/StaticInstance.h"
+#include "tasks/TasksGetSet.h"
+
+namespace quillmere {
+
+using SI = StaticInstance;
+
+void GamePlay::PressReelButtonAction(bool press) {
+    if (!ActionActive) return;
+    PressReelAction = press;
+    if (press) ValueFishLost = 0;
+    if (SCRFloatWobbler) SCRFloatWobbler->MoveToTargetAction(press);
+    PlayStopReelSound(press);
+}
+
+void GamePlay::FightStep(float dt) {
+    if (!ActionActive) return;
+    if (PressReelAction) {
+        ValueFlineBar = Clamp01(ValueFlineBar + SpeedUpFlineBar * dt);
+        ValueReelBar = Clamp01(ValueReelBar + SpeedUpReelBar * dt);
+        ValueRodBar = Clamp01(ValueRodBar + SpeedUpRodBar * dt);
+        if (ValueFlineBar > 0.99f && ActionActive) FLineTorn();
+        if (ValueReelBar > 0.99f && ActionActive) {
+            CurrentPercentReel = Clamp01(CurrentPercentReel - 0.6f * dt);
+            SetPercentReelBar();
+            if (CurrentPercentReel < 0.01f) ReelBroken();
+        }
+        if (ValueRodBar > 0.99f && ActionActive) {
+            CurrentPercentRod = Clamp01(CurrentPercentRod - 0.6f * dt);
+            SetPercentRodBar();
+            if (CurrentPercentRod < 0.01f) RodBroken();
+        }
+    } else {
+        ValueFlineBar = Clamp01(ValueFlineBar + DownSpeedMoveBar * dt);
+        ValueReelBar = Clamp01(ValueReelBar + DownSpeedMoveBar * dt);
+        ValueRodBar = Clamp01(ValueRodBar + DownSpeedMoveBar * dt);
+        if (ValueRodBar == 0) {
+            ValueFishLost += dt;
+            if (ValueFishLost > FishLostTime && ActionActive) FishLost();
+        }
+    }
+    SetPressReelEffect(std::max({ValueFlineBar, ValueReelBar, ValueRodBar}));
+    SetPowerInventoryBars();
+}
+
+void GamePlay::SetPressReelEffect(float v) {
+    float t = Clamp01(v - 0.5f);
+    if (CAMGameCamera)
+        CAMGameCamera->orthographicSize =
+            cameraOrthographicSizeMax + (cameraOrthographicSizeMix - cameraOrthographicSizeMax) * std::min(1.f, 4 * t);
+    if (!IMGPressReelPower) return;
+    if (v >= 0.5f) {
+        IMGPressReelPower->SetEnabled(true);
+        int a = std::clamp(static_cast<int>(2 * t * 255), 0, 255);
+        IMGPressReelPower->color = Color{252, 67, 27, static_cast<std::uint8_t>(a)};
+    } else {
+        IMGPressReelPower->SetEnabled(false);
+    }
+}
+
+void GamePlay::SetPercentReelBar() {
+    if (IMGReelPercentBar) IMGReelPercentBar->fillAmount = CurrentPercentReel;
+}
+
+void GamePlay::SetPercentRodBar() {
+    if (IMGRodPercentBar) IMGRodPercentBar->fillAmount = CurrentPercentRod;
+}
+
+void GamePlay::SetPowerInventoryBars() {
+    if (IMGFlineBarImage) IMGFlineBarImage->fillAmount = ValueFlineBar;
+    if (IMGReelBarImage) IMGReelBarImage->fillAmount = ValueReelBar;
+    if (IMGRodBarImage) IMGRodBarImage->fillAmount = ValueRodBar;
+    if (ShowBarFigures) ShowBarFigures(ValueFlineBar, ValueReelBar, ValueRodBar, CurrentPercentReel, CurrentPercentRod);
+}
+
+// ---- losses --------------------------------------------------------------------------------
+
+void GamePlay::Subtract(UserInventoryEnums kind, TypeConsumableItemEnum type, const std::string& id, int value,
+                        bool del) {
+    // The player may have taken the item off during the fight: nothing to take then.
+    if (id == "None") return;
+    SI::SetInventoryValue(kind, type, id, false, value, del);
+}
+
+void GamePlay::LoseTerminalTackle() {
+    const auto A = TypeConsumableItemEnum::Amount;
+    if (GameTypeEnum == FishingGameType::Wobbler) {
+        Subtract(UserInventoryEnums::Wobblers, A, SI::CurrentUserWobblerID, 1, true);
+    } else {
+        Subtract(UserInventoryEnums::Floats, A, SI::CurrentUserFloatID, 1, true);
+        Subtract(UserInventoryEnums::Hooks, A, SI::CurrentUserHookID, 1, true);
+        Subtract(UserInventoryEnums::Baits, A, SI::CurrentUserBaitID, 1, true);
+    }
+}
+
+void GamePlay::FLineTorn() {
+    StopAction();
+    Subtract(UserInventoryEnums::FLines, TypeConsumableItemEnum::Amount, SI::CurrentUserFLineID, 1, true);
+    LoseTerminalTackle();
+    if (SCRFXSound) SCRFXSound(ACFLineTorn);
+    SI::PlayVibration();
+    OpenWindowFishLost(TypeFishLostEnum::FlineTorn);
+}
+
+void GamePlay::ReelBroken() {
+    StopAction();
+    Subtract(UserInventoryEnums::FLines, TypeConsumableItemEnum::Amount, SI::CurrentUserFLineID, 1, true);
+    Subtract(UserInventoryEnums::Reels, TypeConsumableItemEnum::Damage, SI::CurrentUserReelID, 100, false);
+    LoseTerminalTackle();
+    if (SCRFXSound) SCRFXSound(ACInventoryBroken);
+    SI::PlayVibration();
+    OpenWindowFishLost(TypeFishLostEnum::ReelBroken);
+}
+
+void GamePlay::RodBroken() {
+    StopAction();
+    Subtract(UserInventoryEnums::FLines, TypeConsumableItemEnum::Amount, SI::CurrentUserFLineID, 1, true);
+    Subtract(UserInventoryEnums::Rods, TypeConsumableItemEnum::Damage, SI::CurrentUserRodID, 100, false);
+    LoseTerminalTackle();
+    if (SCRFXSound) SCRFXSound(ACInventoryBroken);
+    SI::PlayVibration();
+    OpenWindowFishLost(TypeFishLostEnum::RodBroken);
+}
+
+void GamePlay::FishLost() {
+    StopAction();
+    if (GameTypeEnum == FishingGameType::Float)
+        Subtract(UserInventoryEnums::Baits, TypeConsumableItemEnum::Amount, SI::CurrentUserBaitID, 1, true);
+    if (SCRFXSound) SCRFXSound(ACFishNo);
+    OpenWindowFishLost(TypeFishLostEnum::FishLost);
+}
+
+void GamePlay::FLineClip() {
+    if (!ActionActive) return;
+    StopAction();
+    Subtract(UserInventoryEnums::FLines, TypeConsumableItemEnum::Amount, SI::CurrentUserFLineID, 1, true);
+    LoseTerminalTackle();
+    if (SCRFXSound) SCRFXSound(ACClipFLine);
+    OpenWindowFishLost(TypeFishLostEnum::FLineCut);
+}
+
+// ---- landing -------------------------------------------------------------------------------
+
+void GamePlay::CatchSuccessfully() {
+    StopAction();
+    ShowTrainingStep2 = false;
+    if (SCRFXSound) SCRFXSound(rules.CurrentTypeCatch == CatchTypeEnums::Finds ? ACFishNo : ACFishYes);
+    SI::ValueCatchInSession(SI::ValueCatchInSession() + 1);
+    StartRoutine(TimerCatchSuccessfully());
+}
+
+Routine GamePlay::TimerCatchSuccessfully() {
+    co_await NextFrame();
+    const bool vip = SI::VIPActive();
+    const bool find = rules.CurrentTypeCatch == CatchTypeEnums::Finds;
+    const std::string tackleId =
+        GameTypeEnum == FishingGameType::Wobbler ? SI::CurrentUserWobblerID : SI::CurrentUserBaitID;
+    // Fight wear: the condition points lost in this fight, or 1 for a heavy catch.
+    auto wear = [&](UserInventoryEnums kind, const std::string& id, float def, float cur, int limit) {
+        int loss = std::clamp(static_cast<int>(def * 100 - std::floor(cur * 100)), 0, 100);
+        if (loss >= 1) Subtract(kind, TypeConsumableItemEnum::Damage, id, loss, false);
+        else if (rules.WeightCatch > limit / 2) Subtract(kind, TypeConsumableItemEnum::Damage, id, 1, false);
+    };
+    wear(UserInventoryEnums::Reels, SI::CurrentUserReelID, DefaultPercentReel, CurrentPercentReel,
+         StaticCatalog::GetReelMaxWeight(SI::CurrentUserReelID));
+    wear(UserInventoryEnums::Rods, SI::CurrentUserRodID, DefaultPercentRod, CurrentPercentRod,
+         StaticCatalog::GetRodMaxWeight(SI::CurrentUserRodID));
+    if (GameTypeEnum == FishingGameType::Float)
+        Subtract(UserInventoryEnums::Baits, TypeConsumableItemEnum::Amount, SI::CurrentUserBaitID, 1, true);
+    LandingResult landing;
+    if (find) {
+        SI::ValueCatchFinds(SI::ValueCatchFinds() + 1);
+        if (StaticCatalog::GetFindRar(rules.IDFindCatch)) SI::ValueCatchVFinds(SI::ValueCatchVFinds() + 1);
+    } else {
+        landing = rules.LandFish(GameTypeEnum, tackleId, SI::IDCurentLocation, vip);
+    }
+    landedFind_ = find;
+    landedStars_ = landing.stars;
+    co_await NextFrame();
+    if (SCRGameLogic) SCRGameLogic->ShowWindowBG(true);
+    NewLevel = false;
+    if (find) {
+        ShowNode(OBJFindCatchWindow, true);
+        if (SetFindWindow) SetFindWindow(rules.IDFindCatch, rules.WeightCatch);
+    } else {
+        ShowNode(OBJFishCatchWindow, true);
+        if (SetFishWindow) SetFishWindow(landing);
+        if (SI::Gple() < DefaultAndSetGame::GetDefMpl()) {
+            int before = SI::Gple();
+            SI::Adop(landing.totalExp);
+            NewLevel = SI::Gple() > before;
+        }
+    }
+    co_await Wait(ClipLength("HideActionPanels") + 0.2f);
+    StepCheckSubWindow = 0;
+    StepCheckETask = 0;
+    if (!find) {
+        if (StartShowStars) StartShowStars();
+        co_await Wait(landing.stars * 0.2f + 0.3f);
+    } else {
+        co_await Wait(0.3f);
+    }
+    OpenCloseSubWindows();
+    co_await NextFrame();
+    OnOffButtonsMask(false);
+}
+
+// ---- after-catch checks --------------------------------------------------------------------
+
+void GamePlay::OpenCloseSubWindows() {
+    switch (StepCheckSubWindow) {
+        case 0: ShowWindowNewLevel(); break;
+        case 1: CheckETasks(); break;
+        case 2: CheckDayTask(); break;
+        default: break;
+    }
+}
+
+void GamePlay::ShowWindowNewLevel() {
+    if (!landedFind_) {
+        if (NewLevel) {
+            if (SCRGameLogic) {
+                SCRGameLogic->ShowTopWindowBG(true);
+                SCRGameLogic->ShowWindowBG(false);
+            }
+            ShowNode(OBJNewLevelWindow, true);
+            if (SetNewLevelWindow) SetNewLevelWindow();
+            NewLevel = false;
+            if (SCRFXSound) SCRFXSound(ACDong);
+            return;
+        }
+        if (OBJNewLevelWindow && OBJNewLevelWindow->activeSelf()) OBJNewLevelWindow->SetActive(false);
+    }
+    ++StepCheckSubWindow;
+    OpenCloseSubWindows();
+}
+
+void GamePlay::CheckETasks() {
+    const bool fish = !landedFind_;
+    auto open = [](EpicTaskEnum t) { return TasksGetSet::GetETaskProgressValue(t) >= 0; };
+    // Advances T; true when that completed it and its window is now open.
+    auto advance = [&](EpicTaskEnum t) {
+        if (!TasksGetSet::AddItemAndCheckCompETask(t)) return false;
+        if (SCRGameLogic) {
+            SCRGameLogic->ShowTopWindowBG(true);
+            SCRGameLogic->ShowWindowBG(false);
+        }
+        ShowNode(OBJTaskCompletedWindow, true);
+        if (SetTaskCompletedWindow) SetTaskCompletedWindow(true, 0, TasksGetSet::GetGoldRewardValueETask(t), t);
+        if (SCRFXSound) SCRFXSound(ACDong);
+        ++StepCheckETask;
+        return true;
+    };
+    auto firstOpen = [&](std::initializer_list<EpicTaskEnum> list) {
+        for (EpicTaskEnum t : list)
+            if (open(t)) return t;
+        return EpicTaskEnum::None;
+    };
+    for (;;) {
+        switch (StepCheckETask) {
+            case 0: {
+                if (!fish) {
+                    StepCheckETask = 1;
+                    continue;
+                }
+                EpicTaskEnum t = firstOpen({EpicTaskEnum::AllFish1, EpicTaskEnum::AllFish2, EpicTaskEnum::AllFish3});
+                if (t != EpicTaskEnum::None && advance(t)) return;
+                ++StepCheckETask;
+                continue;
+            }
+            case 1:
+                if (fish) {
+                    StepCheckETask = 2;
+                    continue;
+                }
+                if (open(EpicTaskEnum::AllFind1) && advance(EpicTaskEnum::AllFind1)) return;
+                ++StepCheckETask;
+                continue;
+            case 2:
+                if (fish) {
+                    StepCheckETask = 3;
+                    continue;
+                }
+                if (StaticCatalog::GetFindRar(rules.IDFindCatch) && open(EpicTaskEnum::AllRarFind1) &&
+                    advance(EpicTaskEnum::AllRarFind1))
+                    return;
+                ++StepCheckETask;
+                continue;
+            case 3: {
+                if (!fish) {
+                    StepCheckETask = 4;
+                    continue;
+                }
+                if (StaticCatalog::GetFishMonster(rules.IDFishCatch)) {
+                    EpicTaskEnum t = firstOpen({EpicTaskEnum::AllMonsters1, EpicTaskEnum::AllMonsters2});
+                    if (t != EpicTaskEnum::None && advance(t)) return;
+                }
+                ++StepCheckETask;
+                continue;
+            }
+            case 4:
+                ShowNode(OBJTaskCompletedWindow, false);
+                if (SCRGameLogic) {
+                    SCRGameLogic->ShowTopWindowBG(false);
+                    SCRGameLogic->ShowWindowBG(true);
+                }
+                ++StepCheckSubWindow;
+                OpenCloseSubWindows();
+                return;
+            default:
+                return;
+        }
+    }
+}
+
+void GamePlay::CheckDayTask() {
+    if (!landedFind_) {
+        int idx = TasksGetSet::GetIndexTask(rules.IDFishCatch);
+        if (idx >= 0 && !TasksGetSet::DTaskCompleteCheck(idx)) {
+            if (TasksGetSet::AddFishDTaskAndCheck(idx)) {
+                if (SCRGameLogic) {
+                    SCRGameLogic->ShowTopWindowBG(true);
+                    SCRGameLogic->ShowWindowBG(false);
+                }
+                ShowNode(OBJTaskCompletedWindow, true);
+                if (SetTaskCompletedWindow)
+                    SetTaskCompletedWindow(false, idx, TasksGetSet::GetGetGoldRewardDTask(idx), EpicTaskEnum::None);
+                if (SCRFXSound) SCRFXSound(ACDong);
+                return;
+            }
+            if (ShowPanelFishForDTask)
+                ShowPanelFishForDTask(idx, TasksGetSet::GetFishCurrentValueDTask(idx),
+                                      TasksGetSet::GetFishTargetValueDTask(idx));
+        }
+    }
+    ShowNode(OBJTaskCompletedWindow, false);
+    if (SCRGameLogic) {
+        SCRGameLogic->ShowTopWindowBG(false);
+        SCRGameLogic->ShowWindowBG(true);
+    }
+}
+
+}  // namespace quillmere

@@ -1,0 +1,53 @@
+#include "fishing/LoadingGame.h"
+
+#include "catalog/StaticCatalog.h"
+#include "engine/core/App.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "fishing/GameLogicScript.h"
+#include "state/InstanceScript.h"
+#include "state/StaticInstance.h"
+
+namespace quillmere {
+
+void LoadingGame::Start() {
+    StartRoutine(LoadingTimer());
+    int helps = StaticInstance::CurentLHelpTexts ? static_cast<int>(StaticInstance::CurentLHelpTexts->size()) : 0;
+    if (HelpText) HelpText->SetText(StaticInstance::GetlocalisedHelpText(Platform::GetRandom().RangeInt(0, helps)));
+    if (LoadingText) LoadingText->SetText(StaticInstance::GetlocalisedString(15));
+    if (StaticInstance::AlienLocation) {
+        if (LocationName) LocationName->SetText(StaticInstance::GetlocalisedString(271));
+        if (LocationPicture) LocationPicture->sprite = SPTUfo;
+    } else {
+        if (LocationName) LocationName->SetText(StaticCatalog::GetLocationName(StaticInstance::IDCurentLocation));
+        if (LocationPicture) LocationPicture->sprite = StaticCatalog::GetLocationSprite(StaticInstance::IDCurentLocation);
+    }
+    if (ContinueButton) ContinueButton->SetActive(false);
+}
+
+Routine LoadingGame::LoadingTimer() {
+    co_await Wait(3.f);
+    if (app()) {
+        auto& persistent = app()->scenes().persistent();
+        auto* clock = persistent.ui().GetInChildren<InstanceScript>();
+        if (!clock) clock = persistent.world().GetInChildren<InstanceScript>();
+        if (clock) clock->SetGameLogic(SCRGameLogic);
+    }
+    if (SetFone) SetFone();
+    if (SCRGameLogic) SCRGameLogic->SetGameSession();
+    if (StartUpdatePlayerInfo) StartUpdatePlayerInfo();
+    if (LoadingCover) LoadingCover->SetActive(false);
+    if (ContinueButton) ContinueButton->SetActive(true);
+    if (ContinueText) ContinueText->SetText(StaticInstance::GetlocalisedString(16));
+}
+
+void LoadingGame::PressButtonContinue() {
+    if (StartFone) StartFone();
+    StaticInstance::VIPTimePaused = false;
+    if (PlayClick) PlayClick("sounds/click");
+    node().Destroy();
+}
+
+}  // namespace quillmere

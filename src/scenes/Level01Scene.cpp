@@ -1,0 +1,673 @@
+#include "scenes/Level01Scene.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "catalog/CatalogLoader.h"
+#include "catalog/StaticCatalog.h"
+#include "common/UiKit.h"
+#include "engine/anim/Animation.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/input/HitArea.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Particles.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Toggle.h"
+#include "fishing/DragCastingZone.h"
+#include "fishing/FishInHookPanel.h"
+#include "fishing/FloatVisualPanel.h"
+#include "fishing/FloatWobblerScript.h"
+#include "fishing/GameLogicScript.h"
+#include "fishing/GamePlay.h"
+#include "fishing/LoadingGame.h"
+#include "fishing/ReelButton.h"
+#include "fishing/RodScript.h"
+#include "fishing/WobblerVisualPanel.h"
+#include "state/Languages.h"
+#include "state/StaticInstance.h"
+#include "tasks/TasksGetSet.h"
+
+namespace quillmere {
+
+using SI = StaticInstance;
+
+namespace {
+
+constexpr float kViewHalfWidth = 4.6f * 16.f / 9.f;
+
+// The line from the rod tip to the rig: a hanging curve that sags when slack and straightens
+// when taut. (The rope simulation of the line comes with its own issue and replaces this.)
+class SimpleLine : public Behaviour {
+public:
+    Node* tip = nullptr;
+    Node* rig = nullptr;
+    LineRenderer* line = nullptr;
+    float sag = 0, targetSag = 0;
+    void SetLineTension(bool tension) {
+        sag = 0;
+        targetSag = tension ? 0.f : 0.9f;
+    }
+    void MakeTaut() { sag = targetSag = 0; }
+
+protected:
+    void Update() override {
+        if (!line || !tip || !rig) return;
+        float dt = app()->time().deltaTime;
+        sag += (targetSag - sag) * std::min(1.f, dt / 5.f * 3.f);
+        Vec2 a = tip->WorldPosition(), b = rig->WorldPosition();
+        line->points.clear();
+        const bool show = rig->activeInHierarchy() && Vec2::Distance(a, b) > 0.05f;
+        if (!show) return;
+        for (int i = 0; i <= 24; ++i) {
+            float t = i / 24.f;
+            Vec2 p = Vec2::Lerp(a, b, t);
+            p.y -= sag * 4 * t * (1 - t);
+            line->points.push_back(p);
+        }
+        line->color = Color{235, 235, 225, 200};
+    }
+};
+
+// A short shake of the scene camera at a hook-up.
+class CameraShake : public Behaviour {
+public:
+    Scene* scene = nullptr;
+    void PlayShake() {
+        StopAllRoutines();
+        StartRoutine(Shake());
+    }
+
+private:
+    Routine Shake() {
+        const Vec2 offsets[] = {{0.08f, -0.05f}, {-0.07f, 0.04f}, {0.05f, 0.05f}, {-0.04f, -0.03f}, {0.02f, 0.01f}};
+        for (Vec2 o : offsets) {
+            if (scene) scene->camera().position = o;
+            co_await Wait(0.05f);
+        }
+        if (scene) scene->camera().position = {0, 0};
+    }
+};
+
+Node& WorldSprite(Node& parent, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size, int order) {
+    Node& n = parent.CreateChild(name);
+    n.position = at;
+    n.size = size;
+    n.pivot = {0.5f, 0.5f};
+    n.sortingOrder = order;
+    n.AddBehaviour<SpriteRenderer>(sprite);
+    return n;
+}
+
+ParticleEmitter& Rings(Node& parent, const std::string& name, int order, float size, Color c) {
+    Node& n = parent.CreateChild(name);
+    n.sortingOrder = order;
+    auto& e = n.AddBehaviour<ParticleEmitter>();
+    e.mode = ParticleEmitter::Mode::Ring;
+    e.startSize = 0.1f;
+    e.endSize = size;
+    e.lifetime = 1.4f;
+    e.startColor = c;
+    e.endColor = c.WithAlpha(0);
+    return e;
+}
+
+// A strain bar: caption, framed bar with its fill, and the load in per cent beside it.
+struct Bar {
+    Image* fill = nullptr;
+    Text* figure = nullptr;
+    Image* condition = nullptr;
+};
+
+Bar MakeBar(Node& parent, const std::string& name, float y, const std::string& caption, Color fillColor, bool withCondition) {
+    Bar b;
+    ui::Label(parent, name + "Caption", {24, y}, {140, 44}, caption, ui::size::Small, ui::color::Ink);
+    auto& frame = ui::Box(parent, name + "Frame", {170, y + 4}, {280, 36}, ui::color::WindowDark, 10);
+    (void)frame;
+    Node& fill = parent.CreateChild(name);
+    fill.Place({0, 0}, {0, 0}, {174, y + 8}, {272, 28});
+    b.fill = &fill.AddBehaviour<Image>();
+    b.fill->color = fillColor;
+    b.fill->fill = FillMethod::Horizontal;
+    b.fill->fillAmount = 0;
+    b.figure = &ui::Label(parent, name + "Percent", {462, y}, {100, 44}, "0%", ui::size::Small, ui::color::Accent, HAlign::Right);
+    b.figure->bold = true;
+    if (withCondition) {
+        Node& cond = parent.CreateChild(name + "Condition");
+        cond.Place({0, 0}, {0, 0}, {174, y + 40}, {272, 6});
+        b.condition = &cond.AddBehaviour<Image>();
+        b.condition->color = ui::color::Good;
+        b.condition->fill = FillMethod::Horizontal;
+    }
+    return b;
+}
+
+std::string PercentText(float v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%d%%", static_cast<int>(std::lround(Clamp01(v) * 100)));
+    return buf;
+}
+
+// A hold control: down and up call `on(true)` / `on(false)`.
+template <typename F>
+void Hold(Button& b, F on) {
+    b.Keep(b.onDown.Connect([on] { on(true); }));
+    b.Keep(b.onUp.Connect([on] { on(false); }));
+}
+
+Node& SceneWindow(Node& parent, const std::string& name, Vec2 size, const std::string& title) {
+    Node& panel = ui::MakeWindow(parent, name, size, title);
+    Node* bg = panel.parent();
+    // The scene's own backgrounds darken; the window's own one only takes the presses.
+    if (auto* img = bg->Get<Image>()) img->color = Color::Clear();
+    bg->SetActive(false);
+    return panel;
+}
+
+}  // namespace
+
+bool Level01Scene::EnsureGameState() {
+    if (!StaticCatalog::Installed()) {
+        auto result = CatalogLoader::LoadFromDirectory(Platform::ContentDir() / "catalog");
+        if (!result.Ok()) {
+            Log::Line("The catalog cannot be read:\n" + result.Message());
+            return false;
+        }
+        StaticCatalog::SetGameCatalog(result.catalog);
+        if (auto langs = Languages::LoadFromFolder(Platform::ContentDir() / "lang")) SI::SetMassiveStringsForGame(langs);
+        SI::LoadSettings();
+        SI::SetCurentLanguageTexts(SI::IndexCurentLanguage);
+        SI::LoadingProfile();
+        SI::RollLocationWeather();
+        SI::Calcuple();
+    }
+    if (!RequestedLocation.empty()) {
+        SI::IDCurentLocation = RequestedLocation;
+        RequestedLocation.clear();
+    }
+    if (SI::IDCurentLocation == "None") SI::IDCurentLocation = "Location_0";
+    return true;
+}
+
+void Level01Scene::Build(Scene& scene) {
+    EnsureGameState();
+    const std::string loc = SI::IDCurentLocation;
+    scene.camera().position = {0, 0};
+    scene.camera().orthographicSize = GamePlay::cameraOrthographicSizeMax;
+    Node& world = scene.world();
+    Node& ui = scene.ui();
+
+    // ---- world ---------------------------------------------------------------------------
+    WorldSprite(world, "LocationFone", StaticCatalog::GetLocationSprite(loc), {0, 0}, {2 * kViewHalfWidth + 0.4f, 9.4f}, -100);
+    Node& water = world.CreateChild("Water");
+    water.pivot = {0.5f, 0.5f};
+    water.position = {0, -1.9f};
+    water.size = {2 * kViewHalfWidth + 0.4f, 5.6f};
+    water.sortingOrder = -50;
+    auto& waterArea = water.AddBehaviour<HitArea>("RayCast");
+
+    Node& zone = WorldSprite(world, "CastingZone", "ui/casting_zone", {1, -2.4f}, {1.5f, 1.5f}, 5);
+    auto& drag = zone.AddBehaviour<DragCastingZone>();
+    drag.Listen(waterArea);
+
+    Node& pullOut = world.CreateChild("PullOutZone");
+    pullOut.position = {3.4f, -4.1f};
+    Node& tip = world.CreateChild("RodTip");
+    tip.position = {3.25f, 0.95f};
+
+    Node& rod = world.CreateChild("Rod");
+    rod.position = {7.3f, -4.9f};
+    rod.pivot = {0.5f, 0};
+    rod.sortingOrder = 20;
+    Node& rodSprite = WorldSprite(rod, "RodSprite", "", {0, 0}, {0.32f, 7.2f}, 20);
+    rodSprite.pivot = {0.5f, 0};
+    rodSprite.rotation = 35;
+    auto& rodScript = rod.AddBehaviour<RodScript>();
+    RodScript::AuthorClips(rod);
+    rodScript.ANMRodAnimator = rod.Get<Animator>();
+    rodScript.MATRodMaterial = rodSprite.Get<SpriteRenderer>();
+
+    Node& lineNode = world.CreateChild("FLine");
+    lineNode.sortingOrder = 15;
+    auto& lineRenderer = lineNode.AddBehaviour<LineRenderer>();
+    lineRenderer.width = 0.022f;
+
+    Node& rig = world.CreateChild("FloatWobbler");
+    rig.sortingOrder = 10;
+    rig.position = tip.position;
+    auto& rigAnim = rig.AddBehaviour<Animation>();
+    auto& rigAnimator = rig.AddBehaviour<Animator>();
+    rigAnimator.animation = &rigAnim;
+    auto& floatWobbler = rig.AddBehaviour<FloatWobblerScript>();
+    floatWobbler.ANMFloatAnimator = &rigAnimator;
+    Node& castSprite = WorldSprite(rig, "CastSprite", "", {0, 0}, {0.3f, 0.6f}, 12);
+    Node& castGlow = WorldSprite(castSprite, "CastGlow", "", {0, 0}, {0.7f, 1.1f}, 11);
+    Node& floatGroup = rig.CreateChild("FloatRenderer");
+    Node& floatSprite = WorldSprite(floatGroup, "FloatGameSprite", "", {0, 0.25f}, {0.28f, 0.56f}, 12);
+    floatSprite.pivot = {0.5f, 0.1f};
+    Node& glow = WorldSprite(floatSprite, "Glow", "", {0, 0.3f}, {0.7f, 0.9f}, 11);
+    Node& reflection = WorldSprite(floatGroup, "FloatGamReflection", "", {0, 0}, {0.28f, 0.56f}, 9);
+    reflection.pivot = {0.5f, 0.1f};
+    reflection.rotation = 180;
+    reflection.Get<SpriteRenderer>()->color = Color{255, 255, 255, 70};
+    Node& glowReflection = WorldSprite(reflection, "GlowReflection", "", {0, 0.3f}, {0.7f, 0.9f}, 8);
+    glowReflection.Get<SpriteRenderer>()->color = Color{255, 255, 255, 60};
+    FloatWobblerScript::AuthorClips(rig, rigAnimator);
+    auto& splash = rig.CreateChild("WaterSplesh").AddBehaviour<ParticleEmitter>();
+    splash.mode = ParticleEmitter::Mode::Burst;
+    splash.startSize = 0.09f;
+    splash.endSize = 0.03f;
+    splash.speed = 2.2f;
+    splash.gravity = 6;
+    splash.lifetime = 0.6f;
+    splash.burstCount = 18;
+    splash.startColor = Color{230, 245, 255, 230};
+    splash.node().sortingOrder = 13;
+    auto& splashAction = rig.CreateChild("WaterSpleshAction").AddBehaviour<ParticleEmitter>();
+    splashAction.mode = ParticleEmitter::Mode::Burst;
+    splashAction.startSize = 0.12f;
+    splashAction.endSize = 0.04f;
+    splashAction.speed = 3;
+    splashAction.gravity = 7;
+    splashAction.lifetime = 0.8f;
+    splashAction.burstCount = 30;
+    splashAction.startColor = Color{230, 245, 255, 240};
+    floatWobbler.WaterSplesh = &splash;
+    floatWobbler.WaterSpleshAction = &splashAction;
+    floatWobbler.WaterRingsCast = &Rings(rig, "WaterRingsCast", 8, 1.4f, Color{235, 245, 255, 200});
+    floatWobbler.WaterRingsMove = &Rings(rig, "WaterRingsMove", 8, 0.9f, Color{235, 245, 255, 170});
+    floatWobbler.WaterRingsBite = &Rings(rig, "WaterRingsBite", 8, 1.1f, Color{255, 250, 220, 220});
+    floatWobbler.StartPosition = &tip;
+    floatWobbler.OBJCastSprite = &castSprite;
+    floatWobbler.OBJCastGlow = &castGlow;
+    floatWobbler.OBJFloatRenderer = &floatGroup;
+    floatWobbler.OBJFloatGameSprite = &floatSprite;
+    floatWobbler.OBJFloatGamReflection = &reflection;
+    floatWobbler.OBJGlow = &glow;
+    floatWobbler.OBJGlowReflection = &glowReflection;
+    castSprite.SetActive(false);
+    floatSprite.SetActive(false);
+    reflection.SetActive(false);
+
+    auto& line = lineNode.AddBehaviour<SimpleLine>();
+    line.tip = &tip;
+    line.rig = &rig;
+    line.line = &lineRenderer;
+
+    // ---- HUD -----------------------------------------------------------------------------
+    Node& controller = ui.CreateChild("GameLogic");
+    controller.Fill();
+    Node& overlay = controller.CreateChild("IMGPressReelPower");
+    overlay.Fill();
+    auto& overlayImage = overlay.AddBehaviour<Image>();
+    overlayImage.color = Color{252, 67, 27, 0};
+
+    Node& distanceLabelNode = controller.CreateChild("TextValueDistance");
+    distanceLabelNode.Place({0, 0}, {0.5f, 0}, {0, 0}, {220, 50});
+    auto& distanceLabel = distanceLabelNode.AddBehaviour<Text>("3.0 m.", ui::size::Body, ui::color::Ink);
+    distanceLabel.align = HAlign::Center;
+    distanceLabel.bold = true;
+    distanceLabel.shadow = true;
+    drag.TextValueDistance = &distanceLabel;
+
+    Node& gameUI = controller.CreateChild("GameUI");
+    gameUI.Fill();
+    auto& uiAnim = gameUI.AddBehaviour<Animation>();
+
+    // Main buttons: the cast, the rig switch and the tackle line.
+    Node& mainButtons = gameUI.CreateChild("MainButtons");
+    mainButtons.Fill();
+    auto& castButton = ui::MakeButton(mainButtons, "StartCast", {1520, 900}, {360, 140}, SI::GetlocalisedString(206));
+    auto& rigButton = ui::MakeButton(mainButtons, "SwitchFishingType", {40, 930}, {300, 110}, "", ui::ButtonStyle::Blue);
+    auto& tackleLine = ui::Label(mainButtons, "TackleInfo", {380, 980}, {1100, 60}, "", ui::size::Small, ui::color::Ink);
+    tackleLine.shadow = true;
+
+    // Game panel: strike (float), reel (wobbler), pull-out.
+    Node& gamePanel = gameUI.CreateChild("GamePanel");
+    gamePanel.Fill();
+    auto& strike = ui::MakeButton(gamePanel, "FloatJerk", {1520, 900}, {360, 140}, SI::GetlocalisedString(207));
+    Node& wobReel = gamePanel.CreateChild("PullUpWobbler");
+    wobReel.Place({0, 0}, {0, 0}, {1660, 820}, {220, 220});
+    wobReel.AddBehaviour<Panel>(ui::color::Window, 110, ui::color::Frame, 4);
+    auto& wobReelButton = wobReel.AddBehaviour<Button>();
+    Node& wobReelPic = wobReel.CreateChild("ReelPicture");
+    wobReelPic.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {170, 170});
+    wobReelPic.AddBehaviour<Image>("ui/rod").preserveAspect = true;
+    auto& wobReelSpin = wobReel.AddBehaviour<ReelButton>();
+    wobReelSpin.TRFButtonImage = &wobReelPic;
+    auto& pullOutButton = ui::MakeButton(gamePanel, "PullOutRod", {40, 930}, {300, 110}, "\u2190 " + SI::GetlocalisedString(148), ui::ButtonStyle::Blue);
+
+    // Action panels: the three strain bars, fatigue, progress, reel and cut.
+    Node& actionPanels = gameUI.CreateChild("ActionPanels");
+    actionPanels.Fill();
+    Node& barPanel = actionPanels.CreateChild("ActionBarPanel");
+    barPanel.Place({0, 0}, {0, 0}, {30, 30}, {590, 210});
+    auto& barBox = barPanel.AddBehaviour<Panel>(ui::color::Window, 20, ui::color::Frame, 2);
+    barBox.raycastTarget = false;
+    Bar lineBar = MakeBar(barPanel, "FlineBar", 16, SI::GetlocalisedString(146), Color{120, 200, 255, 255}, false);
+    Bar reelBar = MakeBar(barPanel, "ReelBar", 80, SI::GetlocalisedString(147), Color{255, 200, 90, 255}, true);
+    Bar rodBar = MakeBar(barPanel, "RodBar", 144, SI::GetlocalisedString(148), Color{255, 140, 90, 255}, true);
+
+    Node& powerPanel = actionPanels.CreateChild("FishPowerPanel");
+    powerPanel.Place({0.5f, 0}, {0.5f, 0}, {0, 30}, {640, 70});
+    powerPanel.AddBehaviour<Panel>(ui::color::Window, 20, ui::color::Frame, 2).raycastTarget = false;
+    ui::Label(powerPanel, "Caption", {20, 8}, {260, 54}, SI::GetlocalisedString(23), ui::size::Small, ui::color::Ink);
+    ui::Box(powerPanel, "Frame", {290, 18}, {330, 34}, ui::color::WindowDark, 10);
+    Node& powerFill = powerPanel.CreateChild("FishPowerBar");
+    powerFill.Place({0, 0}, {0, 0}, {294, 22}, {322, 26});
+    auto& powerImage = powerFill.AddBehaviour<Image>();
+    powerImage.color = ui::color::Good;
+    powerImage.fill = FillMethod::Horizontal;
+
+    Node& progress = actionPanels.CreateChild("ActionProgress");
+    progress.Place({0.5f, 0}, {0.5f, 0}, {0, 116}, {640, 26});
+    progress.AddBehaviour<Panel>(ui::color::WindowDark, 12, ui::color::Frame, 2).raycastTarget = false;
+    Node& progressFill = progress.CreateChild("Fill");
+    progressFill.Place({0, 0}, {0, 0}, {0, 0}, {0, 26});
+    progressFill.AddBehaviour<Panel>(ui::color::Accent, 12).raycastTarget = false;
+    auto& slider = progress.AddBehaviour<Slider>();
+    slider.fill = &progressFill;
+    slider.interactable = false;
+
+    Node& reelAction = actionPanels.CreateChild("PressReelButtonAction");
+    reelAction.Place({0, 0}, {0, 0}, {1620, 780}, {260, 260});
+    reelAction.AddBehaviour<Panel>(ui::color::Window, 130, ui::color::Accent, 5);
+    auto& reelActionButton = reelAction.AddBehaviour<Button>();
+    Node& reelPic = reelAction.CreateChild("ReelPicture");
+    reelPic.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
+    reelPic.AddBehaviour<Image>("ui/rod").preserveAspect = true;
+    auto& reelSpin = reelAction.AddBehaviour<ReelButton>();
+    reelSpin.TRFButtonImage = &reelPic;
+    auto& cut = ui::MakeButton(actionPanels, "FLineClip", {40, 930}, {300, 110}, "\u2702 " + SI::GetlocalisedString(146), ui::ButtonStyle::Red);
+
+    // The UI clips: game panel and action panels slide up from below the screen, the main
+    // buttons slide down out of it.
+    uiAnim.AddClip(Clip{"HideShowGamePanel", 0, {}}
+                       .Add("GamePanel", AnimProperty::PositionY, {{0, 330}, {0.35f, 0}})
+                       .Add("GamePanel", AnimProperty::Active, {{0, 0}, {0.0001f, 1}, {0.35f, 1}}));
+    uiAnim.AddClip(Clip{"HideActionPanels", 0, {}}
+                       .Add("ActionPanels", AnimProperty::PositionY, {{0, 330}, {0.4f, 0}})
+                       .Add("ActionPanels", AnimProperty::Active, {{0, 0}, {0.0001f, 1}, {0.4f, 1}}));
+    uiAnim.AddClip(Clip{"HideAllMainButtons", 0, {}}
+                       .Add("MainButtons", AnimProperty::PositionY, {{0, 0}, {0.3f, 330}})
+                       .Add("MainButtons", AnimProperty::Active, {{0, 1}, {0.2999f, 1}, {0.3f, 0}}));
+    uiAnim.Sample("HideShowGamePanel", 0);
+    uiAnim.Sample("HideActionPanels", 0);
+    uiAnim.Sample("HideAllMainButtons", 0);
+
+    // Close-up float and wobbler depth views.
+    Node& floatView = controller.CreateChild("FloatVisualPanel");
+    floatView.Place({1, 0}, {1, 0}, {-30, 30}, {220, 300});
+    floatView.AddBehaviour<Panel>(Color{40, 70, 90, 220}, 20, ui::color::Frame, 2).raycastTarget = false;
+    floatView.clipChildren = true;
+    ui::Box(floatView, "WaterLine", {0, 150}, {220, 150}, Color{30, 90, 120, 200}, 0);
+    Node& floatPic = floatView.CreateChild("FloatImage");
+    floatPic.Place({0, 0}, {0.5f, 0.9f}, {110, 150}, {90, 180});
+    auto& floatImage = floatPic.AddBehaviour<Image>();
+    floatImage.preserveAspect = true;
+    auto& floatVisual = floatView.AddBehaviour<FloatVisualPanel>();
+    floatVisual.FloatImage = &floatImage;
+    floatVisual.FloatTransform = &floatPic;
+    floatVisual.SCRFloat = &floatWobbler;
+    floatVisual.anchor = {110, 150 + 25.6f};
+    floatView.SetActive(false);
+
+    Node& wobView = controller.CreateChild("WobblerVisualPanel");
+    wobView.Place({1, 0}, {1, 0}, {-30, 30}, {220, 300});
+    wobView.AddBehaviour<Panel>(Color{25, 60, 80, 220}, 20, ui::color::Frame, 2).raycastTarget = false;
+    ui::Box(wobView, "Bottom", {0, 270}, {220, 30}, Color{90, 75, 50, 230}, 0);
+    Node& wobPic = wobView.CreateChild("WoblerImage");
+    wobPic.Place({0, 0}, {0.5f, 0.5f}, {110, 150}, {130, 70});
+    auto& wobImage = wobPic.AddBehaviour<Image>();
+    wobImage.preserveAspect = true;
+    auto& wobVisual = wobView.AddBehaviour<WobblerVisualPanel>();
+    wobVisual.OBJWobblerImage = &wobImage;
+    wobVisual.TransformWobler = &wobPic;
+    wobVisual.centreY = 150;
+    wobView.SetActive(false);
+
+    // The bite sign: shown exactly while the float shows a bite.
+    Node& biteSign = controller.CreateChild("BiteIndicator");
+    biteSign.Place({0.5f, 0}, {0.5f, 0}, {0, 170}, {420, 90});
+    biteSign.AddBehaviour<Panel>(Color{200, 60, 40, 235}, 45, ui::color::Accent, 4).raycastTarget = false;
+    auto& biteText = ui::Label(biteSign, "Text", {0, 0}, {420, 90}, "! " + SI::GetlocalisedString(205) + " !",
+                               ui::size::Heading, Color::White(), HAlign::Center);
+    biteText.bold = true;
+    biteSign.SetActive(false);
+
+    Node& hookBanner = controller.CreateChild("FishInHookPanel");
+    hookBanner.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -160}, {560, 110});
+    hookBanner.AddBehaviour<Panel>(Color{30, 120, 60, 235}, 30, ui::color::Accent, 3).raycastTarget = false;
+    auto& hookText = ui::Label(hookBanner, "TXTFishInHook", {0, 0}, {560, 110}, "", ui::size::Title, Color::White(), HAlign::Center);
+    hookText.bold = true;
+    auto& hookAnim = hookBanner.AddBehaviour<Animation>();
+    hookAnim.AddClip(Clip{"FishInHookPanelAnim", 0, {}}
+                         .Add("", AnimProperty::Active, {{0, 1}, {1.59f, 1}, {1.6f, 0}})
+                         .Add("", AnimProperty::ScaleX, {{0, 0.4f}, {0.2f, 1.1f}, {0.35f, 1}, {1.6f, 1}})
+                         .Add("", AnimProperty::ScaleY, {{0, 0.4f}, {0.2f, 1.1f}, {0.35f, 1}, {1.6f, 1}}));
+    auto& hookPanel = hookBanner.AddBehaviour<FishInHookPanel>();
+    hookPanel.TXTFishInHook = &hookText;
+    hookPanel.Anim = &hookAnim;
+    hookBanner.SetActive(false);
+
+    // ---- windows -------------------------------------------------------------------------
+    Node& windows = controller.CreateChild("Windows");
+    windows.Fill();
+    auto shade = [&](const std::string& name) -> Node& {
+        Node& n = windows.CreateChild(name);
+        n.Fill();
+        auto& img = n.AddBehaviour<Image>();
+        img.color = ui::color::Shade;
+        img.raycastTarget = true;
+        n.SetActive(false);
+        return n;
+    };
+    Node& windowsBG = shade("OBJWindowsBG");
+    Node& details = SceneWindow(windows, "OBJDetailsWindow", {900, 420}, "");
+    auto& detailsHeader = ui::Label(details, "Header", {40, 24}, {820, 70}, "", ui::size::Heading, ui::color::Accent, HAlign::Center);
+    auto& detailsInfo = ui::Label(details, "Info", {40, 110}, {820, 150}, "", ui::size::Body, ui::color::Ink, HAlign::Center);
+    auto& detailsClose = ui::MakeButton(details, "CloseDetailsWindow", {300, 290}, {300, 100}, "OK");
+    Node& broken = SceneWindow(windows, "OBJINVBrokenWindow", {900, 420}, "");
+    auto& brokenHeader = ui::Label(broken, "Header", {40, 24}, {820, 70}, "", ui::size::Heading, ui::color::Accent, HAlign::Center);
+    auto& brokenInfo = ui::Label(broken, "Info", {40, 110}, {820, 150}, "", ui::size::Body, ui::color::Ink, HAlign::Center);
+    auto& brokenClose = ui::MakeButton(broken, "CloseINVBrokenWindow", {300, 290}, {300, 100}, "OK");
+    Node& dialogue = controller.CreateChild("OBJDialogueWindow");
+    dialogue.Place({0.5f, 0}, {0.5f, 0}, {0, 280}, {900, 120});
+    dialogue.AddBehaviour<Panel>(ui::color::Window, 24, ui::color::Frame, 2).raycastTarget = false;
+    auto& dialogueText = ui::Label(dialogue, "Text", {30, 10}, {840, 100}, "", ui::size::Body, ui::color::Ink, HAlign::Center);
+    dialogue.SetActive(false);
+    Node& lost = SceneWindow(windows, "OBJWindowFishLost", {900, 420}, "");
+    auto& lostText = ui::Label(lost, "Text", {40, 60}, {820, 160}, "", ui::size::Heading, ui::color::Bad, HAlign::Center);
+    auto& lostClose = ui::MakeButton(lost, "CloseWindowFishLost", {300, 290}, {300, 100}, "OK");
+    Node& training = SceneWindow(windows, "OBJTrainingWindow", {900, 420}, "");
+    auto& trainingText = ui::Label(training, "Text", {40, 60}, {820, 180}, "", ui::size::Body, ui::color::Ink, HAlign::Center);
+    auto& training1 = ui::MakeButton(training, "CloseTrainingWindow_1", {300, 290}, {300, 100}, "OK");
+    auto& training2 = ui::MakeButton(training, "CloseTrainingWindow_2", {300, 290}, {300, 100}, "OK");
+    Node& fishWindow = SceneWindow(windows, "OBJFishCatchWindow", {1000, 560}, "");
+    auto& fishName = ui::Label(fishWindow, "FishName", {40, 30}, {920, 70}, "", ui::size::Heading, ui::color::Accent, HAlign::Center);
+    auto& fishPic = ui::Picture(fishWindow, "FishPicture", {300, 100}, {400, 200}, "");
+    auto& fishInfo = ui::Label(fishWindow, "FishInfo", {40, 310}, {920, 110}, "", ui::size::Body, ui::color::Ink, HAlign::Center);
+    auto& fishKeep = ui::MakeButton(fishWindow, "CloseCatchWindow", {350, 440}, {300, 100}, SI::GetlocalisedString(157));
+    Node& findWindow = SceneWindow(windows, "OBJFindCatchWindow", {1000, 560}, "");
+    auto& findName = ui::Label(findWindow, "FindName", {40, 30}, {920, 70}, "", ui::size::Heading, ui::color::Turquoise, HAlign::Center);
+    auto& findPic = ui::Picture(findWindow, "FindPicture", {300, 100}, {400, 200}, "");
+    auto& findKeep = ui::MakeButton(findWindow, "CloseCatchWindow", {350, 440}, {300, 100}, SI::GetlocalisedString(157));
+    Node& topBG = shade("OBJTopWindowsBG");
+    Node& levelWindow = SceneWindow(windows, "OBJNewLevelWindow", {800, 380}, SI::GetlocalisedString(168));
+    ui::Label(levelWindow, "Text", {40, 110}, {720, 130}, SI::GetlocalisedString(169), ui::size::Body, ui::color::Ink, HAlign::Center);
+    auto& levelClose = ui::MakeButton(levelWindow, "OpenCloseSubWindows", {250, 260}, {300, 100}, "OK");
+    Node& taskWindow = SceneWindow(windows, "OBJTaskCompletedWindow", {800, 380}, "");
+    auto& taskText = ui::Label(taskWindow, "Text", {40, 60}, {720, 170}, "", ui::size::Body, ui::color::Ink, HAlign::Center);
+    auto& taskClose = ui::MakeButton(taskWindow, "OpenCloseSubWindows", {250, 260}, {300, 100}, "OK");
+
+    // The input mask: while shown no control of the scene can be pressed.
+    Node& mask = controller.CreateChild("ButtonsMaskPanel");
+    mask.Fill();
+    auto& maskImage = mask.AddBehaviour<Image>();
+    maskImage.color = Color::Clear();
+    maskImage.raycastTarget = true;
+    mask.SetActive(false);
+
+    // ---- controller and state machine ----------------------------------------------------
+    auto& logic = controller.AddBehaviour<GameLogicScript>();
+    auto& play = controller.AddBehaviour<GamePlay>();
+    logic.SCRGamePlay = &play;
+    logic.OBJWindowsBG = &windowsBG;
+    logic.OBJTopWindowsBG = &topBG;
+    logic.OBJDetailsWindow = details.parent();
+    logic.TXTDetailsHeader = &detailsHeader;
+    logic.TXTDetailsInfo = &detailsInfo;
+    logic.OBJINVBrokenWindow = broken.parent();
+    logic.TXTINVBrokenHeader = &brokenHeader;
+    logic.TXTINVBrokenInfo = &brokenInfo;
+    logic.OBJDialogueWindow = &dialogue;
+    logic.TXTDialogue = &dialogueText;
+    logic.OBJWindowFishLost = lost.parent();
+    logic.TXTFishLost = &lostText;
+    logic.OBJTrainingWindow = training.parent();
+    logic.TXTTraining = &trainingText;
+    logic.OBJTrainingClose1 = &training1.node();
+    logic.OBJTrainingClose2 = &training2.node();
+    logic.OBJRod = &rod;
+    logic.TXTRigKind = ui::ButtonLabel(rigButton.node());
+    logic.UpdateInventoryPanel = [&tackleLine, &logic] {
+        auto amount = [](UserInventoryEnums k, const std::string& id) {
+            return id == "None" ? std::string("---") : std::to_string(SI::GetInventoryValue(k, id));
+        };
+        auto cond = [](UserInventoryEnums k, const std::string& id) {
+            return id == "None" ? std::string("---") : std::to_string(SI::GetInventoryValue(k, id)) + "%";
+        };
+        std::string s;
+        if (logic.TypeFishing == FishingGameType::Float)
+            s = SI::GetlocalisedString(114) + " " + amount(UserInventoryEnums::Baits, SI::CurrentUserBaitID) + "   " +
+                SI::GetlocalisedString(143) + " " + amount(UserInventoryEnums::Hooks, SI::CurrentUserHookID) + "   " +
+                SI::GetlocalisedString(144) + " " + amount(UserInventoryEnums::Floats, SI::CurrentUserFloatID);
+        else
+            s = SI::GetlocalisedString(145) + " " + amount(UserInventoryEnums::Wobblers, SI::CurrentUserWobblerID);
+        s += "   " + SI::GetlocalisedString(146) + " " + amount(UserInventoryEnums::FLines, SI::CurrentUserFLineID) + "   " +
+             SI::GetlocalisedString(147) + " " + cond(UserInventoryEnums::Reels, SI::CurrentUserReelID) + "   " +
+             SI::GetlocalisedString(148) + " " + cond(UserInventoryEnums::Rods, SI::CurrentUserRodID);
+        tackleLine.SetText(s);
+    };
+
+    auto& reelSource = controller.AddBehaviour<AudioSource>();
+    play.ANMGameUI = &uiAnim;
+    play.SCRGameLogic = &logic;
+    play.ASFXSound = &reelSource;
+    play.SCRFXSound = [&controller](const std::string& clip) {
+        if (App* a = controller.app()) a->audio().Play(clip, SI::SoundFX / 100.f, false);
+    };
+    play.SCRFline = [&line](bool tension) { line.SetLineTension(tension); };
+    play.MakeLineTaut = [&line] { line.MakeTaut(); };
+    play.OBJCastingZone = &zone;
+    play.TRFCastingZone = &drag;
+    play.OBJPullOutZone = &pullOut;
+    play.OBJActionBarPanel = &barPanel;
+    play.OBJFloatVisualPanel = &floatView;
+    play.SCRFloatVisualP = &floatVisual;
+    play.OBJWobblerVisualPanel = &wobView;
+    play.SCRWobblerVisualP = &wobVisual;
+    play.OBJButtonsMaskPanel = &mask;
+    play.OBJButtonCutting = &strike.node();
+    play.OBJButtonPullUpWobbler = &wobReel;
+    play.SCRReelButtonPullUp = &wobReelSpin;
+    play.SCRReelButtonAction = &reelSpin;
+    play.SCRFloatWobbler = &floatWobbler;
+    play.OBJFishCatchWindow = fishWindow.parent();
+    play.OBJFindCatchWindow = findWindow.parent();
+    play.OBJNewLevelWindow = levelWindow.parent();
+    play.OBJTaskCompletedWindow = taskWindow.parent();
+    play.SCRFishInHook = &hookPanel;
+    play.IMGFlineBarImage = lineBar.fill;
+    play.IMGReelBarImage = reelBar.fill;
+    play.IMGRodBarImage = rodBar.fill;
+    play.IMGReelPercentBar = reelBar.condition;
+    play.IMGRodPercentBar = rodBar.condition;
+    play.IMGPressReelPower = &overlayImage;
+    play.CAMGameCamera = &scene.camera();
+    play.OBJBiteIndicator = &biteSign;
+    play.ShowBarFigures = [lineBar, reelBar, rodBar](float l, float re, float ro, float, float) {
+        lineBar.figure->SetText(PercentText(l));
+        reelBar.figure->SetText(PercentText(re));
+        rodBar.figure->SetText(PercentText(ro));
+        auto warn = [](Text* t, float v) { t->color = v > 0.99f ? ui::color::Bad : (v >= 0.5f ? ui::color::Accent : ui::color::Ink); };
+        warn(lineBar.figure, l);
+        warn(reelBar.figure, re);
+        warn(rodBar.figure, ro);
+    };
+    play.SetFishWindow = [&fishName, &fishPic, &fishInfo](const LandingResult& r) {
+        fishName.SetText(StaticCatalog::GetFishName(r.fish));
+        fishPic.sprite = StaticCatalog::GetFishSprite(r.fish);
+        std::string stars(static_cast<size_t>(std::max(0, r.stars)), '*');
+        fishInfo.SetText(SI::GetWeightInKG(r.weight) + "   " + stars + "\n" + SI::GetlocalisedString(158) + " +" +
+                         std::to_string(r.totalExp) + "   " + r.tackleName);
+    };
+    play.SetFindWindow = [&findName, &findPic](GarbageEnums g, int) {
+        findName.SetText(StaticCatalog::GetGarbageName(g));
+        findPic.sprite = StaticCatalog::GetGarbageSprite(g);
+    };
+    play.SetTaskCompletedWindow = [&taskText](bool epic, int index, int gold, EpicTaskEnum task) {
+        taskText.SetText((epic ? TasksGetSet::GetNameETask(task) : StaticCatalog::GetFishName(TasksGetSet::GetFishIDDTask(index))) +
+                         "\n+" + std::to_string(gold));
+    };
+    floatWobbler.SCRGamePlay = &play;
+    floatWobbler.SCRSoundFX = play.SCRFXSound;
+    auto& shake = controller.AddBehaviour<CameraShake>();
+    shake.scene = &scene;
+    floatWobbler.SCRCameraShake = [&shake] { shake.PlayShake(); };
+    floatWobbler.OBJFishPowerPanel = &powerPanel;
+    floatWobbler.IMGFishPowerBar = &powerImage;
+    floatWobbler.SLDActionProgress = &slider;
+
+    // Control bindings.
+    castButton.Keep(castButton.onClick.Connect([&play] { play.StartCast(); }));
+    rigButton.Keep(rigButton.onClick.Connect([&logic] { logic.SwitchFishingType(); }));
+    strike.Keep(strike.onClick.Connect([&play] { play.FloatJerk(); }));
+    pullOutButton.Keep(pullOutButton.onClick.Connect([&play] { play.PullOutRod(); }));
+    Hold(wobReelButton, [&play](bool on) { play.PullUpWobbler(on); });
+    Hold(reelActionButton, [&play, &reelSpin](bool on) {
+        play.PressReelButtonAction(on);
+        reelSpin.RotateActive(on && play.ActionActive);
+    });
+    cut.Keep(cut.onClick.Connect([&play] { play.FLineClip(); }));
+    lostClose.Keep(lostClose.onClick.Connect([&play] { play.CloseWindowFishLost(); }));
+    fishKeep.Keep(fishKeep.onClick.Connect([&play] { play.CloseCatchWindow(); }));
+    findKeep.Keep(findKeep.onClick.Connect([&play] { play.CloseCatchWindow(); }));
+    levelClose.Keep(levelClose.onClick.Connect([&play] { play.OpenCloseSubWindows(); }));
+    taskClose.Keep(taskClose.onClick.Connect([&play] { play.OpenCloseSubWindows(); }));
+    training1.Keep(training1.onClick.Connect([&play] { play.CloseTrainingWindow(1); }));
+    training2.Keep(training2.onClick.Connect([&play] { play.CloseTrainingWindow(2); }));
+    detailsClose.Keep(detailsClose.onClick.Connect([&logic] { logic.OpenCloseDetailsWindow(false); }));
+    brokenClose.Keep(brokenClose.onClick.Connect([&logic] { logic.OpenCloseINVBrokenWindow(false); }));
+
+    // ---- loading panel -------------------------------------------------------------------
+    Node& loading = ui.CreateChild("LoadingGame");
+    loading.Fill();
+    loading.AddBehaviour<Image>().color = Color{14, 26, 38, 255};
+    loading.Get<Image>()->raycastTarget = true;
+    auto& locPic = ui::Picture(loading, "LocationPicture", {560, 150}, {800, 450}, "");
+    auto& locName = ui::Label(loading, "LocationName", {360, 620}, {1200, 80}, "", ui::size::Title, ui::color::Accent, HAlign::Center);
+    locName.bold = true;
+    auto& help = ui::Label(loading, "HelpText", {360, 720}, {1200, 120}, "", ui::size::Body, ui::color::Ink, HAlign::Center);
+    Node& cover = loading.CreateChild("LoadingPanel");
+    cover.Place({0, 0}, {0, 0}, {360, 880}, {1200, 80});
+    auto& loadingText = ui::Label(cover, "LoadingText", {0, 0}, {1200, 80}, "", ui::size::Heading, ui::color::Muted, HAlign::Center);
+    auto& cont = ui::MakeButton(loading, "ContinueButton", {760, 870}, {400, 120}, "");
+    auto& loadingGame = loading.AddBehaviour<LoadingGame>();
+    loadingGame.SCRGameLogic = &logic;
+    loadingGame.HelpText = &help;
+    loadingGame.LoadingText = &loadingText;
+    loadingGame.LocationName = &locName;
+    loadingGame.LocationPicture = &locPic;
+    loadingGame.LoadingCover = &cover;
+    loadingGame.ContinueButton = &cont.node();
+    loadingGame.ContinueText = ui::ButtonLabel(cont.node());
+    loadingGame.PlayClick = play.SCRFXSound;
+    cont.Keep(cont.onClick.Connect([&loadingGame] { loadingGame.PressButtonContinue(); }));
+    logic.OBJLoadingPanel = &loading;
+    rod.SetActive(false);
+}
+
+}  // namespace quillmere
