@@ -166,6 +166,22 @@ TEST_F(GameClock, TemperatureFollowsTheHourRainAndTheOffset) {
         script.RealTimeHH = c.hour;
         EXPECT_NEAR(script.GetLocationTemperature(id), c.expected, 0.051f) << c.hour;
     }
+
+    // A place of 10 to 20 degrees: the result is rounded to one decimal, halves to the even one.
+    auto mild = std::make_shared<Catalog>(*cat);
+    mild->Locations[0].MinTemperature = 10.0f;
+    mild->Locations[0].MaxTemperature = 20.0f;
+    StaticCatalog::SetGameCatalog(mild);
+    StaticInstance::LocationWeather[0] = WeatherEnum::Sunny;
+    struct Rounded {
+        int hour;
+        float offset, expected;
+    };
+    for (const Rounded r : {Rounded{18, 0.5f, 20.5f}, {6, 0.25f, 10.2f}, {6, -0.25f, 9.8f}, {6, 0.35f, 10.4f}, {4, 0.0f, 10.5f}}) {
+        script.RealTimeHH = r.hour;
+        script.RandomAddMinusTemp = r.offset;
+        EXPECT_FLOAT_EQ(script.GetLocationTemperature(id), r.expected) << r.hour << " " << r.offset;
+    }
 }
 
 TEST_F(GameClock, PauseAndQuitSaveTheProfile) {
