@@ -3,6 +3,7 @@
 // and runs frames until the game quits; with --script, plays the script and exits with its status.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "app/CommandLine.h"
@@ -14,6 +15,7 @@
 #include "engine/sdl/SdlBackend.h"
 #include "scenes/Level01Scene.h"
 #include "scenes/Scenes.h"
+#include "state/GameSettings.h"
 
 namespace fs = std::filesystem;
 using namespace quillmere;
@@ -48,6 +50,19 @@ bool EmptyFolder(const fs::path& dir) {
         }
     }
     return true;
+}
+
+// The game starts in the menu. A script may ask for another scene on its first line
+// ("# scene: Showcase"), so the showcase's script keeps running as it is.
+std::string StartScene(const CommandLine& cmd) {
+    if (!cmd.scene.empty()) return cmd.scene;
+    if (!cmd.script.empty()) {
+        std::ifstream in(cmd.script);
+        std::string first;
+        const std::string tag = "# scene: ";
+        if (std::getline(in, first) && first.rfind(tag, 0) == 0) return first.substr(tag.size());
+    }
+    return "Menu";
 }
 
 }  // namespace
@@ -89,6 +104,7 @@ int main(int argc, char** argv) {
     backendOptions.assetsDir = cmd.assetsDir;
     Platform::SetAssetsDir(cmd.assetsDir);
     Platform::SetContentDir(cmd.contentDir);
+    GameSettings::Load(Platform::ContentDir() / "settings.json", folder->File("settings.json"));
     AppOptions appOptions;
     backendOptions.virtualFrameStep = appOptions.virtualFrameStep;
     sdl::SdlBackend backend(backendOptions);
@@ -109,7 +125,7 @@ int main(int argc, char** argv) {
 
         RegisterScenes(app.scenes());
         if (!cmd.location.empty()) Level01Scene::RequestedLocation = cmd.location;
-        std::string start = cmd.scene.empty() ? kDefaultStartScene : cmd.scene;
+        std::string start = StartScene(cmd);
         if (!app.scenes().IsRegistered(start)) {
             Log::Line("No scene named " + start);
             return 2;

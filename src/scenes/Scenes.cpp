@@ -1,11 +1,15 @@
 #include "scenes/Scenes.h"
 
+#include "catch/WindowsPreviewScene.h"
 #include "scenes/Level01Scene.h"
+#include "scenes/MenuScene.h"
 #include "scenes/ShowcaseScene.h"
 
 namespace quillmere {
 
 void RegisterScenes(SceneManager& scenes) {
+    scenes.Register("WindowsPreview", [](Scene& scene) { WindowsPreviewScene::Build(scene); });
+    scenes.Register("Menu", [](Scene& scene) { MenuScene::Build(scene); });
     scenes.Register("Showcase", [](Scene& scene) { ShowcaseScene::Build(scene); });
     scenes.Register("Level01", [](Scene& scene) { Level01Scene::Build(scene); });
 }

@@ -1,0 +1,14 @@
+#include "common/LocalisedText.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
+#include "state/StaticInstance.h"
+
+namespace quillmere {
+
+void LocalisedText::Refresh() {
+    if (!Target) Target = node().Get<Text>();
+    if (Target) Target->SetText(StaticInstance::GetlocalisedString(Index));
+}
+
+}  // namespace quillmere

@@ -1,0 +1,59 @@
+#pragma once
+// The stack of short notices of a scene (coins, VIP end, rewards): at most four visible, the
+// oldest on top; each fades out 4 seconds after it came, or goes at once when tapped.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Behaviour.h"
+#include "state/NoticeCreator.h"
+
+namespace quillmere {
+
+class Image;
+class Text;
+class UISoundsPlay;
+
+class Notice : public Behaviour {
+public:
+    static constexpr float LifeTime = 4.0f;
+    static constexpr float FadeTime = 0.35f;
+
+    Image* NoticeImage = nullptr;
+    Text* NoticeText = nullptr;
+    Image* BGImage = nullptr;
+    UISoundsPlay* SoundUILogic = nullptr;
+
+    void SetNotice(const std::string& sprite, Color tint, const std::string& text, Color background);
+    void CloseNotice();
+
+protected:
+    void Start() override;
+
+private:
+    Routine LifeRoutine();
+};
+
+class NoticeCreate : public Behaviour, public NoticeCreator {
+public:
+    static constexpr int MaxNotices = 4;
+    Color PositiveColorNotice{38, 104, 64, 240};
+    Color NegativeColorNotice{128, 42, 42, 240};
+    Node* SlotPanelTransform = nullptr;  // built on Awake when not set
+    UISoundsPlay* SoundUILogic = nullptr;
+
+    void CreateNotice(const std::string& sprite, Color tint, const std::string& text, bool positive,
+                      bool forced) override;
+    int VisibleCount() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Relayout();
+    int serial_ = 0;
+};
+
+}  // namespace quillmere

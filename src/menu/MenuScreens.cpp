@@ -1,0 +1,68 @@
+#include "menu/MenuScreens.h"
+
+#include "common/LocalisedText.h"
+#include "common/ProfileMenu.h"
+#include "common/UiKit.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "menu/MenuLogicScript.h"
+#include "state/StaticInstance.h"
+
+namespace quillmere {
+
+namespace {
+// The panel of a screen that is not built yet: its picture, large and quiet, on the screen's card.
+void EmptyPanel(Node& container, int screen) {
+    Node& card = ui::Box(container, "EmptyScreenPanel", {0, 0}, container.size, {18, 32, 48, 225}, 28).node();
+    auto& frame = card.AddBehaviour<Panel>(Color::Clear(), 28, ui::color::Frame.WithAlpha(140), 3);
+    frame.raycastTarget = false;
+    auto& icon = ui::Picture(card, "EmptyScreenIcon", {container.size.x / 2 - 140, container.size.y / 2 - 160},
+                             {280, 280}, SubMenuIcon(screen));
+    icon.color = {255, 255, 255, 70};
+}
+}  // namespace
+
+const char* SubMenuIcon(int screen) {
+    static const char* icons[SubMenuCount] = {"ui/rod",    "ui/inventory", "ui/store", "ui/album",    "ui/tasks",
+                                              "ui/market", "ui/profile",   "ui/chat",  "ui/settings", "ui/star"};
+    return screen >= 0 && screen < SubMenuCount ? icons[screen] : "ui/home";
+}
+
+void BuildSelectLocationScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 0); }
+void BuildInventoryScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 1); }
+void BuildStoreScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 2); }
+void BuildAlbumScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 3); }
+void BuildTasksScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 4); }
+void BuildMarketScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 5); }
+void BuildChatScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 7); }
+void BuildLeaderboardScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 9); }
+
+void BuildProfileScreen(Node& c, MenuLogicScript&) {
+    ui::Box(c, "ProfileBack", {0, 0}, c.size, {18, 32, 48, 225}, 28);
+    ProfileMenu::Build(c);
+}
+
+void BuildSettingsScreen(Node& c, MenuLogicScript& menu) {
+    EmptyPanel(c, 8);
+    // The settings pages come later; the community window and the credits are already here.
+    auto& social = ui::MakeButton(c, "SHowCloseSocialWindow", {c.size.x / 2 - 440, c.size.y - 140}, {420, 100},
+                                  StaticInstance::GetlocalisedString(137), ui::ButtonStyle::Blue);
+    auto& credits = ui::MakeButton(c, "ShowCloseCredits", {c.size.x / 2 + 20, c.size.y - 140}, {420, 100},
+                                   StaticInstance::GetlocalisedString(239), ui::ButtonStyle::Blue);
+    social.node().AddBehaviour<LocalisedText>(137, ui::ButtonLabel(social.node()));
+    credits.node().AddBehaviour<LocalisedText>(239, ui::ButtonLabel(credits.node()));
+    menu.Keep(social.onClick.Connect([&menu] { menu.SHowCloseSocialWindow(); }));
+    menu.Keep(credits.onClick.Connect([&menu] { menu.ShowCloseCredits(); }));
+}
+
+void BuildMenuScreen(int screen, Node& c, MenuLogicScript& menu) {
+    using Builder = void (*)(Node&, MenuLogicScript&);
+    static const Builder builders[SubMenuCount] = {
+        BuildSelectLocationScreen, BuildInventoryScreen, BuildStoreScreen, BuildAlbumScreen,
+        BuildTasksScreen,          BuildMarketScreen,    BuildProfileScreen, BuildChatScreen,
+        BuildSettingsScreen,       BuildLeaderboardScreen};
+    if (screen >= 0 && screen < SubMenuCount) builders[screen](c, menu);
+}
+
+}  // namespace quillmere

@@ -1,0 +1,35 @@
+#include "state/LSPCompanions.h"
+
+#include "engine/core/App.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
+#include "state/LSP.h"
+#include "state/StaticInstance.h"
+
+namespace quillmere {
+
+void LoadingSession::LoadingFinish() {
+    if (StartMainMenu) StartMainMenu();
+    if (LoadingPanel) LoadingPanel->SetActive(false);
+    if (ContinueText) ContinueText->SetText(StaticInstance::GetlocalisedString(16));
+    if (ContinueButton) ContinueButton->SetActive(true);
+    LSP::CountStartForRate();
+}
+
+void LoadingSession::PressFinish() {
+    StaticInstance::VIPTimePaused = false;
+    if (PlayClick) PlayClick();
+    if (OBJNGUIDecorationCOPY) OBJNGUIDecorationCOPY->Destroy();
+    OBJNGUIDecorationCOPY = nullptr;
+    node().Destroy();
+}
+
+void LoadingBG::OnEnable() {
+    if (LoadingText) LoadingText->SetText(StaticInstance::GetlocalisedString(15));
+}
+
+void SetGame::Start() {
+    if (app()) app()->SetTargetFrameRate(FrameRate);
+}
+
+}  // namespace quillmere
