@@ -12,6 +12,10 @@
 
 namespace quillmere {
 
+namespace {
+constexpr Color kGroup{16, 28, 42, 255};  // opaque: the rounded corners must not show through
+}
+
 void PlayerInfoTopPanel::StartUpdatePlayerInfo() {
     if (!Instance && app())
         if (Node* n = app()->scenes().Find("ObjectInstanse")) Instance = n->Get<InstanceScript>();
@@ -49,20 +53,20 @@ PlayerInfoTopPanel& PlayerInfoTopPanel::Build(Node& parent) {
     auto& panel = bar.AddBehaviour<PlayerInfoTopPanel>();
 
     // Level: a badge with the number and the bar beside it.
-    Node& level = ui::Box(bar, "LevelGroup", {24, 16}, {420, 80}, ui::color::WindowDark, 40).node();
-    ui::Box(level, "LevelBadge", {4, 4}, {72, 72}, ui::color::Frame, 36);
+    Node& level = ui::Box(bar, "LevelGroup", {24, 16}, {420, 80}, kGroup, 40).node();
+    ui::Box(level, "LevelBadge", {4, 4}, {72, 72}, ui::color::Frame, 34);
     panel.PlayerLevelValue = &ui::Label(level, "PlayerLevelValue", {4, 4}, {72, 72}, "1", ui::size::Body,
                                         Color::White(), HAlign::Center);
     panel.PlayerLevelValue->bold = true;
     ui::Box(level, "LevelBarBack", {92, 28}, {306, 24}, {40, 60, 80, 255}, 12);
-    auto& fill = ui::Box(level, "LevelBar", {92, 28}, {306, 24}, ui::color::Accent, 12);
+    auto& fill = ui::Box(level, "LevelBar", {92, 28}, {306, 24}, ui::color::Accent, 0);
     fill.fill = FillMethod::Horizontal;
     fill.fillAmount = 0;
     panel.LevelBar = &fill;
 
     // Coins.
     auto coin = [&](const std::string& group, const std::string& value, const std::string& sprite, float x) -> Text& {
-        Node& g = ui::Box(bar, group, {x, 16}, {300, 80}, ui::color::WindowDark, 40).node();
+        Node& g = ui::Box(bar, group, {x, 16}, {300, 80}, kGroup, 40).node();
         ui::Picture(g, group + "Icon", {8, 8}, {64, 64}, sprite);
         auto& t = ui::Label(g, value, {84, 4}, {200, 72}, "0", ui::size::Body, ui::color::Accent);
         t.bold = true;
@@ -72,10 +76,11 @@ PlayerInfoTopPanel& PlayerInfoTopPanel::Build(Node& parent) {
     panel.GoldCoinsValue = &coin("GoldGroup", "GoldCoinsValue", "ui/coin_gold", 810);
 
     // VIP and the clock on the right.
-    Node& vip = ui::Box(bar, "VIPGroup", {1340, 16}, {300, 80}, ui::color::WindowDark, 40).node();
-    panel.VIPIcon = &ui::Picture(vip, "VIPIcon", {8, 8}, {64, 64}, "ui/vip").node();
+    Node& vip = ui::Box(bar, "VIPGroup", {1340, 16}, {300, 80}, kGroup, 40).node();
+    ui::Picture(vip, "VIPIcon", {8, 8}, {64, 64}, "ui/vip");
+    panel.VIPIcon = &vip;  // the icon and its time show together, only while VIP runs
     panel.VIPTimeValue = &ui::Label(vip, "VIPTimeValue", {84, 4}, {200, 72}, "", ui::size::Body, ui::color::Gold);
-    Node& clock = ui::Box(bar, "ClockGroup", {1668, 16}, {228, 80}, ui::color::WindowDark, 40).node();
+    Node& clock = ui::Box(bar, "ClockGroup", {1668, 16}, {228, 80}, kGroup, 40).node();
     panel.RealTimeValueValue = &ui::Label(clock, "RealTimeValueValue", {0, 4}, {228, 72}, "--:--:--",
                                           ui::size::Body, ui::color::Ink, HAlign::Center);
     return panel;

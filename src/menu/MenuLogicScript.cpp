@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "state/DefaultAndSetGame.h"
 #include "state/InstanceScript.h"
@@ -60,7 +61,10 @@ void MenuLogicScript::SetNameSubMenu() {
 }
 
 void MenuLogicScript::OnOffChatPanels() {
-    if (OBJChatButton) OBJChatButton->SetActive(StaticInstance::IndexCurentLanguage == 0);
+    if (!OBJChatButton) return;
+    OBJChatButton->SetActive(StaticInstance::IndexCurentLanguage == 0);
+    // The row closes up around a hidden chat entry.
+    if (Node* row = OBJChatButton->parent()) layout::Row(*row, 11, true);
 }
 
 void MenuLogicScript::Toggle(Node* panel) {

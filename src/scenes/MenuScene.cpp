@@ -33,7 +33,7 @@ constexpr float kNavY = 884, kNavH = 176, kNavW = 170, kNavGap = 11;
 Button& NavButton(Node& parent, MenuLogicScript& menu, int screen) {
     const float x = 60 + screen * (kNavW + kNavGap);
     Node& slot = parent.CreateChild("MainMenuSlot_" + std::to_string(screen));
-    slot.Place(layout::TopLeft, {0, 0}, {x, kNavY}, {kNavW, kNavH});
+    slot.Place(layout::TopLeft, {0, 0}, {x, 0}, {kNavW, kNavH});
     Node& marker = ui::Box(slot, "ActiveImage_" + std::to_string(screen), {-6, -6}, {kNavW + 12, kNavH + 12},
                            ui::color::Accent, 30).node();
     menu.ActiveImagesMainMenu[screen] = &marker;
@@ -97,7 +97,7 @@ void MenuScene::Build(Scene& scene) {
         menu.SubMenuPanels[i] = &c;
     }
     Node& nav = root.CreateChild("ButtonsMainMenu");
-    nav.Fill();
+    nav.Place(layout::TopLeft, {0, 0}, {0, kNavY}, {1920, kNavH});
     for (int i = 0; i < SubMenuCount; ++i) NavButton(nav, menu, i);
 
     Node& loadingItems = ui::Box(root, "OBJLoadingItemsPanel", kContentAt, kContentSize, {10, 20, 32, 235}, 28).node();
