@@ -1,0 +1,150 @@
+#include "catch/WindowFishLost.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "catalog/StaticCatalog.h"
+#include "common/UiKit.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "state/StaticInstance.h"
+
+namespace quillmere {
+
+namespace {
+
+constexpr Vec2 kPanel{1200, 860};
+std::string T(int i) { return StaticInstance::GetlocalisedString(i); }
+
+// The explanations, Russian then English, until the language tables carry them. {w} is the
+// catch's weight, {l} the part's limit, {t} the seconds released, {e} the escape time.
+struct Reason {
+    const char* ru;
+    const char* en;
+};
+constexpr Reason kLineFull{"Шкала лески заполнилась: улов весил {w}, а леска рассчитана на {l}.",
+                           "The line bar filled up: the catch weighed {w}, the line is made for {l}."};
+constexpr Reason kReelFull{"Шкала катушки была полной, пока катушка не сломалась: улов весил {w}, а катушка рассчитана на {l}.",
+                           "The reel bar stayed full until the reel gave way: the catch weighed {w}, the reel is made for {l}."};
+constexpr Reason kRodFull{"Шкала удилища была полной, пока удилище не сломалось: улов весил {w}, а удилище рассчитано на {l}.",
+                          "The rod bar stayed full until the rod gave way: the catch weighed {w}, the rod is made for {l}."};
+constexpr Reason kEscape{"Катушка была отпущена {t} с, а этот улов уходит через {e} с без подмотки.",
+                         "The reel was left released for {t} s; this catch gets away after {e} s without reeling."};
+
+std::string Seconds(float s) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", std::floor(s * 10.0f) / 10.0f);
+    return buf;
+}
+
+void Replace(std::string& s, const std::string& key, const std::string& value) {
+    for (size_t at = s.find(key); at != std::string::npos; at = s.find(key, at + value.size()))
+        s.replace(at, key.size(), value);
+}
+
+std::string Fill(const Reason& r, const WindowFishLostFigures& f) {
+    std::string s = StaticInstance::IndexCurentLanguage == 0 ? r.ru : r.en;
+    Replace(s, "{w}", StaticInstance::GetWeightInKG(f.catchWeight));
+    Replace(s, "{l}", StaticInstance::GetWeightInKG(f.partLimit));
+    Replace(s, "{t}", Seconds(f.releasedSeconds));
+    Replace(s, "{e}", Seconds(f.escapeSeconds));
+    return s;
+}
+
+}  // namespace
+
+std::string WindowFishLost::ReasonText(TypeFishLostEnum typelost, const WindowFishLostFigures& f) {
+    switch (typelost) {
+        case TypeFishLostEnum::FlineTorn:
+            return f.catchWeight > 0 && f.partLimit > 0 ? Fill(kLineFull, f) : "";
+        case TypeFishLostEnum::ReelBroken:
+            return f.catchWeight > 0 && f.partLimit > 0 ? Fill(kReelFull, f) : "";
+        case TypeFishLostEnum::RodBroken:
+            return f.catchWeight > 0 && f.partLimit > 0 ? Fill(kRodFull, f) : "";
+        case TypeFishLostEnum::FishLost:
+            return f.escapeSeconds > 0 ? Fill(kEscape, f) : "";
+        case TypeFishLostEnum::FLineCut:
+            return "";  // the player cut it and knows why
+    }
+    return "";
+}
+
+WindowFishLost& WindowFishLost::Create(Node& parent, bool ownShade) {
+    Node& panel = ui::MakeWindow(parent, "OBJWindowFishLost", kPanel);
+    Node& root = *panel.parent();
+    if (!ownShade) {
+        auto* shade = root.Get<Image>();
+        shade->color = Color::Clear();
+        shade->raycastTarget = false;
+    }
+    auto& w = root.AddBehaviour<WindowFishLost>();
+    w.TXTHeaderText = &ui::Label(panel, "TXTHeaderText", {40, 24}, {kPanel.x - 80, 76}, "", ui::size::Title,
+                                 ui::color::Bad, HAlign::Center);
+    w.TXTHeaderText->bold = true;
+    w.TXTHeaderText->wrap = false;
+    w.TXTHeaderText->minFontSize = 28;
+
+    Image& pic = ui::Box(panel, "InfoPictureBox", {(kPanel.x - 520) / 2, 116}, {520, 300}, ui::color::WindowDark, 22);
+    w.IMGInfoImage = &ui::Picture(pic.node(), "IMGInfoImage", {40, 30}, {440, 240}, "");
+    Node& crash = pic.node().CreateChild("OBJCrashPanel");
+    crash.Place(layout::Center, {0.5f, 0.5f}, {0, 0}, {260, 260});
+    crash.AddBehaviour<Image>("ui/broken").preserveAspect = true;
+    w.OBJCrashPanel = &crash;
+
+    Image& reason = ui::Box(panel, "OBJReasonPanel", {60, 440}, {kPanel.x - 120, 120}, Color{60, 26, 30, 235}, 18);
+    w.OBJReasonPanel = &reason.node();
+    w.TXTReasonText = &ui::Label(reason.node(), "TXTReasonText", {24, 8}, {kPanel.x - 168, 104}, "", ui::size::Body,
+                                 ui::color::Ink, HAlign::Center);
+    w.TXTReasonText->minFontSize = 20;
+
+    Image& help = ui::Box(panel, "OBJHelpPanel", {60, 576}, {kPanel.x - 120, 140}, ui::color::WindowDark, 18);
+    w.OBJHelpPanel = &help.node();
+    ui::Picture(help.node(), "HelpIcon", {20, 34}, {72, 72}, "ui/rod");
+    w.TXTHelpText = &ui::Label(help.node(), "TXTHelpText", {108, 8}, {kPanel.x - 250, 124}, "", ui::size::Small,
+                               ui::color::Muted);
+    w.TXTHelpText->minFontSize = 18;
+
+    auto& close = ui::MakeButton(panel, "CloseWindowFishLost", {(kPanel.x - 420) / 2, 740}, {420, 84}, "OK",
+                                 ui::ButtonStyle::Green);
+    w.Keep(close.onClick.Connect([&w] {
+        if (w.CloseWindowFishLost) w.CloseWindowFishLost();
+        else w.node().SetActive(false);
+    }));
+    root.SetActive(false);
+    return w;
+}
+
+void WindowFishLost::SetWindow(TypeFishLostEnum typelost, const WindowFishLostFigures& figures) {
+    int header = 0;
+    std::string picture;
+    bool crash = false, help = false;
+    switch (typelost) {
+        case TypeFishLostEnum::FishLost: header = 152; picture = SPTFishLost; break;
+        case TypeFishLostEnum::FLineCut: header = 150; picture = SPTFLineCut; break;
+        case TypeFishLostEnum::FlineTorn: header = 151; picture = SPTFLineTorn; help = true; break;
+        case TypeFishLostEnum::ReelBroken:
+            header = 153;
+            picture = StaticCatalog::GetReelSprite(StaticInstance::CurrentUserReelID);
+            crash = help = true;
+            break;
+        case TypeFishLostEnum::RodBroken:
+            header = 154;
+            picture = StaticCatalog::GetRodUISprite(StaticInstance::CurrentUserRodID);
+            crash = help = true;
+            break;
+        default: return;  // a value the game does not know leaves the window as it was
+    }
+    TXTHeaderText->SetText(T(header));
+    IMGInfoImage->sprite = picture;
+    OBJCrashPanel->SetActive(crash);
+    OBJHelpPanel->SetActive(help);
+    if (help) TXTHelpText->SetText(StaticInstance::GetlocalisedHelpText(15));
+    const std::string reason = ReasonText(typelost, figures);
+    OBJReasonPanel->SetActive(!reason.empty());
+    TXTReasonText->SetText(reason);
+}
+
+}  // namespace quillmere
