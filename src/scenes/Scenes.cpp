@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "catch/WindowsPreviewScene.h"
+#include "menu/TripPreview.h"
 #include "scenes/Level01Scene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/ShowcaseScene.h"
@@ -8,6 +9,7 @@
 namespace quillmere {
 
 void RegisterScenes(SceneManager& scenes) {
+    scenes.Register("TradePreview", [](Scene& scene) { TripPreview::Build(scene); });
     scenes.Register("WindowsPreview", [](Scene& scene) { WindowsPreviewScene::Build(scene); });
     scenes.Register("Menu", [](Scene& scene) { MenuScene::Build(scene); });
     scenes.Register("Showcase", [](Scene& scene) { ShowcaseScene::Build(scene); });

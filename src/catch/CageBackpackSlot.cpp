@@ -1,0 +1,89 @@
+#include "catch/CageBackpackSlot.h"
+
+#include "catalog/StaticCatalog.h"
+#include "catch/CageBPGame.h"
+#include "catch/MarketScript.h"
+#include "common/UiKit.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "state/StaticInstance.h"
+
+namespace quillmere {
+
+CageBackpackEntry CageBackpackSlot::ReadEntry(CatchTypeEnums type, int index) {
+    CageBackpackEntry e;
+    const std::string id = StaticInstance::GetItemCBID(type, index);
+    if (id == "Error") return e;
+    const auto& list = type == CatchTypeEnums::Fish ? StaticInstance::FishInCage : StaticInstance::ItemsInBackpack;
+    if (index < 0 || index >= static_cast<int>(list.size())) return e;
+    e.ok = true;
+    e.stored = list[static_cast<size_t>(index)];
+    if (type == CatchTypeEnums::Fish) {
+        const FishEnums fish = StaticCatalog::ParseStringInFishEnum(id);
+        e.name = StaticCatalog::GetFishName(fish);
+        e.sprite = StaticCatalog::GetFishSprite(fish);
+        e.color = StaticCatalog::GetFishMonster(fish) ? MonsterColor : Color::White();
+    } else {
+        const GarbageEnums find = StaticCatalog::ParseStringInGarbageEnum(id);
+        e.name = StaticCatalog::GetGarbageName(find);
+        e.sprite = StaticCatalog::GetGarbageSprite(find);
+    }
+    e.weight = StaticInstance::GetItemCBWeight(type, index);
+    e.cost = StaticInstance::GetItemCBCost(type, index);
+    return e;
+}
+
+void CageBackpackSlot::SetSlot(ActionCageBackpackEnums actiontype, const std::string& stringindex,
+                               const std::string& nameitem, Color textcolor, const std::string& spriteitem,
+                               int weightitem, int costitem) {
+    ActionType = actiontype;
+    StringItem = stringindex;
+    if (OBJNameItem) {
+        OBJNameItem->SetText(nameitem);
+        OBJNameItem->color = textcolor;
+    }
+    if (OBJImageItem) OBJImageItem->sprite = spriteitem;
+    if (OBJWeightItem) OBJWeightItem->SetText(StaticInstance::GetWeightInKG(weightitem));
+    if (OBJCostItem) OBJCostItem->SetText(std::to_string(costitem));
+    if (OBJButtonImage) OBJButtonImage->sprite = actiontype == ActionCageBackpackEnums::Destroy ? DestroySprite : SellScprite;
+}
+
+void CageBackpackSlot::PressButton() {
+    if (node().IsDestroyed()) return;
+    if (ActionType == ActionCageBackpackEnums::Destroy) {
+        if (SCRCageBPGame) SCRCageBPGame->DestroyItem(StringItem);
+    } else if (SCRMarket) {
+        SCRMarket->SellItem(StringItem);
+    }
+    node().Destroy();
+}
+
+std::unique_ptr<Node> CageBackpackSlot::Make(int index, float width) {
+    auto owned = std::make_unique<Node>("CageBackpackSlot_" + std::to_string(index));
+    Node& n = *owned;
+    n.size = {width, Height};
+    auto& s = n.AddBehaviour<CageBackpackSlot>();
+    n.AddBehaviour<Panel>(Color{30, 52, 74, 245}, 16, ui::color::Frame, 2).raycastTarget = false;
+    ui::Box(n, "ImageBox", {10, 10}, {92, 92}, ui::color::WindowDark, 12);
+    s.OBJImageItem = &ui::Picture(n, "OBJImageItem", {14, 14}, {84, 84}, "");
+    s.OBJNameItem = &ui::Label(n, "OBJNameItem", {118, 6}, {width - 560, 100}, "", ui::size::Body);
+    s.OBJNameItem->minFontSize = 20;
+    s.OBJWeightItem = &ui::Label(n, "OBJWeightItem", {width - 430, 0}, {170, Height}, "", ui::size::Body,
+                                 ui::color::Muted, HAlign::Right);
+    s.OBJCostItem = &ui::Label(n, "OBJCostItem", {width - 250, 0}, {100, Height}, "", ui::size::Body, ui::color::Accent,
+                               HAlign::Right);
+    s.OBJCostItem->bold = true;
+    ui::Picture(n, "CostCoin", {width - 142, 36}, {40, 40}, "ui/coin_silver");
+    Node& b = n.CreateChild("PressButton_" + std::to_string(index));
+    b.Place({0, 0}, {0, 0}, {width - 90, 16}, {80, 80});
+    auto& button = b.AddBehaviour<Button>();
+    b.AddBehaviour<Image>("ui/button");
+    s.OBJButtonImage = &ui::Picture(b, "OBJButtonImage", {16, 16}, {48, 48}, "");
+    CageBackpackSlot* self = &s;
+    s.Keep(button.onClick.Connect([self] { self->PressButton(); }));
+    return owned;
+}
+
+}  // namespace quillmere

@@ -1,0 +1,231 @@
+#include "catch/MarketScript.h"
+
+#include <algorithm>
+
+#include "catalog/StaticCatalog.h"
+#include "catch/CageBackpackSlot.h"
+#include "common/SmallWindows.h"
+#include "common/SoundPlayers.h"
+#include "common/UiKit.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollBox.h"
+#include "engine/ui/Text.h"
+#include "state/DefaultAndSetGame.h"
+#include "state/StaticInstance.h"
+
+namespace quillmere {
+
+namespace {
+std::string Txt(int i) { return StaticInstance::GetlocalisedString(i); }
+std::vector<std::string>& Storage(CatchTypeEnums t) {
+    return t == CatchTypeEnums::Fish ? StaticInstance::FishInCage : StaticInstance::ItemsInBackpack;
+}
+std::string Count(int n) { return std::to_string(n) + " / " + std::to_string(DefaultAndSetGame::GetMaxItemsInStorage()); }
+}  // namespace
+
+std::string MarketScript::StorageName() const { return Txt(Kind() == CatchTypeEnums::Fish ? 109 : 110); }
+
+void MarketScript::SetSum(std::int64_t v) { sum_ = static_cast<int>(std::clamp<std::int64_t>(v, 0, MaxCostSum)) ^ kMask; }
+
+void MarketScript::OnEnable() {
+    // Build adds the behaviour before its nodes; it calls this again once they exist.
+    if (!built_) return;
+    if (OBJButtonSellAllText) OBJButtonSellAllText->SetText(Txt(108));
+    for (int i = 0; i < 2; ++i)
+        if (ButtonsMarketMenu[i])
+            if (auto* t = ui::ButtonLabel(ButtonsMarketMenu[i]->node())) t->SetText(Txt(36 + i));
+    SetActiveButtonsMarketMenu();
+    SetWindow();
+}
+
+void MarketScript::OnDisable() { StopAllRoutines(); }
+
+void MarketScript::SetActiveButtonsMarketMenu() {
+    for (int i = 0; i < 2; ++i) {
+        if (ActiveImagesMarketMenu[i]) ActiveImagesMarketMenu[i]->SetActive(i == OpenedMarketSubMenu);
+        if (ButtonsMarketMenu[i]) ButtonsMarketMenu[i]->SetInteractable(i != OpenedMarketSubMenu);
+    }
+}
+
+void MarketScript::ActiveMarketSubMenu(int index) {
+    if (index < 0 || index > 1) return;
+    OpenedMarketSubMenu = index;
+    SetActiveButtonsMarketMenu();
+    SCRMenuLogic.Title();
+    SetWindow();
+}
+
+void MarketScript::SetWindow() {
+    StopAllRoutines();
+    const CatchTypeEnums kind = Kind();
+    if (!StaticInstance::ChekCatchAvailableItems(kind)) {
+        ShowNotItemsMessage();
+        SCRMenuLogic.LoadingCover(false);
+        return;
+    }
+    SCRMenuLogic.LoadingCover(true);
+    if (OBJNotItemsPanel) OBJNotItemsPanel->SetActive(false);
+    if (OBJGeneralWindowPanel) OBJGeneralWindowPanel->SetActive(true);
+    if (SCRScrollBox) {
+        SCRScrollBox->ClearScrolBox();
+        SCRScrollBox->SetDefScrollPosition();
+    }
+    TotalweightItemsInStorage = 0;
+    addi = 0;
+    SetSum(0);
+    HeaderText = StorageName();
+    MaxWeightStorage = StaticInstance::GetWeightInKG(
+        kind == CatchTypeEnums::Fish ? StaticCatalog::GetCageMaxWeight(StaticInstance::GetCageLevel())
+                                     : StaticCatalog::GetBackpackMaxWeight(StaticInstance::GetBackpackLevel()));
+    amountitemsinstorage = static_cast<int>(Storage(kind).size());
+    if (OBJHeaderText) OBJHeaderText->SetText(HeaderText + " ( --- / " + MaxWeightStorage + ")");
+    if (OBJAmountItemsValue) OBJAmountItemsValue->SetText(Count(amountitemsinstorage));
+    if (OBJButtonSellAllText) OBJButtonSellAllText->SetText(Txt(108));
+    if (OBJSellAllCostValue) OBJSellAllCostValue->SetText("---");
+    StartRoutine(EntryRoutine());
+}
+
+Routine MarketScript::EntryRoutine() {
+    const CatchTypeEnums kind = Kind();
+    while (true) {
+        co_await Wait(EntryDelay);
+        const CageBackpackEntry e = CageBackpackSlot::ReadEntry(kind, addi);
+        if (e.ok && SCRScrollBox) {
+            const float width = SCRScrollBox->node().size.x - 2 * SCRScrollBox->padding;
+            auto owned = CageBackpackSlot::Make(serial_++, width);
+            auto* slot = owned->Get<CageBackpackSlot>();
+            slot->SCRMarket = this;
+            slot->SetSlot(ActionCageBackpackEnums::Sell, e.stored, e.name, e.color, e.sprite, e.weight, e.cost);
+            SCRScrollBox->AddSlot(std::move(owned));
+            TotalweightItemsInStorage = static_cast<int>(std::clamp<std::int64_t>(
+                static_cast<std::int64_t>(TotalweightItemsInStorage) + e.weight, 0, MaxWeightSum));
+            SetSum(static_cast<std::int64_t>(SellAllCostValue()) + e.cost);
+        }
+        ++addi;
+        if (addi >= amountitemsinstorage) {
+            if (OBJHeaderText)
+                OBJHeaderText->SetText(HeaderText + " (" + StaticInstance::GetWeightInKG(TotalweightItemsInStorage) +
+                                       " / " + MaxWeightStorage + ")");
+            if (OBJSellAllCostValue) OBJSellAllCostValue->SetText(std::to_string(SellAllCostValue()));
+            SCRMenuLogic.LoadingCover(false);
+            co_return;
+        }
+    }
+}
+
+void MarketScript::SellItem(const std::string& stringcurentitem) {
+    const CatchTypeEnums kind = Kind();
+    auto& list = Storage(kind);
+    const auto it = std::find(list.begin(), list.end(), stringcurentitem);
+    if (it == list.end()) return;
+    const int index = static_cast<int>(it - list.begin());
+    const int price = StaticInstance::GetItemCBCost(kind, index);
+    const int weight = StaticInstance::GetItemCBWeight(kind, index);
+    HeaderText = StorageName();
+    list.erase(it);
+    amountitemsinstorage = static_cast<int>(list.size());
+    SetSum(static_cast<std::int64_t>(SellAllCostValue()) - price);
+    TotalweightItemsInStorage = std::clamp(TotalweightItemsInStorage - weight, 0, MaxWeightSum);
+    if (price > 0) {
+        StaticInstance::Csv(CurrencyType::SilverCoins, price, true);
+        if (SCRSoundControll) SCRSoundControll->PlaySoundFX(CoinsSound);
+    }
+    if (OBJSellAllCostValue) OBJSellAllCostValue->SetText(std::to_string(SellAllCostValue()));
+    if (OBJHeaderText)
+        OBJHeaderText->SetText(HeaderText + " (" + StaticInstance::GetWeightInKG(TotalweightItemsInStorage) + " / " +
+                               MaxWeightStorage + ")");
+    if (OBJAmountItemsValue) OBJAmountItemsValue->SetText(Count(amountitemsinstorage));
+    if (list.empty()) ShowNotItemsMessage();
+}
+
+void MarketScript::SellAllItems() {
+    const CatchTypeEnums kind = Kind();
+    auto& list = Storage(kind);
+    // The true worth of everything that leaves: each entry's own price, summed in 64 bits, so
+    // a storage worth more than the shown sum's bound is paid in full (the balance keeps its
+    // own maximum).
+    std::int64_t total = 0;
+    for (int i = 0; i < static_cast<int>(list.size()); ++i)
+        total += std::max(0, StaticInstance::GetItemCBCost(kind, i));
+    StopAllRoutines();
+    list.clear();
+    amountitemsinstorage = 0;
+    SetSum(0);
+    if (total > 0) {
+        StaticInstance::Csv(CurrencyType::SilverCoins, total, true);
+        if (SCRSoundControll) SCRSoundControll->PlaySoundFX(CoinsSound);
+    }
+    if (SCRScrollBox) {
+        SCRScrollBox->ClearScrolBox();
+        SCRScrollBox->SetDefScrollPosition();
+    }
+    SCRMenuLogic.LoadingCover(false);
+    ShowNotItemsMessage();
+}
+
+void MarketScript::ShowNotItemsMessage() {
+    if (OBJGeneralWindowPanel) OBJGeneralWindowPanel->SetActive(false);
+    if (OBJNotItemsPanel) OBJNotItemsPanel->SetActive(true);
+    if (SCRNotItems) SCRNotItems->SetWindow(Kind() == CatchTypeEnums::Fish ? 106 : 107);
+}
+
+MarketScript& MarketScript::Build(Node& container, const TripLinks& links) {
+    Node& root = container.CreateChild("Market");
+    root.Fill();
+    auto& m = root.AddBehaviour<MarketScript>();
+    m.SCRMenuLogic = links;
+    m.SCRSoundControll = &root.CreateChild("MarketSounds").AddBehaviour<SCRSoundFX>();
+    const float w = root.size.x, h = root.size.y;
+
+    for (int i = 0; i < 2; ++i) {
+        const float x = i * 330.0f;
+        m.ActiveImagesMarketMenu[i] = &ui::Box(root, "ActiveImagesMarketMenu_" + std::to_string(i), {x - 4, -4},
+                                               {318, 88}, ui::color::Accent, 22).node();
+        auto& b = ui::MakeButton(root, "ActiveMarketSubMenu_" + std::to_string(i), {x, 0}, {310, 80}, "",
+                                 ui::ButtonStyle::Plain);
+        b.disabledTint = Color::White();
+        m.ButtonsMarketMenu[i] = &b;
+        MarketScript* self = &m;
+        m.Keep(b.onClick.Connect([self, i] { self->ActiveMarketSubMenu(i); }));
+    }
+    m.OBJHeaderText = &ui::Label(root, "OBJHeaderText", {700, 0}, {w - 1000, 80}, "", ui::size::Heading);
+    m.OBJHeaderText->bold = true;
+    m.OBJHeaderText->wrap = false;
+    m.OBJHeaderText->minFontSize = 22;
+    m.OBJAmountItemsValue = &ui::Label(root, "OBJAmountItemsValue", {w - 280, 0}, {280, 80}, "", ui::size::Heading,
+                                       ui::color::Accent, HAlign::Right);
+
+    const float top = 100, listW = w - 480;
+    Node& general = root.CreateChild("OBJGeneralWindowPanel");
+    general.Place({0, 0}, {0, 0}, {0, top}, {w, h - top});
+    m.OBJGeneralWindowPanel = &general;
+    Node& list = general.CreateChild("SCRScrollBox");
+    list.Place({0, 0}, {0, 0}, {0, 0}, {listW, h - top});
+    list.AddBehaviour<Panel>(ui::color::WindowDark, 22, ui::color::Frame, 2).raycastTarget = false;
+    m.SCRScrollBox = &list.AddBehaviour<VerticalScrollBox>();
+
+    Node& side = general.CreateChild("SellAllPanel");
+    side.Place({0, 0}, {0, 0}, {listW + 24, 0}, {w - listW - 24, h - top});
+    side.AddBehaviour<Panel>(ui::color::Window, 26, ui::color::Frame, 3);
+    const float sw = w - listW - 24;
+    ui::Picture(side, "MarketIcon", {(sw - 180) / 2, 40}, {180, 180}, "ui/market");
+    m.OBJSellAllCostValue = &ui::Label(side, "OBJSellAllCostValue", {30, 260}, {sw - 130, 80}, "---", ui::size::Title,
+                                       ui::color::Accent, HAlign::Right);
+    m.OBJSellAllCostValue->bold = true;
+    ui::Picture(side, "SellAllCoin", {sw - 92, 272}, {60, 60}, "ui/coin_silver");
+    m.BUTSellAll = &ui::MakeButton(side, "SellAllItems", {30, h - top - 130}, {sw - 60, 96}, "", ui::ButtonStyle::Green);
+    m.OBJButtonSellAllText = ui::ButtonLabel(m.BUTSellAll->node());
+    MarketScript* self = &m;
+    m.Keep(m.BUTSellAll->onClick.Connect([self] { self->SellAllItems(); }));
+
+    m.SCRNotItems = &NotItemsMessage::Build(root, "OBJNotItemsPanel", {0, top}, {w, h - top});
+    m.OBJNotItemsPanel = &m.SCRNotItems->node();
+    m.OBJNotItemsPanel->SetActive(false);
+    m.built_ = true;
+    if (root.activeInHierarchy()) m.OnEnable();
+    return m;
+}
+
+}  // namespace quillmere

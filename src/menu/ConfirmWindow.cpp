@@ -1,0 +1,354 @@
+#include "menu/ConfirmWindow.h"
+
+#include <algorithm>
+
+#include "catalog/StaticCatalog.h"
+#include "common/SmallWindows.h"
+#include "common/SoundPlayers.h"
+#include "common/UiKit.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "menu/TripScript.h"
+#include "state/DefaultAndSetGame.h"
+#include "state/StaticInstance.h"
+
+namespace quillmere {
+
+namespace {
+std::string Txt(int i) { return StaticInstance::GetlocalisedString(i); }
+std::string CoinSprite(CurrencyType c) {
+    return c == CurrencyType::GoldCoins ? "ui/coin_gold" : "ui/coin_silver";
+}
+}  // namespace
+
+void ConfirmWindow::SetDefaultAmount() {
+    AmountItemValue = ItemType == TypeConsumableItemEnum::Amount ? 1 : 100;
+}
+
+std::int64_t ConfirmWindow::GetCostOperation() const {
+    const std::int64_t price = UnitPrice();
+    if (price <= 0) return 0;
+    switch (ItemType) {
+        case TypeConsumableItemEnum::Amount: return price * static_cast<std::int64_t>(AmountItemValue);
+        case TypeConsumableItemEnum::Damage:
+        case TypeConsumableItemEnum::Permanent: return price;
+    }
+    return 0;
+}
+
+std::int64_t ConfirmWindow::GetUserCoinsForOperation() const {
+    if (CurType == CurrencyType::SilverCoins) return StaticInstance::Gsc();
+    if (CurType == CurrencyType::GoldCoins) return StaticInstance::Ggc();
+    return 0;
+}
+
+void ConfirmWindow::SetWindow(ConfirmTypeEnum typeaction, const std::string& ID, const std::string& nameitem,
+                              const std::string& spriteitem, CurrencyType curtype, std::int64_t cost,
+                              TypeConsumableItemEnum itemtype, UserInventoryEnums inventoryenum) {
+    Links.Background(true);
+    IDItem = ID;
+    CurentitemImage = spriteitem;
+    ActionType = typeaction;
+    CurType = curtype;
+    DefaultCost = cost ^ kCostMask;
+    ItemType = itemtype;
+    InventoryType = inventoryenum;
+    SetDefaultAmount();
+    // A window filled anew never inherits a held button from the last one.
+    StopRepeat();
+    BlockButtons = false;
+
+    const std::string quoted = " \"" + nameitem + "\"?";
+    bool costShown = true;
+    int costLabel = 58;
+    std::string question;
+    switch (typeaction) {
+        case ConfirmTypeEnum::Buy:
+            question = Txt(57) + quoted;
+            MaxItemValue = DefaultAndSetGame::MaxAmountItemInInventory -
+                           StaticInstance::GetInventoryValue(inventoryenum, ID);
+            break;
+        case ConfirmTypeEnum::Sell:
+            question = Txt(71) + quoted;
+            costLabel = 72;
+            MaxItemValue = StaticInstance::GetInventoryValue(inventoryenum, ID);
+            break;
+        case ConfirmTypeEnum::Destroy:
+            question = Txt(73) + quoted;
+            costShown = false;
+            MaxItemValue = StaticInstance::GetInventoryValue(inventoryenum, ID);
+            break;
+        case ConfirmTypeEnum::Repair:
+            question = Txt(74) + quoted;
+            costLabel = 75;
+            break;
+        case ConfirmTypeEnum::GoLocation:
+            question = Txt(27) + quoted;
+            costLabel = 26;
+            break;
+        case ConfirmTypeEnum::Improve:
+            question = nameitem + "?";
+            costLabel = 87;
+            break;
+    }
+    MaxItemValue = std::max(1, MaxItemValue);
+    if (HeaderText) HeaderText->SetText(question);
+    if (CostPanel) CostPanel->SetActive(costShown);
+    if (CostText) CostText->SetText(Txt(costLabel));
+    ShowTextNotEnoughCoins(false);
+    if (ItemImage) ItemImage->sprite = spriteitem;
+    if (YesText) YesText->SetText(Txt(2));
+    if (NoText) NoText->SetText(Txt(1));
+    if (costShown) {
+        if (CostValueText) CostValueText->SetText(StaticInstance::SetNullIntText(cost));
+        if (CostTypeImage) {
+            CostTypeImage->sprite = CoinSprite(curtype);
+            CostTypeImage->color = DefaultAndSetGame::GetMoneyIconColor(curtype);
+        }
+    }
+    const bool counted = itemtype == TypeConsumableItemEnum::Amount;
+    if (AmountPanel) AmountPanel->SetActive(counted);
+    if (AmountButtonsPanel) AmountButtonsPanel->SetActive(counted);
+    if (AmountText) AmountText->SetText(Txt(76));
+    if (AmountValueText) AmountValueText->SetText(std::to_string(AmountItemValue));
+}
+
+void ConfirmWindow::Show(bool show) { node().SetActive(show); }
+bool ConfirmWindow::Shown() const { return node().activeInHierarchy(); }
+
+void ConfirmWindow::OnEnable() {
+    StopRepeat();
+    BlockButtons = false;
+}
+
+void ConfirmWindow::OnDisable() {
+    StopRepeat();
+    BlockButtons = false;
+}
+
+void ConfirmWindow::StopRepeat() {
+    if (repeat_) StopRoutine(repeat_);
+    if (release_) StopRoutine(release_);
+    repeat_ = {};
+    release_ = {};
+}
+
+void ConfirmWindow::WriteCost(std::int64_t value) {
+    if (CostValueText) CostValueText->SetText(StaticInstance::SetNullIntText(value));
+}
+
+void ConfirmWindow::AddMinusValue() {
+    const std::int64_t next = static_cast<std::int64_t>(AmountItemValue) + AddValue;
+    AmountItemValue = static_cast<int>(std::clamp<std::int64_t>(next, 1, std::max(1, MaxItemValue)));
+    if (AmountValueText) AmountValueText->SetText(std::to_string(AmountItemValue));
+    ShowTextNotEnoughCoins(false);
+    if (SoundUIControl) SoundUIControl->PlaySound(ClickButtonSound);
+    if (UnitPrice() > 0) WriteCost(GetCostOperation());
+}
+
+void ConfirmWindow::PressRightLeftButton(int addvalue) {
+    if (BlockButtons) return;
+    StopRepeat();
+    AddValue = addvalue;
+    TimeAutoClick = FirstRepeatDelay;
+    repeat_ = StartRoutine(AutoClick());
+}
+
+Routine ConfirmWindow::AutoClick() {
+    for (;;) {
+        co_await Wait(TimeAutoClick);
+        BlockButtons = true;
+        TimeAutoClick = RepeatDelay;
+        AddMinusValue();
+    }
+}
+
+void ConfirmWindow::ClickRightLeftButton(int addvalue) {
+    StopRepeat();
+    if (!BlockButtons) {
+        AddValue = addvalue;
+        AddMinusValue();
+    } else {
+        BlockButtons = false;
+    }
+}
+
+void ConfirmWindow::StopAutoClick() {
+    StopRepeat();
+    BlockButtons = false;
+}
+
+// A release that is not a click (the finger slid off the button) ends the repeat; a click that
+// follows the release in the same moment takes over first and cancels this.
+Routine ConfirmWindow::ReleaseCheck() {
+    co_await NextFrame();
+    release_ = {};
+    StopAutoClick();
+}
+
+void ConfirmWindow::ShowTextNotEnoughCoins(bool active) {
+    if (!OBJNOTEPanel) return;
+    OBJNOTEPanel->node().SetActive(active);
+    if (active) OBJNOTEPanel->SetPanel(49, 1);
+}
+
+void ConfirmWindow::Notice(const std::string& text, bool positive) {
+    if (StaticInstance::SCRNoticeCreate)
+        StaticInstance::SCRNoticeCreate->CreateNotice(CurentitemImage, Color::White(), text, positive, false);
+}
+
+void ConfirmWindow::PlayCoins() {
+    if (SoundFXControll) SoundFXControll->PlaySoundFX(CoinsSound);
+}
+
+void ConfirmWindow::Finish() {
+    Links.Background(false);
+    StaticInstance::SaveProfile();
+    Show(false);
+}
+
+void ConfirmWindow::PressButtonNo() {
+    StopAutoClick();
+    Links.Background(false);
+    Show(false);
+}
+
+void ConfirmWindow::PressButtonYes() {
+    if (BlockButtons) return;
+    const std::int64_t cost = GetCostOperation();
+    const bool counted = ItemType == TypeConsumableItemEnum::Amount;
+    const bool coinSound = UnitPrice() > 0 && (!counted || cost > 0);
+    const bool hasCoins = GetUserCoinsForOperation() >= cost;
+    const bool needsCoins = ActionType == ConfirmTypeEnum::Buy || ActionType == ConfirmTypeEnum::Repair ||
+                            ActionType == ConfirmTypeEnum::GoLocation || ActionType == ConfirmTypeEnum::Improve;
+    if (needsCoins && !hasCoins) {
+        ShowTextNotEnoughCoins(true);
+        return;
+    }
+    switch (ActionType) {
+        case ConfirmTypeEnum::Buy:
+            StaticInstance::SetInventoryValue(InventoryType, ItemType, IDItem, true, AmountItemValue, true);
+            StaticInstance::Csv(CurType, cost, false);
+            if (SCRStoreScrollMenu) SCRStoreScrollMenu();
+            Notice(counted ? "+" + std::to_string(AmountItemValue) : Txt(77), true);
+            if (coinSound) PlayCoins();
+            break;
+        case ConfirmTypeEnum::Sell:
+        case ConfirmTypeEnum::Destroy: {
+            const bool sell = ActionType == ConfirmTypeEnum::Sell;
+            StaticInstance::SetInventoryValue(InventoryType, ItemType, IDItem, false, AmountItemValue, true);
+            if (sell) StaticInstance::Csv(CurType, cost, true);
+            if (SCRInventoryScrollMenu)
+                SCRInventoryScrollMenu(!StaticInstance::GetItemInInventory(InventoryType, IDItem));
+            Notice(counted ? "-" + std::to_string(AmountItemValue) : Txt(sell ? 104 : 103), false);
+            if (sell && coinSound) PlayCoins();
+            break;
+        }
+        case ConfirmTypeEnum::Repair:
+            StaticInstance::SetInventoryValue(InventoryType, ItemType, IDItem, true, AmountItemValue, true);
+            StaticInstance::Csv(CurType, cost, false);
+            if (SCRInventoryScrollMenu) SCRInventoryScrollMenu(false);
+            Notice(Txt(105), true);
+            if (coinSound) PlayCoins();
+            break;
+        case ConfirmTypeEnum::GoLocation:
+            StaticInstance::Csv(CurType, cost, false);
+            TripScript::PaidTrip(IDItem, Links);
+            if (coinSound) PlayCoins();
+            // The background stays while the scene changes.
+            Show(false);
+            return;
+        case ConfirmTypeEnum::Improve: {
+            const bool cage = InventoryType == UserInventoryEnums::Cage;
+            const auto* catalog = StaticCatalog::GameCatalog.get();
+            const int levels = catalog ? static_cast<int>(cage ? catalog->Cages.size() : catalog->Backpacks.size()) : 0;
+            const int level = cage ? StaticInstance::GetCageLevel() : StaticInstance::GetBackpackLevel();
+            if (level + 1 > levels - 1) {
+                // Already at the last level: nothing to buy, so nothing is taken.
+                Links.Background(false);
+                Show(false);
+                return;
+            }
+            if (cage) StaticInstance::SetCageLevel(level + 1);
+            else StaticInstance::SetBackpackLevel(level + 1);
+            StaticInstance::Csv(CurType, cost, false);
+            if (SCRStoreUpCageBackpack) SCRStoreUpCageBackpack();
+            Notice(Txt(95), true);
+            PlayCoins();
+            break;
+        }
+    }
+    Finish();
+}
+
+ConfirmWindow& ConfirmWindow::Build(Node& parent, TripLinks links) {
+    Node& panel = ui::MakeWindow(parent, "ConfirmWindow", {1100, 700});
+    Node& root = *panel.parent();
+    // The menu's background already darkens the screen; this shade only takes the presses.
+    if (auto* shade = root.Get<Image>()) shade->color = Color::Clear();
+    auto& w = root.AddBehaviour<ConfirmWindow>();
+    w.Links = std::move(links);
+    w.SoundUIControl = &root.AddBehaviour<UISoundsPlay>();
+    w.SoundFXControll = &root.CreateChild("ConfirmSounds").AddBehaviour<SCRSoundFX>();
+
+    w.HeaderText = &ui::Label(panel, "HeaderText", {50, 30}, {1000, 120}, "", ui::size::Heading, ui::color::Ink,
+                              HAlign::Center);
+    w.HeaderText->bold = true;
+    w.HeaderText->minFontSize = 28;
+    ui::Box(panel, "ItemImageBox", {60, 170}, {280, 280}, ui::color::WindowDark, 20);
+    w.ItemImage = &ui::Picture(panel, "ItemImage", {80, 190}, {240, 240}, "");
+
+    w.CostPanel = &panel.CreateChild("CostPanel");
+    w.CostPanel->Place({0, 0}, {0, 0}, {380, 180}, {660, 90});
+    w.CostPanel->AddBehaviour<Panel>(ui::color::WindowDark, 16).raycastTarget = false;
+    w.CostText = &ui::Label(*w.CostPanel, "CostText", {24, 0}, {300, 90}, "", ui::size::Body, ui::color::Muted);
+    w.CostValueText = &ui::Label(*w.CostPanel, "CostValueText", {300, 0}, {270, 90}, "", ui::size::Heading,
+                                 ui::color::Accent, HAlign::Right);
+    w.CostValueText->bold = true;
+    w.CostTypeImage = &ui::Picture(*w.CostPanel, "CostTypeImage", {586, 17}, {56, 56}, "ui/coin_silver");
+
+    w.AmountPanel = &panel.CreateChild("AmountPanel");
+    w.AmountPanel->Place({0, 0}, {0, 0}, {380, 290}, {660, 90});
+    w.AmountPanel->AddBehaviour<Panel>(ui::color::WindowDark, 16).raycastTarget = false;
+    w.AmountText = &ui::Label(*w.AmountPanel, "AmountText", {24, 0}, {300, 90}, "", ui::size::Body, ui::color::Muted);
+    w.AmountValueText = &ui::Label(*w.AmountPanel, "AmountValueText", {300, 0}, {340, 90}, "1", ui::size::Heading,
+                                   ui::color::Ink, HAlign::Right);
+    w.AmountValueText->bold = true;
+
+    w.AmountButtonsPanel = &panel.CreateChild("AmountButtonsPanel");
+    w.AmountButtonsPanel->Place({0, 0}, {0, 0}, {380, 392}, {660, 80});
+    const int steps[] = {-10, -1, 1, 10};
+    for (int i = 0; i < 4; ++i) {
+        const int step = steps[i];
+        const std::string caption = step > 0 ? "+" + std::to_string(step) : std::to_string(step);
+        auto& b = ui::MakeButton(*w.AmountButtonsPanel, "PressRightLeftButton_" + std::to_string(step),
+                                 {static_cast<float>(i * 170), 0}, {150, 80}, caption,
+                                 step > 0 ? ui::ButtonStyle::Green : ui::ButtonStyle::Blue);
+        ConfirmWindow* self = &w;
+        w.Keep(b.onDown.Connect([self, step] { self->PressRightLeftButton(step); }));
+        w.Keep(b.onUp.Connect([self] {
+            if (self->repeat_) self->StopRoutine(self->repeat_);
+            self->repeat_ = {};
+            if (self->release_) self->StopRoutine(self->release_);
+            self->release_ = self->StartRoutine(self->ReleaseCheck());
+        }));
+        w.Keep(b.onClick.Connect([self, step] { self->ClickRightLeftButton(step); }));
+    }
+
+    w.OBJNOTEPanel = &NOTEPanel::Build(panel, "OBJNOTEPanel", {60, 482}, {980, 64});
+    w.OBJNOTEPanel->node().SetActive(false);
+
+    auto& yes = ui::MakeButton(panel, "PressButtonYes", {150, 570}, {360, 96}, "", ui::ButtonStyle::Green);
+    w.YesText = ui::ButtonLabel(yes.node());
+    auto& no = ui::MakeButton(panel, "PressButtonNo", {590, 570}, {360, 96}, "", ui::ButtonStyle::Red);
+    w.NoText = ui::ButtonLabel(no.node());
+    ConfirmWindow* self = &w;
+    w.Keep(yes.onClick.Connect([self] { self->PressButtonYes(); }));
+    w.Keep(no.onClick.Connect([self] { self->PressButtonNo(); }));
+    root.SetActive(false);
+    return w;
+}
+
+}  // namespace quillmere

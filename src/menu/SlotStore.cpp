@@ -1,0 +1,66 @@
+#include "menu/SlotStore.h"
+
+#include "common/UiKit.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "menu/StorScrollPanel.h"
+#include "state/DefaultAndSetGame.h"
+#include "state/StaticInstance.h"
+
+namespace quillmere {
+
+void SlotStore::SetSlot(int indexbutton, const std::string& iditem, const std::string& itemimage,
+                        const std::string& itemname, CurrencyType currencytype, int costvalue, bool closed) {
+    IndexButton = indexbutton;
+    ID = iditem;
+    if (OBJCostImage) {
+        OBJCostImage->sprite = currencytype == CurrencyType::GoldCoins ? "ui/coin_gold" : "ui/coin_silver";
+        OBJCostImage->color = DefaultAndSetGame::GetMoneyIconColor(currencytype);
+    }
+    if (CostValue) CostValue->SetText(StaticInstance::SetNullIntText(costvalue));
+    if (ItemImage) ItemImage->sprite = itemimage;
+    if (ItemNameText) ItemNameText->SetText(itemname);
+    if (ClosePanel) ClosePanel->SetActive(closed);
+}
+
+void SlotStore::SetActiveButton(bool Active) {
+    if (SelectButton) SelectButton->SetInteractable(Active);
+}
+
+void SlotStore::PressSelectButton() {
+    if (!SCRStoreScrolMenu) return;
+    SCRStoreScrolMenu->SetActiveSlotButton(IndexButton);
+    SCRStoreScrolMenu->SetGeneralWindowVariables(ID);
+}
+
+std::unique_ptr<Node> SlotStore::Make(int index, float width, StorScrollPanel& owner) {
+    auto owned = std::make_unique<Node>("PressSelectButton_" + std::to_string(index));
+    Node& n = *owned;
+    n.size = {width, Height};
+    auto& s = n.AddBehaviour<SlotStore>();
+    s.IndexButton = index;
+    s.SCRStoreScrolMenu = &owner;
+    s.SelectButton = &n.AddBehaviour<Button>();
+    s.SelectButton->disabledTint = {255, 232, 160, 255};  // the selected entry
+    n.AddBehaviour<Panel>(Color{30, 52, 74, 245}, 16, ui::color::Frame, 2).raycastTarget = false;
+    ui::Box(n, "ItemImageBox", {10, 10}, {92, 92}, ui::color::WindowDark, 12);
+    s.ItemImage = &ui::Picture(n, "ItemImage", {14, 14}, {84, 84}, "");
+    s.ItemNameText = &ui::Label(n, "ItemNameText", {118, 6}, {width - 330, 100}, "", ui::size::Body);
+    s.ItemNameText->minFontSize = 20;
+    s.CostValue = &ui::Label(n, "CostValue", {width - 210, 0}, {140, Height}, "", ui::size::Body, ui::color::Accent,
+                             HAlign::Right);
+    s.CostValue->bold = true;
+    s.OBJCostImage = &ui::Picture(n, "OBJCostImage", {width - 60, 34}, {44, 44}, "ui/coin_silver");
+    s.ClosePanel = &n.CreateChild("ClosePanel");
+    s.ClosePanel->Fill();
+    s.ClosePanel->AddBehaviour<Image>("", Color{0, 0, 0, 120}).cornerRadius = 16;
+    ui::Picture(*s.ClosePanel, "LockImage", {60, 56}, {50, 50}, "ui/lock");
+    s.ClosePanel->SetActive(false);
+    SlotStore* self = &s;
+    s.Keep(s.SelectButton->onClick.Connect([self] { self->PressSelectButton(); }));
+    return owned;
+}
+
+}  // namespace quillmere

@@ -1,0 +1,335 @@
+#include "menu/StorScrollPanel.h"
+
+#include "catalog/StaticCatalog.h"
+#include "common/UiKit.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollBox.h"
+#include "engine/ui/Text.h"
+#include "menu/ConfirmWindow.h"
+#include "menu/SlotStore.h"
+#include "state/DefaultAndSetGame.h"
+#include "state/StaticInstance.h"
+#include "tasks/TasksGetSet.h"
+
+namespace quillmere {
+
+namespace {
+
+std::string Txt(int i) { return StaticInstance::GetlocalisedString(i); }
+
+struct Good {
+    std::string sprite, name;
+    int cost = 0;
+    CurrencyType currency = CurrencyType::SilverCoins;
+    TypeConsumableItemEnum type = TypeConsumableItemEnum::Amount;
+};
+
+template <typename Records>
+std::vector<std::string> Ids(const Records& records) {
+    std::vector<std::string> ids;
+    for (const auto& r : records) ids.push_back(r.ID);
+    return ids;
+}
+
+std::vector<std::string> PageIds(int page) {
+    const auto* c = StaticCatalog::GameCatalog.get();
+    if (!c) return {};
+    switch (page) {
+        case 0: return Ids(c->Baits);
+        case 1: return Ids(c->Hooks);
+        case 2: return Ids(c->Floats);
+        case 3: return Ids(c->Wobblers);
+        case 4: return Ids(c->FLines);
+        case 5: return Ids(c->Reels);
+        case 6: return Ids(c->Rods);
+        case 7: return Ids(c->Additions);
+        default: return {};
+    }
+}
+
+Good GoodOf(int page, const std::string& id) {
+    using S = StaticCatalog;
+    switch (page) {
+        case 0: return {S::GetBaitSprite(id), S::GetBaitName(id), S::GetCostBait(id), S::GetBaitCurrencyType(id), S::GetBaitTypeItem(id)};
+        case 1: return {S::GetHookSprite(id), S::GetHookName(id), S::GetCostHook(id), S::GetHookCurrencyType(id), S::GetHookTypeItem(id)};
+        case 2: return {S::GetFloatSprite(id), S::GetFloatName(id), S::GetCostFloat(id), S::GetFloatCurrencyType(id), S::GetFloatTypeItem(id)};
+        case 3: return {S::GetWobblerSprite(id), S::GetWobblerName(id), S::GetCostWobbler(id), S::GetWobblerCurrencyType(id), S::GetWobblerTypeItem(id)};
+        case 4: return {S::GetFLineSprite(id), S::GetFLineName(id), S::GetCostFline(id), S::GetFLineCurrencyType(id), S::GetFlineTypeItem(id)};
+        case 5: return {S::GetReelSprite(id), S::GetReelName(id), S::GetCostReel(id), S::GetReelCurrencyType(id), S::GetReelTypeItem(id)};
+        case 6: return {S::GetRodUISprite(id), S::GetRodName(id), S::GetCostRod(id), S::GetRodCurrencyType(id), S::GetRodTypeItem(id)};
+        case 7: return {S::GetAdditionUISprite(id), S::GetAdditionName(id), S::GetCostAddition(id), S::GetAdditionCurrencyType(id), S::GetAdditionTypeItem(id)};
+        default: return {};
+    }
+}
+
+std::string CanSellText(bool can) { return Txt(can ? 2 : 1); }
+
+std::string Range(int lo, int hi) { return StaticInstance::GetWeightInKG(lo) + " - " + StaticInstance::GetWeightInKG(hi); }
+
+}  // namespace
+
+bool StorScrollPanel::Listed(int page, const std::string& id) {
+    if (page == 7) return true;
+    bool shown = false;
+    switch (page) {
+        case 0: shown = StaticCatalog::GetShowBaitInStore(id); break;
+        case 1: shown = StaticCatalog::GetShowHookInStore(id); break;
+        case 2: shown = StaticCatalog::GetShowFloatInStore(id); break;
+        case 3: shown = StaticCatalog::GetShowWobblerInStore(id); break;
+        case 4: shown = StaticCatalog::GetShowFLineInStore(id); break;
+        case 5: shown = StaticCatalog::GetShowReelInStore(id); break;
+        case 6: shown = StaticCatalog::GetShowRodInStore(id); break;
+        default: return false;
+    }
+    return shown || TasksGetSet::GetItemOpened(id);
+}
+
+int StorScrollPanel::LevelFor(int page, const std::string& id) {
+    switch (page) {
+        case 3: return StaticCatalog::GetLevelForWobbler(id);
+        case 4: return StaticCatalog::GetLevelForFLine(id);
+        case 5: return StaticCatalog::GetLevelForReel(id);
+        case 6: return StaticCatalog::GetLevelForRod(id);
+        default: return 0;
+    }
+}
+
+void StorScrollPanel::SetWindow(int storesubmenu) {
+    CurentStoreSubMenu = storesubmenu;
+    if (SCRScrollBox) {
+        SCRScrollBox->ClearScrolBox();
+        SCRScrollBox->SetDefScrollPosition();
+    }
+    OBJSlotsbuttons.clear();
+    AddItemSlotsInScrollBox();
+    SetActiveSlotButton(0);
+}
+
+void StorScrollPanel::AddItemSlotsInScrollBox() {
+    IndexButtonItem = 0;
+    const int level = StaticInstance::Gple();
+    for (const auto& id : PageIds(CurentStoreSubMenu)) {
+        if (!Listed(CurentStoreSubMenu, id)) continue;
+        const Good g = GoodOf(CurentStoreSubMenu, id);
+        CreateAndSetSlotItem(IndexButtonItem, id, g.sprite, g.name, g.currency, g.cost,
+                             level < LevelFor(CurentStoreSubMenu, id));
+        if (IndexButtonItem == 0) SetGeneralWindowVariables(id);
+        ++IndexButtonItem;
+    }
+}
+
+void StorScrollPanel::CreateAndSetSlotItem(int indexbutton, const std::string& iditem, const std::string& itemimage,
+                                           const std::string& itemname, CurrencyType currencytype, int costvalue,
+                                           bool closed) {
+    if (!SCRScrollBox) return;
+    const float width = SCRScrollBox->node().size.x - 2 * SCRScrollBox->padding;
+    auto owned = SlotStore::Make(indexbutton, width, *this);
+    auto* slot = owned->Get<SlotStore>();
+    slot->SetSlot(indexbutton, iditem, itemimage, itemname, currencytype, costvalue, closed);
+    SCRScrollBox->AddSlot(std::move(owned));
+    OBJSlotsbuttons.push_back(slot);
+}
+
+void StorScrollPanel::SetActiveSlotButton(int indexActiveButton) {
+    for (size_t i = 0; i < OBJSlotsbuttons.size(); ++i)
+        OBJSlotsbuttons[i]->SetActiveButton(static_cast<int>(i) != indexActiveButton);
+}
+
+void StorScrollPanel::SetGeneralWindowVariables(const std::string& iditem) {
+    using S = StaticCatalog;
+    GeneralIDItem = iditem;
+    Requieredlevel = 0;
+    const int page = CurentStoreSubMenu;
+    const Good g = GoodOf(page, iditem);
+    GeneralItemImage = g.sprite;
+    GeneralItemName = g.name;
+    cost_ = g.cost ^ kMask;
+    GeneralCurType = g.currency;
+    GeneralItemType = g.type;
+    GeneralInventoryEnum = static_cast<UserInventoryEnums>(page);
+    Requieredlevel = LevelFor(page, iditem);
+    GeneralCloseItem = StaticInstance::Gple() < Requieredlevel;
+    Text1 = TextValue1 = Text2 = TextValue2 = Text3 = TextValue3 = "";
+    switch (page) {
+        case 0:
+            Text1 = Txt(59), TextValue1 = StaticInstance::GetTextWeightBait(static_cast<int>(S::GetWeightBait(iditem)));
+            Text2 = Txt(69), TextValue2 = CanSellText(S::GetBaitCanSell(iditem));
+            break;
+        case 1:
+            Text1 = Txt(65), TextValue1 = Range(S::GetHookMinWeight(iditem), S::GetHookMaxWeight(iditem));
+            Text2 = Txt(69), TextValue2 = CanSellText(S::GetHookCanSell(iditem));
+            break;
+        case 2:
+            Text1 = Txt(66);
+            TextValue1 = StaticInstance::GetTextWeightBait(static_cast<int>(S::GetRequiredWeightBaitForFloat(iditem)));
+            Text2 = Txt(69), TextValue2 = CanSellText(S::GetFloatCanSell(iditem));
+            break;
+        case 3:
+            Text1 = Txt(65), TextValue1 = Range(S::GetWobblerMinWeight(iditem), S::GetWobblerMaxWeight(iditem));
+            Text2 = Txt(69), TextValue2 = CanSellText(S::GetWobblerCanSell(iditem));
+            break;
+        case 4:
+            Text1 = Txt(67), TextValue1 = StaticInstance::GetWeightInKG(S::GetFLineMaxWeight(iditem));
+            Text2 = Txt(69), TextValue2 = CanSellText(S::GetFlineCanSell(iditem));
+            break;
+        case 5:
+            Text1 = Txt(67), TextValue1 = StaticInstance::GetWeightInKG(S::GetReelMaxWeight(iditem));
+            Text2 = Txt(69), TextValue2 = CanSellText(S::GetReelCanSell(iditem));
+            break;
+        case 6:
+            Text1 = Txt(67), TextValue1 = StaticInstance::GetWeightInKG(S::GetRodMaxWeight(iditem));
+            Text2 = Txt(69), TextValue2 = CanSellText(S::GetRodCanSell(iditem));
+            break;
+        case 7: {
+            const auto kind = S::GetAdditionType(iditem);
+            const bool timed = kind == AdditionTypeEnum::Energy || kind == AdditionTypeEnum::Blood ||
+                               kind == AdditionTypeEnum::HorseShoe || kind == AdditionTypeEnum::Lure;
+            if (timed) {
+                Text1 = Txt(78), TextValue1 = Txt(83);
+                Text2 = Txt(80), TextValue2 = Txt(82);
+                Text3 = Txt(69), TextValue3 = CanSellText(S::GetAdditionCanSell(iditem));
+            } else {
+                Text1 = Txt(69), TextValue1 = CanSellText(S::GetAdditionCanSell(iditem));
+            }
+            break;
+        }
+        default: break;
+    }
+    InInventoryTextText = Txt(70);
+    CurentAmoDamageValueText = TextAmountDamage();
+    ActiveBottonBuy = !StaticInstance::GetValueItemMaxInInventory(GeneralItemType, GeneralInventoryEnum, iditem);
+    ActiveSubButton = page == 0 || page == 3 || page == 7;
+    SubButtonTextText = page == 0 ? Txt(28) : ActiveSubButton ? Txt(89) : "";
+    SetGeneralWindow();
+}
+
+std::string StorScrollPanel::TextAmountDamage() const {
+    if (!StaticInstance::GetItemInInventory(GeneralInventoryEnum, GeneralIDItem)) return Txt(1);
+    if (GeneralItemType == TypeConsumableItemEnum::Amount)
+        return std::to_string(StaticInstance::GetInventoryValue(GeneralInventoryEnum, GeneralIDItem));
+    return Txt(2);
+}
+
+void StorScrollPanel::SetGeneralWindow() {
+    if (!NameItemText) return;
+    RequiredLevelText->SetText(Txt(25));
+    CostItemText->SetText(Txt(58));
+    BuyText->SetText(Txt(57));
+    CostItemValue->SetText(StaticInstance::SetNullIntText(GeneralCostValue()));
+    IconCost->sprite = GeneralCurType == CurrencyType::GoldCoins ? "ui/coin_gold" : "ui/coin_silver";
+    IconCost->color = DefaultAndSetGame::GetMoneyIconColor(GeneralCurType);
+    RequiredLevelValue->SetText(StaticInstance::SetNullIntText(Requieredlevel));
+    RequiredLevelValue->color = GeneralCloseItem ? ui::color::Bad : ui::color::Accent;
+    ClosePanel->SetActive(GeneralCloseItem);
+    NameItemText->SetText(GeneralItemName);
+    ImageItem->sprite = GeneralItemImage;
+    InInventoryText->SetText(InInventoryTextText);
+    InInventoryValue->SetText(CurentAmoDamageValueText);
+    BuyButton->SetInteractable(ActiveBottonBuy && !GeneralCloseItem);
+    OBJSubButton->SetActive(ActiveSubButton);
+    SubButtonText->SetText(SubButtonTextText);
+    InfoText1->SetText(Text1), InfoText1Value->SetText(TextValue1);
+    InfoText2->SetText(Text2), InfoText2Value->SetText(TextValue2);
+    InfoText3->SetText(Text3), InfoText3Value->SetText(TextValue3);
+    for (Text* t : {InfoText1, InfoText2, InfoText3})
+        if (t) t->node().parent()->SetActive(!t->text.empty());
+}
+
+void StorScrollPanel::UpdateWindow() { SetGeneralWindowVariables(GeneralIDItem); }
+
+void StorScrollPanel::OpenBuyConfirmWindow() {
+    if (!OBJConfirmPanel) return;
+    OBJConfirmPanel->SetWindow(ConfirmTypeEnum::Buy, GeneralIDItem, GeneralItemName, GeneralItemImage, GeneralCurType,
+                               GeneralCostValue(), GeneralItemType, GeneralInventoryEnum);
+    OBJConfirmPanel->Show(true);
+}
+
+void StorScrollPanel::PressSubButton() {
+    switch (CurentStoreSubMenu) {
+        case 0:
+            if (SCRMenuLogic.ShowCloseInfoArrayWindow)
+                SCRMenuLogic.ShowCloseInfoArrayWindow(Txt(28), StaticCatalog::GetBaitPossibleFish(GeneralIDItem));
+            break;
+        case 3:
+            if (SCRMenuLogic.ShowCloseDetailsWindow)
+                SCRMenuLogic.ShowCloseDetailsWindow(Txt(89), "", StaticCatalog::GetWobblerDetails(GeneralIDItem));
+            break;
+        case 7:
+            if (SCRMenuLogic.ShowCloseDetailsWindow)
+                SCRMenuLogic.ShowCloseDetailsWindow(Txt(89), StaticCatalog::GetAdditionInfoSprite(GeneralIDItem),
+                                                    StaticCatalog::GetAdditionDetails(GeneralIDItem));
+            break;
+        default: break;
+    }
+}
+
+StorScrollPanel& StorScrollPanel::Build(Node& parent, Vec2 at, Vec2 size, ConfirmWindow* confirm, TripLinks links) {
+    Node& n = parent.CreateChild("StoreScrollPanel");
+    n.Place({0, 0}, {0, 0}, at, size);
+    auto& p = n.AddBehaviour<StorScrollPanel>();
+    p.OBJConfirmPanel = confirm;
+    p.SCRMenuLogic = std::move(links);
+
+    const float listW = 760;
+    Node& list = n.CreateChild("SCRScrollBox");
+    list.Place({0, 0}, {0, 0}, {0, 0}, {listW, size.y});
+    list.AddBehaviour<Panel>(ui::color::WindowDark, 22, ui::color::Frame, 2).raycastTarget = false;
+    p.SCRScrollBox = &list.AddBehaviour<VerticalScrollBox>();
+
+    const float dx = listW + 24, dw = size.x - dx;
+    Node& d = n.CreateChild("GeneralPanel");
+    d.Place({0, 0}, {0, 0}, {dx, 0}, {dw, size.y});
+    d.AddBehaviour<Panel>(ui::color::Window, 26, ui::color::Frame, 3);
+    p.NameItemText = &ui::Label(d, "NameItemText", {30, 14}, {dw - 60, 64}, "", ui::size::Heading);
+    p.NameItemText->bold = true;
+    p.NameItemText->minFontSize = 24;
+    p.NameItemText->wrap = false;
+    ui::Box(d, "ImageItemBox", {30, 88}, {280, 280}, ui::color::WindowDark, 20);
+    p.ImageItem = &ui::Picture(d, "ImageItem", {50, 108}, {240, 240}, "");
+    p.ClosePanel = &d.CreateChild("ClosePanel");
+    p.ClosePanel->Place({0, 0}, {0, 0}, {30, 88}, {280, 280});
+    p.ClosePanel->AddBehaviour<Image>("", Color{0, 0, 0, 150}).cornerRadius = 20;
+    ui::Picture(*p.ClosePanel, "LockImage", {90, 90}, {100, 100}, "ui/lock");
+
+    float y = 88;
+    const float rx = 336, rw = dw - rx - 30;
+    auto row = [&](const std::string& key, Text*& label, Text*& value) -> Node& {
+        Node& r = d.CreateChild(key + "Row");
+        r.Place({0, 0}, {0, 0}, {rx, y}, {rw, 42});
+        r.AddBehaviour<Panel>(ui::color::WindowDark, 12).raycastTarget = false;
+        label = &ui::Label(r, key, {14, 0}, {rw * 0.55f, 42}, "", ui::size::Small, ui::color::Muted);
+        label->wrap = false;
+        label->minFontSize = 16;
+        value = &ui::Label(r, key + "Value", {rw * 0.4f, 0}, {rw * 0.6f - 14, 42}, "", ui::size::Small,
+                           ui::color::Accent, HAlign::Right);
+        value->bold = true;
+        value->wrap = false;
+        value->minFontSize = 16;
+        y += 47;
+        return r;
+    };
+    Node& costRow = row("CostItemText", p.CostItemText, p.CostItemValue);
+    p.CostItemValue->node().size.x -= 46;
+    p.IconCost = &ui::Picture(costRow, "IconCost", {rw - 48, 3}, {36, 36}, "ui/coin_silver");
+    row("RequiredLevelText", p.RequiredLevelText, p.RequiredLevelValue);
+    row("InInventoryText", p.InInventoryText, p.InInventoryValue);
+    row("InfoText1", p.InfoText1, p.InfoText1Value);
+    row("InfoText2", p.InfoText2, p.InfoText2Value);
+    row("InfoText3", p.InfoText3, p.InfoText3Value);
+
+    const float by = size.y - 110;
+    p.BuyButton = &ui::MakeButton(d, "OpenBuyConfirmWindow", {30, by}, {(dw - 90) / 2, 84}, "", ui::ButtonStyle::Green);
+    p.BuyText = ui::ButtonLabel(p.BuyButton->node());
+    auto& sub = ui::MakeButton(d, "PressSubButton", {60 + (dw - 90) / 2, by}, {(dw - 90) / 2, 84}, "",
+                               ui::ButtonStyle::Blue);
+    p.OBJSubButton = &sub.node();
+    p.SubButtonText = ui::ButtonLabel(sub.node());
+    StorScrollPanel* self = &p;
+    p.Keep(p.BuyButton->onClick.Connect([self] { self->OpenBuyConfirmWindow(); }));
+    p.Keep(sub.onClick.Connect([self] { self->PressSubButton(); }));
+    return p;
+}
+
+}  // namespace quillmere

@@ -1,0 +1,101 @@
+#include "menu/StoreMenu.h"
+
+#include <string>
+
+#include "common/UiKit.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "menu/StorScrollPanel.h"
+#include "state/StaticInstance.h"
+
+namespace quillmere {
+
+namespace {
+constexpr int kPages[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10};
+int PageText(int page) { return page <= 7 ? 38 + page : page == 9 ? 51 : 52; }
+}  // namespace
+
+void StoreMenu::OnEnable() {
+    // Build adds the behaviour before its nodes; it calls this again once they exist.
+    if (!built_) return;
+    for (int page : kPages)
+        if (auto* b = ButtonsStorMenu[static_cast<size_t>(page)])
+            if (auto* t = ui::ButtonLabel(b->node())) t->SetText(StaticInstance::GetlocalisedString(PageText(page)));
+    SetActiveButtonsStorMenu();
+    OpenSTRSubMenu();
+}
+
+void StoreMenu::SetActiveButtonsStorMenu() {
+    for (auto* m : ActiveImagesStorMenu)
+        if (m) m->SetActive(false);
+    for (auto* b : ButtonsStorMenu)
+        if (b) b->SetInteractable(true);
+    if (OpenedStorSubMenu < 0 || OpenedStorSubMenu >= Pages) return;
+    if (auto* m = ActiveImagesStorMenu[static_cast<size_t>(OpenedStorSubMenu)]) m->SetActive(true);
+    if (auto* b = ButtonsStorMenu[static_cast<size_t>(OpenedStorSubMenu)]) b->SetInteractable(false);
+}
+
+void StoreMenu::ActiveStoreSubMenu(int indexstorsubmenu) {
+    if (indexstorsubmenu < 0 || indexstorsubmenu >= Pages || indexstorsubmenu == 8) return;
+    OpenedStorSubMenu = indexstorsubmenu;
+    SetActiveButtonsStorMenu();
+    SCRMenuLogic.Title();
+    OpenSTRSubMenu();
+}
+
+void StoreMenu::OpenSTRSubMenu() {
+    const bool goods = OpenedStorSubMenu >= 0 && OpenedStorSubMenu <= 7;
+    if (StoreScrollPanel) StoreScrollPanel->node().SetActive(goods);
+    if (UPCageBackpackPanel) UPCageBackpackPanel->SetActive(!goods);
+    if (goods) {
+        if (StoreScrollPanel) StoreScrollPanel->SetWindow(OpenedStorSubMenu);
+    } else if (UpdateUpgradePanel) {
+        UpdateUpgradePanel(OpenedStorSubMenu);
+    }
+}
+
+void StoreMenu::UpdateWindow() {
+    if (StoreScrollPanel) StoreScrollPanel->UpdateWindow();
+}
+
+StoreMenu& StoreMenu::Build(Node& container, const TripLinks& links, ConfirmWindow* confirm) {
+    Node& root = container.CreateChild("Store");
+    root.Fill();
+    auto& menu = root.AddBehaviour<StoreMenu>();
+    menu.SCRMenuLogic = links;
+    const float w = root.size.x;
+    const float bw = (w - 9 * 10) / 10;
+    Node& bar = root.CreateChild("StorePageButtons");
+    bar.Place({0, 0}, {0, 0}, {0, 0}, {w, 80});
+    int slot = 0;
+    for (int page : kPages) {
+        const float x = slot++ * (bw + 10);
+        Node& marker = ui::Box(bar, "ActiveImagesStorMenu_" + std::to_string(page), {x - 4, -4}, {bw + 8, 80},
+                               ui::color::Accent, 20).node();
+        auto& b = ui::MakeButton(bar, "ActiveStoreSubMenu_" + std::to_string(page), {x, 0}, {bw, 72}, "",
+                                 ui::ButtonStyle::Plain);
+        b.disabledTint = Color::White();
+        if (auto* t = ui::ButtonLabel(b.node())) {
+            t->fontSize = ui::size::Small;
+            t->minFontSize = 14;
+        }
+        menu.ButtonsStorMenu[static_cast<size_t>(page)] = &b;
+        menu.ActiveImagesStorMenu[static_cast<size_t>(page)] = &marker;
+        StoreMenu* self = &menu;
+        menu.Keep(b.onClick.Connect([self, page] { self->ActiveStoreSubMenu(page); }));
+    }
+    const Vec2 at{0, 96};
+    const Vec2 size{w, root.size.y - 96};
+    menu.StoreScrollPanel = &StorScrollPanel::Build(root, at, size, confirm, links);
+    Node& up = root.CreateChild("UPCageBackpackPanel");
+    up.Place({0, 0}, {0, 0}, at, size);
+    up.SetActive(false);
+    menu.UPCageBackpackPanel = &up;
+    menu.built_ = true;
+    if (root.activeInHierarchy()) menu.OnEnable();
+    return menu;
+}
+
+}  // namespace quillmere
