@@ -14,14 +14,6 @@ namespace quillmere {
 
 namespace {
 
-// The unit vector of v, or none for a zero vector (two points on top of each other pull
-// nowhere rather than apart in a made-up direction).
-Vec2 Direction(Vec2 v) {
-    const float len = v.Length();
-    if (!(len > 0.f) || !std::isfinite(len)) return {0, 0};
-    return v / len;
-}
-
 float LerpClamped(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.f, 1.f); }
 
 Color CurrentLineColor() {
@@ -156,14 +148,13 @@ void FLineScript::ApplyConstraint() {
         RopeSegment& first = ropeSegments[i];
         // The far end of the last pair is the rig itself, not the stored point.
         RopeSegment second = i == last ? RopeSegment(rig) : ropeSegments[i + 1];
-        const float dist = Vec2::Distance(first.posNow, second.posNow);
-        const float error = std::fabs(dist - ropeSegLen);
-        Vec2 dir{0, 0};
-        if (dist > ropeSegLen)
-            dir = Direction(first.posNow - second.posNow);
-        else if (dist < ropeSegLen)
-            dir = Direction(second.posNow - first.posNow);
-        const Vec2 change = dir * error;
+        // Pulled together when longer than the rest length, pushed apart when shorter, by the
+        // whole error: change = direction x |dist - rest|, which is (first - second) scaled by
+        // (dist - rest) / dist either way. Two points on top of each other stay put.
+        const Vec2 apart = first.posNow - second.posNow;
+        const float dist = apart.Length();
+        Vec2 change{0, 0};
+        if (dist > 0.f && std::isfinite(dist)) change = apart * ((dist - ropeSegLen) / dist);
         if (i == 0) {
             second.posNow += change;
         } else {
