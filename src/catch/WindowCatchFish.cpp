@@ -198,7 +198,8 @@ WindowCatchFish& WindowCatchFish::Create(Node& parent, bool ownShade) {
     w.ANMFishDTaskPanel->AddClip(DTaskClip());
 
     // The note line (cage full) with its button.
-    w.OBJNOTEPanel = &WindowNotePanel::Build(panel, "OBJNOTEPanel", {40, 740}, {kPanel.x - 80, 80}, "OpenCage", 156);
+    w.OBJNOTEPanel = &WindowNotePanel::Build(panel, "OBJNOTEPanel", {40, 740}, {kPanel.x - 80, 80}, "OpenCage", 156,
+                                             "ui/cage");
     w.TXTButtonOpenCage = w.OBJNOTEPanel->TXTButton;
     w.Keep(w.OBJNOTEPanel->BUTButton->onClick.Connect([&w] { w.OpenCage(); }));
 

@@ -63,8 +63,8 @@ WindowFindCatch& WindowFindCatch::Create(Node& parent, bool ownShade) {
     w.TXTCostValue->bold = true;
     w.TXTCostValue->wrap = false;
 
-    w.OBJNOTEPanel = &WindowNotePanel::Build(panel, "OBJNOTEPanel", {40, 636}, {kPanel.x - 80, 80}, "OpenBackpack", 163);
-    w.OBJNOTEPanel->IMGNOTEImage->sprite = "ui/inventory";
+    w.OBJNOTEPanel = &WindowNotePanel::Build(panel, "OBJNOTEPanel", {40, 636}, {kPanel.x - 80, 80}, "OpenBackpack", 163,
+                                             "ui/inventory");
     w.TXTOpenBackpack = w.OBJNOTEPanel->TXTButton;
     w.Keep(w.OBJNOTEPanel->BUTButton->onClick.Connect([&w] { w.OpenBackpack(); }));
 

@@ -90,7 +90,8 @@ WindowFishLost& WindowFishLost::Create(Node& parent, bool ownShade) {
     Image& pic = ui::Box(panel, "InfoPictureBox", {(kPanel.x - 520) / 2, 116}, {520, 300}, ui::color::WindowDark, 22);
     w.IMGInfoImage = &ui::Picture(pic.node(), "IMGInfoImage", {40, 30}, {440, 240}, "");
     Node& crash = pic.node().CreateChild("OBJCrashPanel");
-    crash.Place(layout::Center, {0.5f, 0.5f}, {0, 0}, {260, 260});
+    // The mark sits on a corner so the broken reel or rod stays recognisable under it.
+    crash.Place(layout::BottomRight, {1, 1}, {-16, -16}, {150, 150});
     crash.AddBehaviour<Image>("ui/broken").preserveAspect = true;
     w.OBJCrashPanel = &crash;
 

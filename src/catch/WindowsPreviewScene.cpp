@@ -102,19 +102,25 @@ void WindowsPreviewScene::Build(Scene& scene) {
         {"Preview_Lost_2", "Lost 2", [&p] { p.ShowLost(2); }},
         {"Preview_Lost_3", "Lost 3", [&p] { p.ShowLost(3); }},
         {"Preview_Lost_4", "Lost 4", [&p] { p.ShowLost(4); }},
+        {"Preview_FullCage", "Full cage", [&p] {
+             // A cage of a hundred fish, so keeping shows the note.
+             while (SI::FishInCage.size() < 100) SI::AddCatchItem(CatchTypeEnums::Fish, "Ukleyka", 10, 1);
+             p.ShowFish(false, false);
+             p.fish->GetFish();
+         }},
         {"Preview_LevelUp", "Level", [&p] { p.ShowLevelUp(); }},
         {"Preview_EpicTask", "Epic", [&p] { p.ShowTask(true); }},
         {"Preview_DailyTask", "Daily", [&p] { p.ShowTask(false); }},
     };
     float x = 8;
     for (const auto& e : entries) {
-        auto& b = ui::MakeButton(bar, e.name, {x, 6}, {150, 58}, e.caption, ui::ButtonStyle::Plain);
+        auto& b = ui::MakeButton(bar, e.name, {x, 6}, {138, 58}, e.caption, ui::ButtonStyle::Plain);
         auto open = e.open;
         p.Keep(b.onClick.Connect([&p, open] {
             p.HideAll();
             open();
         }));
-        x += 158;
+        x += 146;
     }
 
 }

@@ -127,7 +127,7 @@ TEST_F(CatchWindowsTest, AFullCageRefusesTheFishWithItsNoteAndLeavesReleaseOpen)
         EXPECT_EQ(SI::FishInCage.size(), c.cage.size());
         EXPECT_TRUE(fish->node().activeSelf());
         EXPECT_EQ(closed, 0);
-        EXPECT_EQ(TextOf("OBJFishCatchWindow/OBJFishCatchWindowPanel/OBJNOTEPanel/TXTNOTEText"), SI::GetlocalisedString(160));
+        EXPECT_EQ(TextOf("OBJFishCatchWindow/OBJFishCatchWindowPanel/OBJNOTEPanel/NOTELine/TXTNOTEText"), SI::GetlocalisedString(160));
         Press("OpenCage");
         EXPECT_FALSE(app_->scenes().current()->ui().Find("OBJFishCatchWindow/OBJFishCatchWindowPanel/OBJNOTEPanel")->activeSelf());
         Press("FishFree");
@@ -168,7 +168,7 @@ TEST_F(CatchWindowsTest, KeepingAFindSavesTheProfileAtOnceAndAFullBackpackRefuse
     Press("GetFind");
     EXPECT_EQ(SI::ItemsInBackpack.size(), 100u);
     EXPECT_TRUE(find->node().activeSelf());
-    EXPECT_EQ(TextOf("OBJFindCatchWindow/OBJFindCatchWindowPanel/OBJNOTEPanel/TXTNOTEText"), SI::GetlocalisedString(164));
+    EXPECT_EQ(TextOf("OBJFindCatchWindow/OBJFindCatchWindowPanel/OBJNOTEPanel/NOTELine/TXTNOTEText"), SI::GetlocalisedString(164));
 }
 
 TEST_F(CatchWindowsTest, AReleasedFishKeepsItsAlbumEntryAndStaysOutOfTheCage) {
