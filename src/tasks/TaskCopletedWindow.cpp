@@ -44,7 +44,7 @@ TaskCopletedWindow& TaskCopletedWindow::Create(Node& parent, bool ownShade) {
     w.TXTHeader->bold = true;
 
     Image& task = ui::Box(panel, "TaskBox", {60, 120}, {kPanel.x - 120, 250}, ui::color::WindowDark, 22);
-    w.IMGTaskImage = &ui::Picture(task.node(), "IMGTaskImage", {24, 25}, {200, 200}, "");
+    w.IMGTaskImage = &ui::Picture(task.node(), "IMGTaskImage", {44, 16}, {160, 160}, "");
     w.TXTDTaskIndex = &ui::Label(task.node(), "TXTDTaskIndex", {24, 180}, {200, 56}, "", ui::size::Heading,
                                  ui::color::Turquoise, HAlign::Center);
     w.TXTDTaskIndex->bold = true;

@@ -11,6 +11,7 @@
 #include "catalog/EnumNames.h"
 #include "catch/WindowCatchFish.h"
 #include "catch/WindowFindCatch.h"
+#include "catch/WindowsPreviewScene.h"
 #include "engine/core/App.h"
 #include "engine/core/ScriptRunner.h"
 #include "engine/scene/Node.h"
@@ -211,6 +212,25 @@ TEST_F(CatchWindowsTest, AWatchedAdvertisementDoublesTheBaseAndBothBonusesFollow
     SI::ValueCatchInSession(SI::CurrentValueCatchForAd - 1);
     ShowFish(id, StaticCatalog::GetMaxWeightFish(id), 3, true);
     EXPECT_FALSE(fish->OBJAdBonusPanel->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The preview scene opens every window over a backdrop by its named controls; its screenshot
+// script must keep playing through as the windows change.
+TEST_F(CatchWindowsTest, ThePreviewSceneOpensEveryWindowOverItsBackdrop) {
+    app_->scenes().Register("WindowsPreview", [](Scene& scene) { WindowsPreviewScene::Build(scene); });
+    app_->scenes().Load("WindowsPreview");
+    app_->scenes().EndOfFrame();
+    const fs::path shots = folder / "shots";
+    fs::create_directories(shots);
+    ScriptRunner runner(*app_, shots);
+    ASSERT_EQ(runner.RunFile(fs::path(QUILLMERE_SOURCE_DIR) / "tests/scene/windows/preview.txt"), 0) << runner.error();
+    for (const char* shot : {"windows_fish.png", "windows_wiki.png", "windows_find.png", "windows_lost3.png",
+                             "windows_fullcage.png", "windows_levelup.png", "windows_epic.png"})
+        EXPECT_TRUE(fs::exists(shots / shot)) << shot;
 }
 
 }  // namespace
