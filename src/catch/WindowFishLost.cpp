@@ -31,12 +31,13 @@ constexpr Reason kReelFull{"Шкала катушки была полной, п�
                            "The reel bar stayed full until the reel gave way: the catch weighed {w}, the reel is made for {l}."};
 constexpr Reason kRodFull{"Шкала удилища была полной, пока удилище не сломалось: улов весил {w}, а удилище рассчитано на {l}.",
                           "The rod bar stayed full until the rod gave way: the catch weighed {w}, the rod is made for {l}."};
-constexpr Reason kEscape{"Катушка была отпущена {t} с, а этот улов уходит через {e} с без подмотки.",
-                         "The reel was left released for {t} s; this catch gets away after {e} s without reeling."};
+constexpr Reason kEscape{"Катушка была отпущена {t} с, а этот улов уходит через {e} с после того, как шкала удилища опустеет.",
+                         "The reel was left released for {t} s; this catch gets away {e} s after the rod bar empties."};
 
 std::string Seconds(float s) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", std::floor(s * 10.0f) / 10.0f);
+    // Cut to tenths (a little slack so 11.4 stored as 11.39999 still reads 11.4).
+    std::snprintf(buf, sizeof buf, "%.1f", std::floor(static_cast<double>(s) * 10.0 + 1e-3) / 10.0);
     return buf;
 }
 

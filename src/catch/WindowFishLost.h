@@ -21,8 +21,8 @@ class Image;
 struct WindowFishLostFigures {
     int catchWeight = 0;         // grams
     int partLimit = 0;           // grams the torn line or broken reel or rod is made for
-    float releasedSeconds = 0;   // how long the reel was left released before the escape
-    float escapeSeconds = 0;     // the escape time drawn at the hook-up
+    float releasedSeconds = 0;   // the whole time since the reel was last let go (bars falling included)
+    float escapeSeconds = 0;     // the escape time drawn at the hook-up, counted once the rod bar is empty
 };
 
 class WindowFishLost : public Behaviour {

@@ -172,7 +172,7 @@ void WindowsPreviewScene::ShowLost(int type) {
     WindowFishLostFigures f;
     f.catchWeight = 3250;
     f.partLimit = type == 2 ? 2500 : 3000;
-    f.releasedSeconds = 11.47f;
+    f.releasedSeconds = 12.53f;
     f.escapeSeconds = 11.4f;
     lost->node().SetActive(true);
     lost->SetWindow(static_cast<TypeFishLostEnum>(type), f);

@@ -139,7 +139,7 @@ TEST_F(WindowsTest, TheLossWindowShowsItsKindAndExplainsItInFigures) {
     WindowFishLostFigures f;
     f.catchWeight = 3250;
     f.partLimit = 2500;
-    f.releasedSeconds = 11.47f;
+    f.releasedSeconds = 12.47f;
     f.escapeSeconds = 11.4f;
     struct Case {
         TypeFishLostEnum type;
@@ -149,7 +149,7 @@ TEST_F(WindowsTest, TheLossWindowShowsItsKindAndExplainsItInFigures) {
         std::vector<std::string> figures;  // what the explanation must name
     };
     const Case cases[] = {
-        {TypeFishLostEnum::FishLost, 152, "ui/lost_fish", false, false, {"11.4 s", "11.4 s;"}},
+        {TypeFishLostEnum::FishLost, 152, "ui/lost_fish", false, false, {"12.4 s", "11.4 s"}},
         {TypeFishLostEnum::FLineCut, 150, "ui/lost_line", false, false, {}},
         {TypeFishLostEnum::FlineTorn, 151, "ui/lost_tackle", false, true, {"line", SI::GetWeightInKG(3250), SI::GetWeightInKG(2500)}},
         {TypeFishLostEnum::ReelBroken, 153, StaticCatalog::GetReelSprite(SI::CurrentUserReelID), true, true,
@@ -177,9 +177,10 @@ TEST_F(WindowsTest, TheLossWindowShowsItsKindAndExplainsItInFigures) {
     EXPECT_FALSE(lost->OBJReasonPanel->activeSelf());
     lost->SetWindow(static_cast<TypeFishLostEnum>(9), f);
     EXPECT_EQ(lost->TXTHeaderText->text, SI::GetlocalisedString(151));
-    // The escape time is never rounded up past what happened: 11.47 s reads 11.4 s.
-    EXPECT_EQ(WindowFishLost::ReasonText(TypeFishLostEnum::FishLost, {0, 0, 9.99f, 10.0f}).find("10.0 s;"),
-              std::string::npos);
+    // Figures are cut, never rounded up past what happened: 9.99 s reads 9.9 s.
+    const std::string cut = WindowFishLost::ReasonText(TypeFishLostEnum::FishLost, {0, 0, 9.99f, 11.4f});
+    EXPECT_NE(cut.find("9.9 s;"), std::string::npos) << cut;
+    EXPECT_NE(cut.find("11.4 s"), std::string::npos) << cut;
 }
 
 TEST_F(WindowsTest, ReachingLevelTwoGivesAnHourOfVipOnlyWhenItFitsAndIsNotPermanent) {
