@@ -1,0 +1,169 @@
+// The confirm window: buying with the amount chooser, a refused purchase, hold-to-repeat, the
+// lost release, improving at the last level.
+#include "TradeTestSupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/SmallWindows.h"
+
+namespace quillmere::trade_test {
+namespace {
+
+std::string FileBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class ConfirmTest : public TradeTest {
+protected:
+    std::string bait;
+    void SetUp() override {
+        TradeTest::SetUp();
+        bait = StaticCatalog::GameCatalog->Baits.front().ID;
+    }
+    void OpenBuy(int price) {
+        confirm->SetWindow(ConfirmTypeEnum::Buy, bait, StaticCatalog::GetBaitName(bait), StaticCatalog::GetBaitSprite(bait),
+                           CurrencyType::SilverCoins, price, TypeConsumableItemEnum::Amount, UserInventoryEnums::Baits);
+        confirm->Show(true);
+        Frames(1);
+    }
+    Button& Plus() { return ButtonOf("PressRightLeftButton_1"); }
+};
+
+TEST_F(ConfirmTest, BuyingFiveBaitsAtTwelveWithAHundredSilver) {
+    SetSilver(100);
+    Open(1);
+    const int before = StaticInstance::GetInventoryValue(UserInventoryEnums::Baits, bait);
+    OpenBuy(12);
+    for (int i = 0; i < 4; ++i) Plus().SimulateClick();
+    EXPECT_EQ(confirm->AmountItemValue, 5);
+    EXPECT_EQ(TextOf("CostValueText"), "60");
+    notices.shown.clear();
+    Click("PressButtonYes");
+    EXPECT_EQ(StaticInstance::Gsc(), 40);
+    EXPECT_EQ(StaticInstance::GetInventoryValue(UserInventoryEnums::Baits, bait), before + 5);
+    bool plusFive = false;
+    for (const auto& n : notices.shown) plusFive |= n.text == "+5" && n.positive;
+    EXPECT_TRUE(plusFive);
+    EXPECT_FALSE(confirm->Shown());
+    EXPECT_FALSE(background);
+    EXPECT_EQ(SavedSilver(), 40);
+}
+
+TEST_F(ConfirmTest, AFailedPurchaseChangesNothingInMemoryOrOnDisk) {
+    SetSilver(10);
+    StaticInstance::SaveProfile();
+    const std::string saved = FileBytes(JsonSaveLoad::SavePath());
+    ASSERT_FALSE(saved.empty());
+    Open(1);
+    const int before = StaticInstance::GetInventoryValue(UserInventoryEnums::Baits, bait);
+    OpenBuy(12);
+    Click("PressButtonYes");
+    EXPECT_TRUE(confirm->Shown());
+    auto* note = Find("OBJNOTEPanel").Get<NOTEPanel>();
+    EXPECT_TRUE(note->node().activeSelf());
+    EXPECT_EQ(note->TXTNOTEText->text, Tx(49));
+    EXPECT_EQ(StaticInstance::Gsc(), 10);
+    EXPECT_EQ(StaticInstance::GetInventoryValue(UserInventoryEnums::Baits, bait), before);
+    EXPECT_EQ(FileBytes(JsonSaveLoad::SavePath()), saved);
+    // The next step of the amount chooser hides the note again.
+    Plus().SimulateClick();
+    EXPECT_FALSE(note->node().activeSelf());
+}
+
+TEST_F(ConfirmTest, HoldingPlusStepsAfterHalfASecondThenEverySixHundredthsAndTheReleaseAddsNothing) {
+    Open(1);
+    OpenBuy(1);
+    Plus().onDown.Emit();
+    RunFor(0.48f);
+    EXPECT_EQ(confirm->AmountItemValue, 1) << "no step before half a second";
+    RunFor(0.52f);  // one second held
+    const int held = confirm->AmountItemValue;
+    EXPECT_GE(held, 1 + 8);
+    EXPECT_LE(held, 1 + 10);
+    Plus().onUp.Emit();
+    Plus().onClick.Emit();
+    Frames(3);
+    EXPECT_EQ(confirm->AmountItemValue, held) << "the release after repeating adds no step";
+    EXPECT_FALSE(confirm->BlockButtons);
+    // A short tap adds exactly one step, on release.
+    Plus().onDown.Emit();
+    Frames(2);
+    EXPECT_EQ(confirm->AmountItemValue, held);
+    Plus().onUp.Emit();
+    Plus().onClick.Emit();
+    EXPECT_EQ(confirm->AmountItemValue, held + 1);
+    // The ten-step button stays within the amount that may still be bought.
+    confirm->MaxItemValue = held + 5;
+    ButtonOf("PressRightLeftButton_10").SimulateClick();
+    EXPECT_EQ(confirm->AmountItemValue, held + 5);
+}
+
+TEST_F(ConfirmTest, AReleaseAwayFromTheButtonLeavesTheWindowUsable) {
+    SetSilver(100);
+    Open(1);
+    OpenBuy(1);
+    Plus().onDown.Emit();
+    RunFor(0.7f);
+    ASSERT_TRUE(confirm->BlockButtons);
+    Plus().onUp.Emit();  // the finger slid off: no click follows
+    Frames(2);
+    EXPECT_FALSE(confirm->BlockButtons);
+    const int amount = confirm->AmountItemValue;
+    RunFor(0.5f);
+    EXPECT_EQ(confirm->AmountItemValue, amount) << "the repeat ended with the release";
+    Click("PressButtonYes");
+    EXPECT_FALSE(confirm->Shown()) << "yes still works";
+    EXPECT_EQ(StaticInstance::Gsc(), 100 - amount);
+}
+
+TEST_F(ConfirmTest, HidingAndShowingTheWindowClearsAStuckRepeat) {
+    Open(1);
+    OpenBuy(1);
+    confirm->BlockButtons = true;
+    confirm->Show(false);
+    Frames(1);
+    OpenBuy(1);
+    EXPECT_FALSE(confirm->BlockButtons);
+}
+
+TEST_F(ConfirmTest, ImprovingAtTheLastLevelTakesNothing) {
+    SetSilver(1000000);
+    const int last = static_cast<int>(StaticCatalog::GameCatalog->Cages.size()) - 1;
+    ASSERT_GT(last, 0);
+    Open(1);
+    // One below the last: the improvement reaches the last level.
+    StaticInstance::SetCageLevel(last - 1);
+    confirm->SetWindow(ConfirmTypeEnum::Improve, "None", Tx(51), "ui/cage", CurrencyType::SilverCoins, 500,
+                       TypeConsumableItemEnum::Permanent, UserInventoryEnums::Cage);
+    confirm->Show(true);
+    Click("PressButtonYes");
+    EXPECT_EQ(StaticInstance::GetCageLevel(), last);
+    EXPECT_EQ(StaticInstance::Gsc(), 1000000 - 500);
+    // At the last level there is nothing to buy.
+    confirm->SetWindow(ConfirmTypeEnum::Improve, "None", Tx(51), "ui/cage", CurrencyType::SilverCoins, 500,
+                       TypeConsumableItemEnum::Permanent, UserInventoryEnums::Cage);
+    confirm->Show(true);
+    Click("PressButtonYes");
+    EXPECT_EQ(StaticInstance::GetCageLevel(), last);
+    EXPECT_EQ(StaticInstance::Gsc(), 1000000 - 500);
+}
+
+TEST_F(ConfirmTest, TheCostOfALargeAmountIsComputedWithoutOverflow) {
+    Open(1);
+    confirm->SetWindow(ConfirmTypeEnum::Buy, bait, "x", "", CurrencyType::SilverCoins, 2000000000,
+                       TypeConsumableItemEnum::Amount, UserInventoryEnums::Baits);
+    confirm->AmountItemValue = 999;
+    EXPECT_EQ(confirm->GetCostOperation(), 2000000000LL * 999);
+    SetSilver(9999999);
+    confirm->Show(true);
+    Click("PressButtonYes");
+    EXPECT_EQ(StaticInstance::Gsc(), 9999999) << "a wrapped cost would have looked affordable";
+}
+
+}  // namespace
+}  // namespace quillmere::trade_test
