@@ -179,8 +179,15 @@ void WindowsPreviewScene::ShowLost(int type) {
 }
 
 void WindowsPreviewScene::ShowLevelUp() {
+    // Level 2 shows the VIP bonus too; the preview never saves, so the profile is left as it was.
+    const std::string level = SI::PlayerlevelCODE;
+    const int vip = SI::VIPTime;
+    SI::PlayerlevelCODE = SI::EncodeInt(2);
+    SI::VIPTime = 0;
     levelUp->node().SetActive(true);
     levelUp->SetWindow();
+    SI::PlayerlevelCODE = level;
+    SI::VIPTime = vip;
 }
 
 void WindowsPreviewScene::ShowTask(bool epic) {
