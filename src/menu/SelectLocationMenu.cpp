@@ -68,6 +68,7 @@ constexpr ButtonPlace kPlaces[] = {
 constexpr const char* kMapSprites[] = {"maps/eurasia", "maps/north_america", "maps/south_america", "maps/africa"};
 constexpr const char* kMapNames[] = {"EurasiaMap", "NorthAmericaMap", "SouthAmericaMap", "AfricaMap"};
 constexpr int kContinentTexts[] = {249, 250, 251, 253};
+constexpr float kBarHeight = 76;
 // First scroll positions (vertical, horizontal) of each map.
 constexpr float kFirstScroll[4][2] = {{0.9f, 0.0f}, {0.825f, 0.3f}, {1.0f, 0.5f}, {0.2f, 0.75f}};
 
@@ -192,7 +193,8 @@ SelectLocationMenu& SelectLocationMenu::Build(Node& container, const TripLinks& 
     SelectLocationMapView* maps[4];
     for (int i = 0; i < 4; ++i) {
         maps[i] = &SelectLocationMapView::Build(root, kMapNames[i], kMapSprites[i]);
-        maps[i]->node().size = root.size;
+        // The continent buttons get their own strip below the map.
+        maps[i]->node().size = {root.size.x, std::max(100.0f, root.size.y - kBarHeight - 12)};
         maps[i]->Map->size = {SelectLocationMapView::MapWidth * maps[i]->MapScale(),
                               SelectLocationMapView::MapHeight * maps[i]->MapScale()};
     }
@@ -242,11 +244,11 @@ SelectLocationMenu& SelectLocationMenu::Build(Node& container, const TripLinks& 
 
     // Continent buttons along the bottom-left corner.
     Node& bar = root.CreateChild("ContinentButtons");
-    bar.Place({0, 1}, {0, 1}, {24, -24}, {4 * 300 + 3 * 16, 84});
+    bar.Place({0, 1}, {0, 1}, {0, 0}, {4 * 300 + 3 * 16, kBarHeight});
     Button* buttons[4];
     for (int i = 0; i < 4; ++i) {
         buttons[i] = &ui::MakeButton(bar, "PressContinentButton_" + std::to_string(i),
-                                     {static_cast<float>(i * 316), 0}, {300, 84}, "", ui::ButtonStyle::Blue);
+                                     {static_cast<float>(i * 316), 0}, {300, kBarHeight}, "", ui::ButtonStyle::Blue);
         buttons[i]->disabledTint = {255, 226, 140, 255};  // the shown continent
         SelectLocationMenu* self = &menu;
         menu.Keep(buttons[i]->onClick.Connect([self, i] { self->PressContinentButton(i); }));
@@ -256,7 +258,7 @@ SelectLocationMenu& SelectLocationMenu::Build(Node& container, const TripLinks& 
     menu.BUTSouthAmerica = buttons[2];
     menu.BUTAfrica = buttons[3];
 
-    const float py = std::max(0.0f, (root.size.y - 540) / 2);
+    const float py = std::max(0.0f, (root.size.y - kBarHeight - 12 - 540) / 2);
     menu.SCRGeneralLocationPanel =
         &GeneralLocationPanel::Build(root, {std::max(0.0f, root.size.x - 900 - 20), py}, confirm, info, links);
     SelectLocationMenu* self = &menu;

@@ -89,8 +89,11 @@ void TripPreview::Build(Scene& scene) {
     TripLinks links;
     TripPreview* p = &self;
     links.ShowHideBGMenuWindows = [p](bool show) { p->BGMenuWindows->SetActive(show); };
+    // The preview stays where it is: it notes the trip and lifts the background the scene
+    // change would have taken away.
     links.OpenLevelGame = [p] {
         if (p->Trip) p->Trip->SetText("Trip: " + StaticInstance::IDCurentLocation);
+        p->BGMenuWindows->SetActive(false);
     };
     auto& info = LocationInfoScript::Build(overlays, {});
     Node* infoNode = &info.node();
