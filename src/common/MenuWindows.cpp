@@ -65,7 +65,14 @@ void WindowExit::OnEnable() {
     if (TXTQuestion) TXTQuestion->SetText(StaticInstance::GetlocalisedString(0) + "?");
     if (TXTNo) TXTNo->SetText(StaticInstance::GetlocalisedString(1));
     if (TXTYes) TXTYes->SetText(StaticInstance::GetlocalisedString(2));
-    if (SCRRatePanel) SCRRatePanel->node().SetActive(RateGamePanel::ShouldAsk());
+    const bool ask = RateGamePanel::ShouldAsk();
+    if (SCRRatePanel) SCRRatePanel->node().SetActive(ask);
+    // Without the rating request the question closes up around its two buttons.
+    if (BUTNo && BUTYes) {
+        if (Node* panel = BUTNo->node().parent()) panel->size.y = ask ? 620 : 340;
+        BUTNo->node().position.y = ask ? 480 : 200;
+        BUTYes->node().position.y = ask ? 480 : 200;
+    }
 }
 
 WindowExit& WindowExit::Build(Node& parent) {
@@ -76,7 +83,7 @@ WindowExit& WindowExit::Build(Node& parent) {
     w.TXTQuestion = &ui::Label(panel, "TXTQuestion", {40, 30}, {920, 90}, "", ui::size::Title, ui::color::Ink, HAlign::Center);
     w.TXTQuestion->bold = true;
     w.BUTNo = &ui::MakeButton(panel, "OpenCloseExitMenu", {120, 480}, {340, 100}, "", ui::ButtonStyle::Green);
-    w.BUTYes = &ui::MakeButton(panel, "ExitGame", {540, 480}, {340, 100}, "", ui::ButtonStyle::Red);
+    w.BUTYes = &ui::MakeButton(panel, "ExitGame", {540, 480}, {340, 100}, "", ui::ButtonStyle::Plain);
     w.TXTNo = ui::ButtonLabel(w.BUTNo->node());
     w.TXTYes = ui::ButtonLabel(w.BUTYes->node());
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/SoundPlayers.h"
+#include "engine/core/App.h"
 #include "common/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -35,9 +36,11 @@ void Notice::Start() { StartRoutine(LifeRoutine()); }
 
 Routine Notice::LifeRoutine() {
     co_await Wait(LifeTime - FadeTime);
-    for (float t = 0; t < FadeTime; t += 1.0f / 60.0f) {
+    // The fade runs on game time, whatever the frame rate.
+    for (float t = 0; t < FadeTime;) {
         node().tint.a = static_cast<std::uint8_t>(255 * (1 - t / FadeTime));
         co_await NextFrame();
+        t += app() ? app()->time().deltaTime : 1.0f / 60.0f;
     }
     node().Destroy();
 }

@@ -54,7 +54,7 @@ PlayerInfoTopPanel& PlayerInfoTopPanel::Build(Node& parent) {
 
     // Level: a badge with the number and the bar beside it.
     Node& level = ui::Box(bar, "LevelGroup", {24, 16}, {420, 80}, kGroup, 40).node();
-    ui::Box(level, "LevelBadge", {4, 4}, {72, 72}, ui::color::Frame, 34);
+    ui::Box(level, "LevelBadge", {4, 4}, {72, 72}, ui::color::Frame, 22);
     panel.PlayerLevelValue = &ui::Label(level, "PlayerLevelValue", {4, 4}, {72, 72}, "1", ui::size::Body,
                                         Color::White(), HAlign::Center);
     panel.PlayerLevelValue->bold = true;

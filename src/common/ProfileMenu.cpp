@@ -74,11 +74,11 @@ void ProfileMenu::OpenLeaderboard() {
 ProfileMenu& ProfileMenu::Build(Node& container) {
     auto& menu = container.AddBehaviour<ProfileMenu>();
     const Vec2 area = container.size;
-    Node& card = ui::Box(container, "ProfileCard", {60, 40}, {area.x - 120, 640}, ui::color::WindowDark, 24).node();
+    Node& card = ui::Box(container, "ProfileCard", {60, 30}, {area.x - 120, 600}, ui::color::WindowDark, 24).node();
     ui::Picture(card, "ProfileIcon", {40, 40}, {200, 200}, "ui/profile");
-    const float rowH = 80;
+    const float rowH = 76;
     for (int i = 0; i < ProfileFigures::Lines; ++i) {
-        const float y = 20 + i * (rowH + 8);
+        const float y = 18 + i * (rowH + 7);
         Node& row = ui::Box(card, "ProfileLine_" + std::to_string(i), {290, y}, {area.x - 120 - 330, rowH},
                             i % 2 ? Color{30, 48, 68, 255} : Color{24, 40, 58, 255}, 14)
                         .node();
@@ -87,11 +87,12 @@ ProfileMenu& ProfileMenu::Build(Node& container) {
                                        ui::color::Accent, HAlign::Right);
         menu.TXTValues[i]->bold = true;
     }
-    Node& buttons = container.CreateChild("ProfileButtons");
-    buttons.Place(layout::TopLeft, {0, 0}, {60, 700}, {area.x - 120, 100});
-    menu.BUTCloudSave = &ui::MakeButton(buttons, "ShowCloseCloudSaveWindow", {0, 0}, {420, 96},
+    // Under the picture: the cloud save and the leaderboards, when the games service offers them.
+    Node& buttons = card.CreateChild("ProfileButtons");
+    buttons.Place(layout::TopLeft, {0, 0}, {20, 280}, {250, 300});
+    menu.BUTCloudSave = &ui::MakeButton(buttons, "ShowCloseCloudSaveWindow", {0, 0}, {250, 96},
                                         StaticInstance::GetlocalisedString(220), ui::ButtonStyle::Blue).node();
-    menu.BUTLeaderboard = &ui::MakeButton(buttons, "OpenLeaderboard", {460, 0}, {420, 96},
+    menu.BUTLeaderboard = &ui::MakeButton(buttons, "OpenLeaderboard", {0, 120}, {250, 96},
                                           StaticInstance::GetlocalisedString(242), ui::ButtonStyle::Blue).node();
     menu.BUTCloudSave->AddBehaviour<LocalisedText>(220, ui::ButtonLabel(*menu.BUTCloudSave));
     menu.BUTLeaderboard->AddBehaviour<LocalisedText>(242, ui::ButtonLabel(*menu.BUTLeaderboard));

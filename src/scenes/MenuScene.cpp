@@ -90,6 +90,10 @@ void MenuScene::Build(Scene& scene) {
     menu.NameSubMenu->minFontSize = 20;
     menu.NameSubMenu->wrap = false;
 
+    // Leaving the game: the same question as Esc.
+    auto& quit = ui::IconButton(root, "OpenCloseExitMenu", {1788, 124}, 68, "ui/close");
+    menu.Keep(quit.onClick.Connect([&menu] { menu.OpenCloseExitMenu(); }));
+
     for (int i = 0; i < SubMenuCount; ++i) {
         Node& c = root.CreateChild("SubMenuPanel_" + std::to_string(i));
         c.Place(layout::TopLeft, {0, 0}, kContentAt, kContentSize);

@@ -56,9 +56,13 @@ protected:
         sdl::SdlBackendOptions options;
         options.headless = true;
         options.assetsDir = fs::path(QUILLMERE_SOURCE_DIR) / "assets";
+        options.virtualFrameStep = 0.05f;
         backend_ = std::make_unique<sdl::SdlBackend>(options);
         ASSERT_TRUE(backend_->ok());
-        app_ = std::make_unique<App>(*backend_);
+        // Larger frames than a real run: the start-up alone is 6.5 s of play.
+        AppOptions appOptions;
+        appOptions.virtualFrameStep = 0.05f;
+        app_ = std::make_unique<App>(*backend_, appOptions);
         RegisterScenes(app_->scenes());
         app_->scenes().Load("Menu");
         app_->scenes().EndOfFrame();
