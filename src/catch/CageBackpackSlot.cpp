@@ -47,7 +47,9 @@ void CageBackpackSlot::SetSlot(ActionCageBackpackEnums actiontype, const std::st
     if (OBJImageItem) OBJImageItem->sprite = spriteitem;
     if (OBJWeightItem) OBJWeightItem->SetText(StaticInstance::GetWeightInKG(weightitem));
     if (OBJCostItem) OBJCostItem->SetText(std::to_string(costitem));
-    if (OBJButtonImage) OBJButtonImage->sprite = actiontype == ActionCageBackpackEnums::Destroy ? DestroySprite : SellScprite;
+    const bool destroy = actiontype == ActionCageBackpackEnums::Destroy;
+    if (OBJButtonImage) OBJButtonImage->sprite = destroy ? DestroySprite : SellScprite;
+    if (OBJButtonBack) OBJButtonBack->color = destroy ? Color{255, 170, 160, 255} : Color::White();
 }
 
 void CageBackpackSlot::PressButton() {
@@ -79,7 +81,7 @@ std::unique_ptr<Node> CageBackpackSlot::Make(int index, float width) {
     Node& b = n.CreateChild("PressButton_" + std::to_string(index));
     b.Place({0, 0}, {0, 0}, {width - 90, 16}, {80, 80});
     auto& button = b.AddBehaviour<Button>();
-    b.AddBehaviour<Image>("ui/button");
+    s.OBJButtonBack = &b.AddBehaviour<Image>("ui/button");
     s.OBJButtonImage = &ui::Picture(b, "OBJButtonImage", {16, 16}, {48, 48}, "");
     CageBackpackSlot* self = &s;
     s.Keep(button.onClick.Connect([self] { self->PressButton(); }));

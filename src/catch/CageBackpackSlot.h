@@ -39,7 +39,7 @@ public:
     MarketScript* SCRMarket = nullptr;
     CageBPGame* SCRCageBPGame = nullptr;
     Text *OBJNameItem = nullptr, *OBJWeightItem = nullptr, *OBJCostItem = nullptr;
-    Image *OBJImageItem = nullptr, *OBJButtonImage = nullptr;
+    Image *OBJImageItem = nullptr, *OBJButtonImage = nullptr, *OBJButtonBack = nullptr;
     std::string SellScprite = "ui/coin_silver";
     std::string DestroySprite = "ui/close";
 

@@ -62,9 +62,9 @@ void TripPreview::Build(Scene& scene) {
 
     ui::Box(root, "Backdrop", {0, 0}, {1920, 1080}, {20, 40, 60, 255}, 0);
     ui::Box(root, "TopBar", {0, 0}, {1920, 180}, {12, 26, 40, 255}, 0);
-    self.Coins = &ui::Label(root, "PreviewCoins", {1300, 20}, {580, 60}, "", ui::size::Body, ui::color::Accent,
+    self.Coins = &ui::Label(root, "PreviewCoins", {1420, 20}, {460, 60}, "", ui::size::Body, ui::color::Accent,
                             HAlign::Right);
-    self.Trip = &ui::Label(root, "PreviewTrip", {1300, 90}, {580, 60}, "", ui::size::Small, ui::color::Muted,
+    self.Trip = &ui::Label(root, "PreviewTrip", {1420, 90}, {460, 60}, "", ui::size::Small, ui::color::Muted,
                            HAlign::Right);
     const char* names[] = {"Locations", "Store", "Market", "Cage"};
     for (int i = 0; i < 4; ++i) {
@@ -73,6 +73,19 @@ void TripPreview::Build(Scene& scene) {
         TripPreview* p = &self;
         self.Keep(b.onClick.Connect([p, i] { p->ShowScreen(i); }));
     }
+    // A few fish and finds from the first water, for a market and a cage with something in them.
+    auto& fill = ui::MakeButton(root, "PreviewAddCatch", {1200, 50}, {200, 90}, "+ Catch", ui::ButtonStyle::Plain);
+    self.Keep(fill.onClick.Connect([] {
+        const auto& fish = StaticCatalog::GetFishInLocation("Location_0");
+        const auto& finds = StaticCatalog::GetGarbageInLocation("Location_0");
+        for (size_t i = 0; i < fish.size() && i < 4; ++i) {
+            const int w = StaticCatalog::GetMinWeightFish(fish[i]) * 3;
+            StaticInstance::AddCatchItem(CatchTypeEnums::Fish, std::string(EnumName(fish[i])), w,
+                                         StaticCatalog::GetCostFish(fish[i], w));
+        }
+        for (size_t i = 0; i < finds.size() && i < 3; ++i)
+            StaticInstance::AddCatchItem(CatchTypeEnums::Finds, std::string(EnumName(finds[i])), 0, 0);
+    }));
     Node& content = root.CreateChild("PreviewContent");
     content.Place({0, 0}, {0, 0}, kContentAt, kContentSize);
     Node& overlays = root.CreateChild("PreviewOverlays");
