@@ -246,6 +246,9 @@ void FloatWobblerScript::Update() {
         ringClock_ = 0;
         if (ringsMove_ && WaterRingsMove) WaterRingsMove->Emit(1);
         if (ringsBite_ && WaterRingsBite) WaterRingsBite->Emit(1);
+        // A hooked fish thrashes at the surface; the harder it pulls the more it splashes.
+        if (MoveToAction && ActivePowerFish && WaterSpleshAction)
+            WaterSpleshAction->Emit(4 + static_cast<int>(10 * DeltaFishPower));
     }
     if (CastActive) {
         AnimCastMove = std::fmod(AnimCastMove + dt, 5.f);

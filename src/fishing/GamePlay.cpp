@@ -512,6 +512,10 @@ void GamePlay::Update() {
     }
     FightStep(app() ? app()->time().deltaTime : 0.f);
     if (OBJBiteIndicator && OBJBiteIndicator->activeSelf() != BiteActive) OBJBiteIndicator->SetActive(BiteActive);
+    if (OBJStrikeHint) {
+        bool under = BiteActive && SCRFloatWobbler && SCRFloatWobbler->GetPositionFloat() < -0.5f;
+        if (OBJStrikeHint->activeSelf() != under) OBJStrikeHint->SetActive(under);
+    }
 }
 
 }  // namespace quillmere

@@ -91,6 +91,7 @@ public:
     Image *IMGReelPercentBar = nullptr, *IMGRodPercentBar = nullptr, *IMGPressReelPower = nullptr;
     Camera* CAMGameCamera = nullptr;
     Node* OBJBiteIndicator = nullptr;  // shown exactly while BiteActive
+    Node* OBJStrikeHint = nullptr;     // shown while a strike would hook (the float is under)
     // Per-cent labels beside the strain bars (colour is never the only sign).
     std::function<void(float line, float reel, float rod, float reelCond, float rodCond)> ShowBarFigures;
 

@@ -42,6 +42,8 @@ constexpr float kViewHalfWidth = 4.6f * 16.f / 9.f;
 // when taut. (The rope simulation of the line comes with its own issue and replaces this.)
 class SimpleLine : public Behaviour {
 public:
+    Node* rodSprite = nullptr;  // the tip rides at the top end of the rod picture
+    Node* rodButt = nullptr;
     Node* tip = nullptr;
     Node* rig = nullptr;
     LineRenderer* line = nullptr;
@@ -55,6 +57,10 @@ public:
 protected:
     void Update() override {
         if (!line || !tip || !rig) return;
+        if (rodSprite && rodButt && rodButt->activeInHierarchy()) {
+            float a = rodSprite->WorldRotation() * 3.14159265f / 180.f;
+            tip->position = rodButt->position + Vec2{-std::sin(a), std::cos(a)} * (rodSprite->size.y * 0.99f);
+        }
         float dt = app()->time().deltaTime;
         sag += (targetSag - sag) * std::min(1.f, dt / 5.f * 3.f);
         Vec2 a = tip->WorldPosition(), b = rig->WorldPosition();
@@ -68,6 +74,18 @@ protected:
             line->points.push_back(p);
         }
         line->color = Color{235, 235, 225, 200};
+    }
+};
+
+// Shows the distance label only while the marker is shown.
+class LabelWithMarker : public Behaviour {
+public:
+    Node* marker = nullptr;
+    Text* label = nullptr;
+
+protected:
+    void LateUpdate() override {
+        if (marker && label) label->SetEnabled(marker->activeInHierarchy());
     }
 };
 
@@ -245,10 +263,10 @@ void Level01Scene::Build(Scene& scene) {
     Node& castSprite = WorldSprite(rig, "CastSprite", "", {0, 0}, {0.3f, 0.6f}, 12);
     Node& castGlow = WorldSprite(castSprite, "CastGlow", "", {0, 0}, {0.7f, 1.1f}, 11);
     Node& floatGroup = rig.CreateChild("FloatRenderer");
-    Node& floatSprite = WorldSprite(floatGroup, "FloatGameSprite", "", {0, 0.25f}, {0.28f, 0.56f}, 12);
+    Node& floatSprite = WorldSprite(floatGroup, "FloatGameSprite", "", {0, 0.25f}, {0.4f, 0.8f}, 12);
     floatSprite.pivot = {0.5f, 0.1f};
     Node& glow = WorldSprite(floatSprite, "Glow", "", {0, 0.3f}, {0.7f, 0.9f}, 11);
-    Node& reflection = WorldSprite(floatGroup, "FloatGamReflection", "", {0, 0}, {0.28f, 0.56f}, 9);
+    Node& reflection = WorldSprite(floatGroup, "FloatGamReflection", "", {0, 0}, {0.4f, 0.8f}, 9);
     reflection.pivot = {0.5f, 0.1f};
     reflection.rotation = 180;
     reflection.Get<SpriteRenderer>()->color = Color{255, 255, 255, 70};
@@ -295,6 +313,8 @@ void Level01Scene::Build(Scene& scene) {
     line.tip = &tip;
     line.rig = &rig;
     line.line = &lineRenderer;
+    line.rodSprite = &rodSprite;
+    line.rodButt = &rod;
 
     // ---- HUD -----------------------------------------------------------------------------
     Node& controller = ui.CreateChild("GameLogic");
@@ -311,6 +331,9 @@ void Level01Scene::Build(Scene& scene) {
     distanceLabel.bold = true;
     distanceLabel.shadow = true;
     drag.TextValueDistance = &distanceLabel;
+    auto& labelFollow = distanceLabelNode.AddBehaviour<LabelWithMarker>();
+    labelFollow.marker = &zone;
+    labelFollow.label = &distanceLabel;
 
     Node& gameUI = controller.CreateChild("GameUI");
     gameUI.Fill();
@@ -330,7 +353,7 @@ void Level01Scene::Build(Scene& scene) {
     auto& strike = ui::MakeButton(gamePanel, "FloatJerk", {1520, 900}, {360, 140}, SI::GetlocalisedString(207));
     Node& wobReel = gamePanel.CreateChild("PullUpWobbler");
     wobReel.Place({0, 0}, {0, 0}, {1660, 820}, {220, 220});
-    wobReel.AddBehaviour<Panel>(ui::color::Window, 110, ui::color::Frame, 4);
+    wobReel.AddBehaviour<Panel>(ui::color::Window, 110, ui::color::Frame, 4).raycastTarget = false;
     auto& wobReelButton = wobReel.AddBehaviour<Button>();
     Node& wobReelPic = wobReel.CreateChild("ReelPicture");
     wobReelPic.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {170, 170});
@@ -373,7 +396,7 @@ void Level01Scene::Build(Scene& scene) {
 
     Node& reelAction = actionPanels.CreateChild("PressReelButtonAction");
     reelAction.Place({0, 0}, {0, 0}, {1620, 780}, {260, 260});
-    reelAction.AddBehaviour<Panel>(ui::color::Window, 130, ui::color::Accent, 5);
+    reelAction.AddBehaviour<Panel>(ui::color::Window, 130, ui::color::Accent, 5).raycastTarget = false;
     auto& reelActionButton = reelAction.AddBehaviour<Button>();
     Node& reelPic = reelAction.CreateChild("ReelPicture");
     reelPic.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
@@ -429,12 +452,20 @@ void Level01Scene::Build(Scene& scene) {
     wobView.SetActive(false);
 
     // The bite sign: shown exactly while the float shows a bite.
-    Node& biteSign = controller.CreateChild("BiteIndicator");
+    // It sits in the game panel, so it leaves the screen with the panel at a hook-up.
+    Node& biteSign = gamePanel.CreateChild("BiteIndicator");
     biteSign.Place({0.5f, 0}, {0.5f, 0}, {0, 170}, {420, 90});
     biteSign.AddBehaviour<Panel>(Color{200, 60, 40, 235}, 45, ui::color::Accent, 4).raycastTarget = false;
     auto& biteText = ui::Label(biteSign, "Text", {0, 0}, {420, 90}, "! " + SI::GetlocalisedString(205) + " !",
                                ui::size::Heading, Color::White(), HAlign::Center);
     biteText.bold = true;
+    Node& strikeHint = biteSign.CreateChild("StrikeNow");
+    strikeHint.Place({0.5f, 1}, {0.5f, 0}, {0, 10}, {300, 60});
+    strikeHint.AddBehaviour<Panel>(ui::color::Accent, 30).raycastTarget = false;
+    auto& strikeText = ui::Label(strikeHint, "Text", {0, 0}, {300, 60}, SI::GetlocalisedString(207) + "!", ui::size::Body,
+                                 ui::color::WindowDark, HAlign::Center);
+    strikeText.bold = true;
+    strikeHint.SetActive(false);
     biteSign.SetActive(false);
 
     Node& hookBanner = controller.CreateChild("FishInHookPanel");
@@ -588,6 +619,7 @@ void Level01Scene::Build(Scene& scene) {
     play.IMGPressReelPower = &overlayImage;
     play.CAMGameCamera = &scene.camera();
     play.OBJBiteIndicator = &biteSign;
+    play.OBJStrikeHint = &strikeHint;
     play.ShowBarFigures = [lineBar, reelBar, rodBar](float l, float re, float ro, float, float) {
         lineBar.figure->SetText(PercentText(l));
         reelBar.figure->SetText(PercentText(re));

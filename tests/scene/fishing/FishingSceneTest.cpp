@@ -1,0 +1,310 @@
+// The fishing scene played headless (no pixels) with a seeded random source: controls pressed by name,
+// time advanced, and the state machine, the profile and the screen checked.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <unistd.h>
+
+#include "catalog/StaticCatalog.h"
+#include "engine/core/App.h"
+#include "engine/core/ScriptRunner.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Node.h"
+#include "engine/null/NullBackend.h"
+#include "engine/ui/Text.h"
+#include "fishing/FloatWobblerScript.h"
+#include "fishing/GameLogicScript.h"
+#include "fishing/GamePlay.h"
+#include "fishing/WobblerVisualPanel.h"
+#include "scenes/Level01Scene.h"
+#include "state/StaticInstance.h"
+#include "tasks/TasksGetSet.h"
+
+using namespace quillmere;
+namespace fs = std::filesystem;
+using SI = StaticInstance;
+
+namespace {
+
+class FishingScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SI::ResetForTests();
+        StaticCatalog::ResetForTests();
+        TasksGetSet::ResetForTests();
+        std::string pattern = (fs::temp_directory_path() / "quillmere-fishing-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        Platform::SetDataFolder(std::make_shared<DataFolder>(DataFolder::Open(dir_)));
+        Platform::SetPreferences(std::make_shared<PreferenceStore>());
+        Platform::SetRandom(std::make_shared<Random>(7));
+        Platform::SetClock(std::make_shared<VirtualClock>(*VirtualClock::FromText("2026-06-01 10:00:00")));
+        // No pixels: these tests look at the state, the screenshots are the script's business.
+        backend_ = std::make_unique<NullBackend>();
+        app_ = std::make_unique<App>(*backend_);
+        app_->scenes().Register("Level01", [](Scene& s) { Level01Scene::Build(s); });
+        Level01Scene::RequestedLocation = "Location_0";
+        ASSERT_TRUE(Level01Scene::EnsureGameState());
+        SI::SetCurentLanguageTexts(1);
+    }
+    void TearDown() override {
+        app_.reset();
+        backend_.reset();
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+        SI::ResetForTests();
+        StaticCatalog::ResetForTests();
+        TasksGetSet::ResetForTests();
+    }
+
+    // A player who has already caught something: no lessons, ordinary waits.
+    static void Seasoned() {
+        SI::ValueLuckyJerksCatch(3);
+        SI::AddFishInAlbum(FishEnums::Ukleyka, true, false, 10, "Location_0", "Bait_Worm");
+    }
+
+    // Enters the scene and presses the loading panel's continue button.
+    void Enter() {
+        app_->scenes().Load("Level01");
+        app_->scenes().EndOfFrame();
+        Run("wait 3.2\npress ContinueButton\nwait 0.2");
+    }
+    void Run(const std::string& script) {
+        ScriptRunner runner(*app_);
+        ASSERT_EQ(runner.RunText(script, "test"), 0) << runner.error();
+    }
+    void Frames(float seconds) {
+        for (float t = 0; t < seconds; t += 1 / 60.f) app_->Frame(1 / 60.f);
+    }
+    // Frames until `done` holds; false after `seconds`.
+    bool Until(const std::function<bool()>& done, float seconds) {
+        for (float t = 0; t < seconds; t += 1 / 60.f) {
+            if (done()) return true;
+            app_->Frame(1 / 60.f);
+        }
+        return done();
+    }
+    Node* Find(const std::string& name) { return app_->scenes().current()->Find(name); }
+    GamePlay& Play() { return *Find("GameLogic")->Get<GamePlay>(); }
+    GameLogicScript& Logic() { return *Find("GameLogic")->Get<GameLogicScript>(); }
+    bool Shown(const std::string& name) {
+        Node* n = Find(name);
+        return n && n->activeInHierarchy();
+    }
+    std::string TextOf(const std::string& path) { return Find(path)->Get<Text>()->text; }
+
+    // Casts the float and waits for the bite; then lets the catch weigh `weight`, strikes when
+    // the float is under and waits for the fight.
+    void HookUp(int weight) {
+        Run("press StartCast");
+        ASSERT_TRUE(Until([&] { return Play().BiteActive; }, 40));
+        ASSERT_TRUE(Until([&] { return Shown("StrikeNow"); }, 6));
+        Play().rules.WeightCatch = weight;
+        Play().rules.CurrentTypeCatch = CatchTypeEnums::Fish;
+        Run("press FloatJerk");
+        ASSERT_TRUE(Until([&] { return Play().ActionActive; }, 5));
+    }
+
+    fs::path dir_;
+    std::unique_ptr<NullBackend> backend_;
+    std::unique_ptr<App> app_;
+};
+
+TEST_F(FishingScene, TackleCheckNamesTheFirstMissingItemThenTheBrokenReelBeforeTheRod) {
+    struct Case {
+        const char* what;
+        std::function<void()> setup;
+        const char* window;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"no line", [] { SI::CurrentUserFLineID = "None"; }, "OBJDetailsWindow/OBJDetailsWindowPanel/Info",
+         "To cast, you still need: \"Line\""},
+        {"reel at 0", [] { SI::SetInventoryValue(UserInventoryEnums::Reels, TypeConsumableItemEnum::Damage, SI::CurrentUserReelID, false, 100, false); },
+         "OBJINVBrokenWindow/OBJINVBrokenWindowPanel/Info", ""},
+        {"reel and rod at 0",
+         [] {
+             SI::SetInventoryValue(UserInventoryEnums::Reels, TypeConsumableItemEnum::Damage, SI::CurrentUserReelID, false, 100, false);
+             SI::SetInventoryValue(UserInventoryEnums::Rods, TypeConsumableItemEnum::Damage, SI::CurrentUserRodID, false, 100, false);
+         },
+         "OBJINVBrokenWindow/OBJINVBrokenWindowPanel/Info", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SI::SetDefaultProfile();
+        Seasoned();
+        c.setup();
+        Enter();
+        Run("press StartCast\nwait 1.5");
+        EXPECT_TRUE(Shown(std::string(c.window).substr(0, std::string(c.window).find('/'))));
+        std::string expected = c.expected.empty()
+                                   ? "\"" + StaticCatalog::GetReelName(SI::CurrentUserReelID) + "\" " + SI::GetlocalisedString(140)
+                                   : c.expected;
+        EXPECT_EQ(TextOf(c.window), expected);
+        EXPECT_FALSE(Shown("FloatWobbler/CastSprite"));
+        EXPECT_TRUE(Shown("StartCast"));  // still Ready
+    }
+}
+
+TEST_F(FishingScene, FirstCastLessonHoldsTheWaitUntilClosed) {
+    Enter();  // a fresh profile: never hooked, empty album
+    Run("press StartCast\nwait-active CloseTrainingWindow_1 6\nwait 8");
+    EXPECT_FALSE(Play().BiteActive);
+    EXPECT_FLOAT_EQ(Play().rules.WaitingFishTime, 4.f);  // an empty album always waits 4 s
+    Run("press CloseTrainingWindow_1\nwait 3.8");
+    EXPECT_FALSE(Play().BiteActive);
+    Run("wait 0.4");
+    EXPECT_TRUE(Play().BiteActive);
+    EXPECT_TRUE(Shown("BiteIndicator"));
+}
+
+TEST_F(FishingScene, StrikeAboveTheMarkMissesAndDrawsAFullWait) {
+    Seasoned();
+    Enter();
+    Run("press StartCast");
+    ASSERT_TRUE(Until([&] { return Play().BiteActive; }, 40));
+    ASSERT_GT(Play().SCRFloatWobbler->GetPositionFloat(), -0.5f);  // the bite has just begun
+    Run("press FloatJerk");
+    EXPECT_TRUE(Play().JerkActive);
+    ASSERT_TRUE(Until([&] { return !Play().JerkActive; }, 3));
+    EXPECT_FALSE(Play().BiteActive);
+    EXPECT_FALSE(Play().ActionActive);
+    EXPECT_FALSE(Shown("BiteIndicator"));
+    // Location_0 has a fish saturation of 30: a full wait is 7..16 s plus 7 s.
+    EXPECT_GE(Play().rules.WaitingFishTime, 14.f);
+    EXPECT_LE(Play().rules.WaitingFishTime, 23.f);
+}
+
+TEST_F(FishingScene, UnstruckBiteEndsAndTheNextWaitIsAThird) {
+    Seasoned();
+    Enter();
+    Run("press StartCast");
+    ASSERT_TRUE(Until([&] { return Play().BiteActive; }, 40));
+    ASSERT_TRUE(Until([&] { return !Play().BiteActive; }, 6));
+    EXPECT_FALSE(Shown("BiteIndicator"));
+    EXPECT_GE(Play().rules.WaitingFishTime, 14.f / 3);
+    EXPECT_LE(Play().rules.WaitingFishTime, 23.f / 3);
+    // Pulling out during a bite is ignored.
+    ASSERT_TRUE(Until([&] { return Play().BiteActive; }, 10));
+    Run("press PullOutRod");
+    EXPECT_TRUE(Play().BiteActive);
+    EXPECT_FALSE(Play().SCRFloatWobbler->MoveToPullOut);
+    EXPECT_FALSE(Shown("ButtonsMaskPanel"));
+}
+
+class WobblerScene : public FishingScene {
+protected:
+    void Equip() {
+        Seasoned();
+        SI::SetInventoryValue(UserInventoryEnums::Wobblers, TypeConsumableItemEnum::Amount, "Wob_Minnow", true, 3, false);
+        SI::CurrentUserWobblerID = "Wob_Minnow";
+    }
+};
+
+TEST_F(WobblerScene, ReleasedAtTheEndOfItsWaitItDoesNotBite) {
+    Equip();
+    Enter();
+    Run("press SwitchFishingType\ndrag CastingZone -300 -250\npress StartCast\nwait-active PullUpWobbler 5\nwait 1");
+    ASSERT_TRUE(Play().ActivePullUpWobler);
+    for (int i = 0; i < 4; ++i) {  // several waits run out with the reel released
+        float wait = Play().rules.WaitingFishTime;
+        Frames(wait + 0.2f);
+    }
+    EXPECT_FALSE(Play().ActionActive);
+    EXPECT_TRUE(static_cast<bool>(Play().FishWaitingTimer));  // a new wait runs
+}
+
+TEST_F(WobblerScene, WithinThreeMetresItNeverBites) {
+    Equip();
+    Enter();
+    Run("press SwitchFishingType\npress StartCast\nwait-active PullUpWobbler 5\nwait 1");
+    ASSERT_LE(Play().SCRFloatWobbler->GetDistance(), 300);
+    Run("down PullUpWobbler");
+    Frames(Play().rules.WaitingFishTime + 0.5f);
+    Run("up PullUpWobbler");
+    EXPECT_FALSE(Play().ActionActive);
+    EXPECT_FALSE(static_cast<bool>(Play().FishWaitingTimer));  // no further wait this cast
+}
+
+TEST_F(FishingScene, CatchAtTheLineLimitTearsTheLineAfterJustOverASecond) {
+    Seasoned();
+    Enter();
+    HookUp(2500);  // the starter line holds 2500 g: its bar rises at 1.0 per second
+    const int lines = SI::GetInventoryValue(UserInventoryEnums::FLines, SI::CurrentUserFLineID);
+    Run("down PressReelButtonAction\nwait 0.95");
+    EXPECT_TRUE(Play().ActionActive);
+    Run("wait 0.1\nup PressReelButtonAction");
+    EXPECT_FALSE(Play().ActionActive);
+    EXPECT_TRUE(Shown("OBJWindowFishLost"));
+    EXPECT_EQ(TextOf("OBJWindowFishLost/OBJWindowFishLostPanel/Text"), SI::GetlocalisedString(151));
+    EXPECT_EQ(SI::GetInventoryValue(UserInventoryEnums::FLines, SI::CurrentUserFLineID), lines - 1);
+}
+
+TEST_F(FishingScene, FullStrainBreaksTheReelAfterAboutOneAndTwoThirdSeconds) {
+    Seasoned();
+    // A strong line and rod so that only the reel strains.
+    SI::SetInventoryValue(UserInventoryEnums::FLines, TypeConsumableItemEnum::Amount, "Fline_Braid15", true, 2, false);
+    SI::CurrentUserFLineID = "Fline_Braid15";
+    SI::SetInventoryValue(UserInventoryEnums::Rods, TypeConsumableItemEnum::Damage, "Rod_Carp", true, 100, false);
+    SI::CurrentUserRodID = "Rod_Carp";
+    Enter();
+    HookUp(6000);  // twice the starter reel's limit: its bar is full after about 0.52 s
+    Run("down PressReelButtonAction\nwait 2.0");
+    EXPECT_TRUE(Play().ActionActive);
+    EXPECT_LT(Play().CurrentPercentReel, 0.3f);
+    Run("wait 0.3\nup PressReelButtonAction");
+    EXPECT_FALSE(Play().ActionActive);
+    EXPECT_EQ(TextOf("OBJWindowFishLost/OBJWindowFishLostPanel/Text"), SI::GetlocalisedString(153));
+    EXPECT_EQ(SI::GetInventoryValue(UserInventoryEnums::Reels, SI::CurrentUserReelID), 0);
+    EXPECT_TRUE(SI::GetItemInInventory(UserInventoryEnums::Reels, SI::CurrentUserReelID));
+}
+
+TEST_F(FishingScene, PressingTheReelAgainRestartsTheEscapeClock) {
+    Seasoned();
+    Enter();
+    HookUp(200);
+    Play().FishLostTime = 5;
+    Run("down PressReelButtonAction\nwait 0.2\nup PressReelButtonAction\nwait 4");
+    EXPECT_TRUE(Play().ActionActive);
+    EXPECT_GT(Play().ValueFishLost, 3.f);
+    Run("down PressReelButtonAction\nwait 0.1\nup PressReelButtonAction\nwait 3");
+    EXPECT_TRUE(Play().ActionActive);  // 3 s since the clock was reset, not 7
+    EXPECT_LT(Play().ValueFishLost, 3.5f);
+    Run("wait 2.5");
+    EXPECT_FALSE(Play().ActionActive);
+    EXPECT_EQ(TextOf("OBJWindowFishLost/OBJWindowFishLostPanel/Text"), SI::GetlocalisedString(152));
+}
+
+TEST_F(FishingScene, LandingAtTheLevelCapAddsNoExperience) {
+    Seasoned();
+    SI::Adop(99999999);
+    ASSERT_EQ(SI::Gple(), 46);
+    Enter();
+    HookUp(50);  // nearest line: a short fight
+    const std::string expBefore = SI::PlayerEXPCODE;
+    Run("down PressReelButtonAction");
+    ASSERT_TRUE(Until([&] { return Shown("OBJFishCatchWindow"); }, 30));
+    Run("up PressReelButtonAction\nwait 2");
+    EXPECT_EQ(SI::PlayerEXPCODE, expBefore);
+    EXPECT_FALSE(Play().NewLevel);
+    EXPECT_FALSE(Shown("OBJNewLevelWindow"));
+    Run("press CloseCatchWindow\nwait-active StartCast 3");
+}
+
+TEST_F(FishingScene, WholeAttemptLandsAFishAndComesBackReady) {
+    Seasoned();
+    Enter();
+    const int baits = SI::GetInventoryValue(UserInventoryEnums::Baits, SI::CurrentUserBaitID);
+    HookUp(100);
+    Run("down PressReelButtonAction");
+    ASSERT_TRUE(Until([&] { return Shown("OBJFishCatchWindow"); }, 30));
+    Run("up PressReelButtonAction\nwait 2");
+    EXPECT_EQ(SI::GetInventoryValue(UserInventoryEnums::Baits, SI::CurrentUserBaitID), baits - 1);
+    EXPECT_EQ(SI::ValueCatchInSession(), 1);
+    EXPECT_FALSE(Shown("ButtonsMaskPanel"));
+    Run("press CloseCatchWindow\nwait-active StartCast 3\nwait 1\nexpect-active CastingZone");
+}
+
+}  // namespace
