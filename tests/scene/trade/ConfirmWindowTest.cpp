@@ -165,5 +165,36 @@ TEST_F(ConfirmTest, TheCostOfALargeAmountIsComputedWithoutOverflow) {
     EXPECT_EQ(StaticInstance::Gsc(), 9999999) << "a wrapped cost would have looked affordable";
 }
 
+TEST_F(ConfirmTest, SellingAWornReelRemovesItAndRepairingARodMakesItWhole) {
+    const std::string reel = StaticCatalog::GameCatalog->Reels.front().ID;
+    const std::string rod = StaticCatalog::GameCatalog->Rods.front().ID;
+    StaticInstance::SetInventoryValue(UserInventoryEnums::Reels, TypeConsumableItemEnum::Damage, reel, true, 35, true);
+    StaticInstance::SetInventoryValue(UserInventoryEnums::Rods, TypeConsumableItemEnum::Damage, rod, true, 35, true);
+    SetSilver(100);
+    Open(1);
+    struct Case {
+        ConfirmTypeEnum action;
+        UserInventoryEnums kind;
+        std::string id;
+        int price;
+        bool owned;
+        int condition;
+        int silver;
+    };
+    for (const Case& c : {Case{ConfirmTypeEnum::Sell, UserInventoryEnums::Reels, reel, 17, false, 0, 117},
+                          Case{ConfirmTypeEnum::Repair, UserInventoryEnums::Rods, rod, 30, true, 100, 87}}) {
+        confirm->SetWindow(c.action, c.id, "x", "", CurrencyType::SilverCoins, c.price, TypeConsumableItemEnum::Damage,
+                           c.kind);
+        confirm->Show(true);
+        EXPECT_FALSE(Find("AmountPanel").activeSelf());
+        Click("PressButtonYes");
+        EXPECT_FALSE(confirm->Shown());
+        EXPECT_EQ(StaticInstance::GetItemInInventory(c.kind, c.id), c.owned);
+        if (c.owned) EXPECT_EQ(StaticInstance::GetInventoryValue(c.kind, c.id), c.condition);
+        EXPECT_EQ(StaticInstance::Gsc(), c.silver);
+        EXPECT_EQ(SavedSilver(), c.silver);
+    }
+}
+
 }  // namespace
 }  // namespace quillmere::trade_test

@@ -20,6 +20,7 @@
 #include "menu/LocationInfoScript.h"
 #include "menu/SelectLocationMenu.h"
 #include "menu/StoreMenu.h"
+#include "state/InstanceScript.h"
 
 namespace quillmere::trade_test {
 
@@ -50,6 +51,7 @@ protected:
     void Build(Scene& scene, int screen) {
         Node& ui = scene.ui();
         ui.size = {1920, 1080};
+        if (withClock) clock = &ui.CreateChild("Clock").AddBehaviour<InstanceScript>();
         TripLinks links;
         links.OpenLevelGame = [this] { ++levelOpened; };
         links.ShowHideBGMenuWindows = [this](bool s) { background = s; };
@@ -110,6 +112,8 @@ protected:
     state_test::RecordingNotices notices;
     std::unique_ptr<NullBackend> backend;
     std::unique_ptr<App> app;
+    bool withClock = false;
+    InstanceScript* clock = nullptr;
     int levelOpened = 0;
     bool background = false;
     bool loadingCover = false;

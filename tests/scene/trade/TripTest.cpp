@@ -154,5 +154,24 @@ TEST_F(TradeTest, TheContentsListShowsRepeatedSpeciesTwiceAndRareFindsLast) {
     EXPECT_EQ(last->color, LocationInfoScript::RareFindColor);
 }
 
+TEST_F(TradeTest, ASunnyWaterShowsTheMoonAtNightAndTheSunByDay) {
+    StaticInstance::LocationWeather.assign(StaticCatalog::GameCatalog->Locations.size(), WeatherEnum::Sunny);
+    withClock = true;
+    Open(0);
+    ASSERT_NE(clock, nullptr);
+    clock->DayNight = false;
+    locations->SetLocationButtons();
+    auto* button = Find("PressLocationButton_0").Get<LocationButton>();
+    EXPECT_EQ(button->IMGWeather->sprite, clock->WeatherMoonSprite);
+    Click("PressLocationButton_0");
+    auto* panel = Find("GeneralLocationPanel").Get<GeneralLocationPanel>();
+    EXPECT_EQ(panel->WeatherImage->sprite, clock->WeatherMoonSprite);
+    const std::string degrees = panel->WeatherValue->text;
+    EXPECT_EQ(degrees.substr(degrees.size() - 3), "\u2103");
+    clock->DayNight = true;
+    clock->WeatherUpdate.Emit();
+    EXPECT_EQ(panel->WeatherImage->sprite, clock->WeatherSunnySprite);
+}
+
 }  // namespace
 }  // namespace quillmere::trade_test
