@@ -125,7 +125,7 @@ void SocialWindow::PressButtonDiscord() {
 }
 
 SocialWindow& SocialWindow::Build(Node& parent) {
-    Node& panel = SharedShadeWindow(parent, "SocialPanel", {1000, 560}, "");
+    Node& panel = SharedShadeWindow(parent, "SocialPanel", {1000, 430}, "");
     auto& w = panel.parent()->AddBehaviour<SocialWindow>();
     w.TXTHeader = &ui::Label(panel, "TXTHeader", {40, 28}, {920, 80}, "", ui::size::Heading, ui::color::Ink, HAlign::Center);
     w.TXTHeader->bold = true;
@@ -162,7 +162,7 @@ Credits& Credits::Build(Node& parent) {
     auto& c = panel.parent()->AddBehaviour<Credits>();
     ui::Picture(panel, "CreditsIcon", {400, 110}, {200, 200}, "ui/rod");
     ui::Label(panel, "CreditsText", {60, 320}, {880, 120},
-              "Game design, code, pictures and sounds: the Quillmere team", ui::size::Body, ui::color::Muted,
+              "© 2026 Quillmere", ui::size::Body, ui::color::Muted,
               HAlign::Center);
     c.TXTVersion = &ui::Label(panel, "TXTVersion", {60, 450}, {880, 60}, "", ui::size::Body, ui::color::Accent, HAlign::Center);
     auto& close = ui::IconButton(panel, "CloseButton", {920, 16}, 64, "ui/close");

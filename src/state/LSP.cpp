@@ -173,6 +173,8 @@ Routine LSP::Step06Routine() {
 void LSP::Complete() {
     if (StartMainMenu) StartMainMenu();
     if (LoadingPanel) LoadingPanel->SetActive(false);
+    // The help belongs to the loading cover; the menu is in view behind the continue button.
+    if (HelpPanel) HelpPanel->SetActive(false);
     if (ContinueText) ContinueText->SetText(StaticInstance::GetlocalisedString(16));
     if (ContinueButton) ContinueButton->SetActive(true);
     CountStartForRate();
