@@ -1,0 +1,97 @@
+#include "menu/TripMenu.h"
+
+#include "catch/MarketScript.h"
+#include "common/SmallWindows.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "menu/ConfirmWindow.h"
+#include "menu/LocationInfoScript.h"
+#include "menu/MenuLogicScript.h"
+#include "menu/SelectLocationMenu.h"
+#include "menu/StoreMenu.h"
+
+namespace quillmere {
+
+namespace {
+// The scene's UI root: the windows live there, after the menu, so they draw over it.
+Node& Top(Node& n) {
+    Node* top = &n;
+    while (top->parent() && top->parent()->parent()) top = top->parent();
+    return top->parent() ? *top->parent() : *top;
+}
+}  // namespace
+
+TripLinks TripMenu::LinksFor(MenuLogicScript& menu) {
+    MenuLogicScript* m = &menu;
+    TripLinks links;
+    links.OpenLevelGame = [m] { m->OpenLevelGame(); };
+    links.ShowHideBGMenuWindows = [m](bool show) { m->ShowHideBGMenuWindows(show); };
+    links.SetNameSubMenu = [m] { m->SetNameSubMenu(); };
+    links.ShowCloseLoadingItemsPanel = [m](bool show) { m->ShowCloseLoadingItemsPanel(show); };
+    links.ShowCloseInfoArrayWindow = [m](const std::string& header, const std::vector<FishEnums>& fish) {
+        m->ShowCloseInfoArrayWindow();
+        if (m->InfoArrayPanel && m->InfoArrayPanel->activeSelf())
+            if (auto* w = m->InfoArrayPanel->Get<InfoArrayWindow>()) w->SetWindow(header, fish);
+    };
+    links.ShowCloseDetailsWindow = [m](const std::string& header, const std::string& sprite, const std::string& text) {
+        m->ShowCloseDetailsWindow();
+        if (m->DetailsPanel && m->DetailsPanel->activeSelf())
+            if (auto* w = m->DetailsPanel->Get<DetailsWindow>()) w->SetWindow(header, sprite, text);
+    };
+    return links;
+}
+
+ConfirmWindow& TripMenu::Confirm(Node& anyNode, MenuLogicScript& menu) {
+    Node& top = Top(anyNode);
+    if (Node* n = top.FindChild("ConfirmWindow"))
+        if (auto* w = n->Get<ConfirmWindow>()) return *w;
+    return ConfirmWindow::Build(top, LinksFor(menu));
+}
+
+LocationInfoScript& TripMenu::LocationInfo(Node& anyNode, MenuLogicScript& menu) {
+    Node& top = Top(anyNode);
+    if (Node* n = top.FindChild("OBJLocationInfoPanel"))
+        if (auto* w = n->Get<LocationInfoScript>()) return *w;
+    MenuLogicScript* m = &menu;
+    // Shown and hidden together with the menu's background; the menu's own placeholder of
+    // this window stays hidden.
+    auto& info = LocationInfoScript::Build(top, {});
+    Node* node = &info.node();
+    if (Node* close = node->Find("ShowCloseLocationInfo_0"))
+        if (auto* b = close->Get<Button>())
+            info.Keep(b->onClick.Connect([m] { m->ShowHideBGMenuWindows(false); }));
+    return info;
+}
+
+SelectLocationMenu& TripMenu::BuildSelectLocation(Node& container, MenuLogicScript& menu) {
+    TripLinks links = LinksFor(menu);
+    auto& info = LocationInfo(container, menu);
+    MenuLogicScript* m = &menu;
+    Node* infoNode = &info.node();
+    links.ShowCloseLocationInfo = [m, infoNode](bool show) {
+        m->ShowHideBGMenuWindows(show);
+        infoNode->SetActive(show);
+    };
+    auto& screen = SelectLocationMenu::Build(container, links, &Confirm(container, menu), &info);
+    SelectLocationMenu* s = &screen;
+    menu.PageOf[0] = [s] { return static_cast<int>(s->GetSelectedContinent()); };
+    return screen;
+}
+
+StoreMenu& TripMenu::BuildStore(Node& container, MenuLogicScript& menu) {
+    auto& confirm = Confirm(container, menu);
+    auto& screen = StoreMenu::Build(container, LinksFor(menu), &confirm);
+    StoreMenu* s = &screen;
+    confirm.SCRStoreScrollMenu = [s] { s->UpdateWindow(); };
+    menu.PageOf[2] = [s] { return s->GetStorSubMenuEnum(); };
+    return screen;
+}
+
+MarketScript& TripMenu::BuildMarket(Node& container, MenuLogicScript& menu) {
+    auto& screen = MarketScript::Build(container, LinksFor(menu));
+    MarketScript* s = &screen;
+    menu.PageOf[5] = [s] { return s->GetMarketSubMenuEnum(); };
+    return screen;
+}
+
+}  // namespace quillmere
