@@ -58,7 +58,10 @@ void TripPreview::Build(Scene& scene) {
     root.Fill();
     auto& self = root.AddBehaviour<TripPreview>();
     // The game clock answers weather pictures and temperatures; the start-up would have made it.
-    if (!scene.ui().GetInChildren<InstanceScript>()) root.CreateChild("PreviewClock").AddBehaviour<InstanceScript>();
+    if (!scene.ui().GetInChildren<InstanceScript>()) {
+        auto& clock = root.CreateChild("PreviewClock").AddBehaviour<InstanceScript>();
+        clock.DayNight = clock.CheckDayOrNight();
+    }
 
     ui::Box(root, "Backdrop", {0, 0}, {1920, 1080}, {20, 40, 60, 255}, 0);
     ui::Box(root, "TopBar", {0, 0}, {1920, 180}, {12, 26, 40, 255}, 0);
