@@ -60,6 +60,7 @@ void TripPreview::Build(Scene& scene) {
     // The game clock answers weather pictures and temperatures; the start-up would have made it.
     if (!scene.ui().GetInChildren<InstanceScript>()) {
         auto& clock = root.CreateChild("PreviewClock").AddBehaviour<InstanceScript>();
+        clock.RealTimeHH = Platform::GetClock().Now().hour;
         clock.DayNight = clock.CheckDayOrNight();
     }
 
