@@ -1,5 +1,6 @@
 #include "menu/MenuLogicScript.h"
 
+#include "common/LocalisedText.h"
 #include "common/PlayerInfoTopPanel.h"
 #include "engine/core/App.h"
 #include "engine/input/Input.h"
@@ -65,6 +66,20 @@ void MenuLogicScript::OnOffChatPanels() {
     OBJChatButton->SetActive(StaticInstance::IndexCurentLanguage == 0);
     // The row closes up around a hidden chat entry.
     if (Node* row = OBJChatButton->parent()) layout::Row(*row, 11, true);
+}
+
+namespace {
+void RefreshCaptions(Node& n) {
+    for (auto& b : n.behaviours())
+        if (auto* t = dynamic_cast<LocalisedText*>(b.get())) t->Refresh();
+    for (auto& c : n.children()) RefreshCaptions(*c);
+}
+}  // namespace
+
+void MenuLogicScript::RefreshTexts() {
+    if (MenuRoot) RefreshCaptions(*MenuRoot);
+    SetNameSubMenu();
+    OnOffChatPanels();
 }
 
 void MenuLogicScript::Toggle(Node* panel) {

@@ -47,6 +47,8 @@ public:
     void OpenSubMenu();
     void SetNameSubMenu();
     void OnOffChatPanels();
+    // After a language change: every fixed caption of the menu takes the new language.
+    void RefreshTexts();
 
     void OpenCloseExitMenu();
     void ShowCloseInfoArrayWindow();

@@ -55,8 +55,10 @@ TEST_F(MainMenuTest, TheChatEntryShowsOnlyForTheFirstLanguage) {
     StartToMenu();  // language 1
     EXPECT_FALSE(IsActive("ActiveSubMenu_7"));
     StaticInstance::SetCurentLanguageTexts(0);
-    Menu().OnOffChatPanels();
+    Menu().RefreshTexts();
     EXPECT_TRUE(IsActive("ActiveSubMenu_7"));
+    EXPECT_EQ(TextOf("ActiveSubMenu_0/Label"), StaticInstance::GetlocalisedString(3));
+    EXPECT_EQ(TextOf("NameSubMenu"), StaticInstance::GetlocalisedString(3) + " - " + StaticInstance::GetlocalisedString(249));
 }
 
 TEST_F(MainMenuTest, NoticesStackToTheFourNewestAndFadeAfterFourSeconds) {
