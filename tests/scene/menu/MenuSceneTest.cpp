@@ -157,4 +157,25 @@ TEST_F(MainMenuTest, GoingFishingPausesVipAndLoadsTheLakeAfterASecond) {
     EXPECT_EQ(app_->scenes().current()->name(), "Level01");
 }
 
+TEST_F(MainMenuTest, AReturnFromFishingBuildsTheMenuAtOnceWithTheSameClock) {
+    StartToMenu();
+    Node* clock = app_->scenes().persistent().Find("ObjectInstanse");
+    ASSERT_NE(clock, nullptr);
+    app_->scenes().Register("Level01", [](Scene&) {});
+    app_->scenes().Load("Level01");
+    Frames(2);
+    app_->scenes().Load("Menu");
+    Frames(2);
+    EXPECT_EQ(app_->scenes().current()->name(), "Menu");
+    EXPECT_EQ(app_->scenes().Find("LSP"), nullptr) << "no start-up panel on a return";
+    EXPECT_TRUE(IsActive("MainMenu"));
+    EXPECT_EQ(TextOf("NameSubMenu"), "Locations - Eurasia");
+    EXPECT_EQ(app_->scenes().persistent().Find("ObjectInstanse"), clock);
+    int clocks = 0;
+    for (auto& c : app_->scenes().persistent().ui().children())
+        if (c->name() == "ObjectInstanse") ++clocks;
+    EXPECT_EQ(clocks, 1);
+    EXPECT_EQ(app_->scenes().Find("MenuStarterScript"), nullptr) << "the starter goes at once on a return";
+}
+
 }  // namespace quillmere::testing
