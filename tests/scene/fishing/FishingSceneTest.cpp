@@ -10,6 +10,7 @@
 #include "catalog/StaticCatalog.h"
 #include "engine/core/App.h"
 #include "engine/core/ScriptRunner.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
 #include "engine/null/NullBackend.h"
@@ -275,6 +276,44 @@ TEST_F(FishingScene, PressingTheReelAgainRestartsTheEscapeClock) {
     Run("wait 2.5");
     EXPECT_FALSE(Play().ActionActive);
     EXPECT_EQ(TextOf("OBJWindowFishLost/OBJWindowFishLostPanel/Text"), SI::GetlocalisedString(152));
+}
+
+TEST_F(FishingScene, SpaceHoldsTheReelLikeThePointer) {
+    Seasoned();
+    Enter();
+    HookUp(2500);
+    InputEvent down{};
+    down.type = InputEvent::Type::KeyDown;
+    down.key = Key::Space;
+    app_->QueueEvent(down);
+    Frames(0.5f);
+    EXPECT_TRUE(Play().PressReelAction);
+    EXPECT_NEAR(Play().ValueFlineBar, 0.5f, 0.05f);
+    EXPECT_EQ(TextOf("ActionBarPanel/FlineBarPercent"), "50%");  // the load in figures, not colour alone
+    InputEvent up = down;
+    up.type = InputEvent::Type::KeyUp;
+    app_->QueueEvent(up);
+    Frames(0.1f);
+    EXPECT_FALSE(Play().PressReelAction);
+}
+
+TEST_F(FishingScene, CuttingTheLineTakesOnlyTheTackleStillOnTheRig) {
+    Seasoned();
+    Enter();
+    HookUp(300);
+    auto amount = [](UserInventoryEnums k, const std::string& id) { return SI::GetInventoryValue(k, id); };
+    const std::string floatId = SI::CurrentUserFloatID;
+    const int floats = amount(UserInventoryEnums::Floats, floatId);
+    const int hooks = amount(UserInventoryEnums::Hooks, SI::CurrentUserHookID);
+    const int lines = amount(UserInventoryEnums::FLines, SI::CurrentUserFLineID);
+    SI::CurrentUserFloatID = "None";  // taken off during the fight
+    Run("press FLineClip\nwait 1");
+    EXPECT_FALSE(Play().ActionActive);
+    EXPECT_EQ(TextOf("OBJWindowFishLost/OBJWindowFishLostPanel/Text"), SI::GetlocalisedString(150));
+    EXPECT_EQ(amount(UserInventoryEnums::Floats, floatId), floats);
+    EXPECT_EQ(amount(UserInventoryEnums::Hooks, SI::CurrentUserHookID), hooks - 1);
+    EXPECT_EQ(amount(UserInventoryEnums::FLines, SI::CurrentUserFLineID), lines - 1);
+    Run("press CloseWindowFishLost\nwait-active StartCast 3");
 }
 
 TEST_F(FishingScene, LandingAtTheLevelCapAddsNoExperience) {
