@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "menu/MenuLogicScript.h"
+#include "menu/TripMenu.h"
 #include "state/StaticInstance.h"
 
 namespace quillmere {
@@ -29,12 +30,12 @@ const char* SubMenuIcon(int screen) {
     return screen >= 0 && screen < SubMenuCount ? icons[screen] : "ui/home";
 }
 
-void BuildSelectLocationScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 0); }
+void BuildSelectLocationScreen(Node& c, MenuLogicScript& menu) { TripMenu::BuildSelectLocation(c, menu); }
 void BuildInventoryScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 1); }
-void BuildStoreScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 2); }
+void BuildStoreScreen(Node& c, MenuLogicScript& menu) { TripMenu::BuildStore(c, menu); }
 void BuildAlbumScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 3); }
 void BuildTasksScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 4); }
-void BuildMarketScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 5); }
+void BuildMarketScreen(Node& c, MenuLogicScript& menu) { TripMenu::BuildMarket(c, menu); }
 void BuildChatScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 7); }
 void BuildLeaderboardScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 9); }
 

@@ -16,6 +16,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "menu/MenuLogicScript.h"
+#include "menu/LocationInfoScript.h"
+#include "menu/TripMenu.h"
 #include "menu/MenuMusicControl.h"
 #include "menu/MenuScreens.h"
 #include "menu/MenuStarterScript.h"
@@ -135,7 +137,7 @@ void MenuScene::Build(Scene& scene) {
     credits.HideBackground = [&menu] { menu.ShowHideBGMenuWindows(false); };
     menu.CreditsPanel = &credits.node();
 
-    menu.OBJLocationInfoPanel = &LaterWindow(root, "OBJLocationInfoPanel");
+    menu.OBJLocationInfoPanel = &TripMenu::LocationInfo(root, menu).node();
     menu.OBJWindowCloudSave = &LaterWindow(root, "OBJWindowCloudSave");
     menu.OBJWOFWindow = &LaterWindow(root, "OBJWOFWindow");
 
