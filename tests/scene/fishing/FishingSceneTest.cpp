@@ -217,6 +217,28 @@ TEST_F(WobblerScene, ReleasedAtTheEndOfItsWaitItDoesNotBite) {
     EXPECT_TRUE(static_cast<bool>(Play().FishWaitingTimer));  // a new wait runs
 }
 
+TEST_F(WobblerScene, HeldInAPredatorsZoneWhenTheWaitEndsItHooks) {
+    Equip();
+    Enter();
+    Run("press SwitchFishingType\ndrag CastingZone -300 -60\npress StartCast\nwait-active PullUpWobbler 5\nwait 1");
+    ASSERT_GT(Play().SCRFloatWobbler->GetDistance(), 300);
+    ASSERT_LE(Play().SCRFloatWobbler->GetDistance(), 700);  // within both predators' windows
+    Run("down PullUpWobbler");
+    // Keep the lure at mid depth and in place, so only the wait decides.
+    ASSERT_TRUE(Until(
+        [&] {
+            Play().SCRWobblerVisualP->DeltaDepth = 0.4f;
+            Play().SCRFloatWobbler->CurrentMinSpeed = Play().SCRFloatWobbler->CurrentMaxSpeed = 0;
+            return Play().JerkActive || Play().SCRFloatWobbler->MoveToAction;
+        },
+        12));
+    Run("up PullUpWobbler");
+    EXPECT_FALSE(Play().ActivePullUpWobler);  // the retrieve stopped at the bite
+    if (Play().rules.CurrentTypeCatch == CatchTypeEnums::Fish && !Play().rules.FishMonster)
+        EXPECT_TRUE(Play().rules.IDFishCatch == FishEnums::OkunRechnoy || Play().rules.IDFishCatch == FishEnums::Rotan);
+    EXPECT_TRUE(Until([&] { return Play().ActionActive; }, 5));
+}
+
 TEST_F(WobblerScene, WithinThreeMetresItNeverBites) {
     Equip();
     Enter();
