@@ -1,6 +1,7 @@
 #include "fishing/GameLogicScript.h"
 
 #include "catalog/StaticCatalog.h"
+#include "engine/core/App.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "fishing/GamePlay.h"
@@ -112,6 +113,16 @@ void GameLogicScript::SwitchFishingType() {
     TypeFishing = TypeFishing == FishingGameType::Float ? FishingGameType::Wobbler : FishingGameType::Float;
     RefreshRigKind();
     if (UpdateInventoryPanel) UpdateInventoryPanel();
+}
+
+void GameLogicScript::GoHome() {
+    StopAllRoutines();
+    StartRoutine(OpenMenuLevelTimer());
+}
+
+Routine GameLogicScript::OpenMenuLevelTimer() {
+    co_await Wait(0.7f);
+    if (app()) app()->scenes().Load("Menu");
 }
 
 void GameLogicScript::RefreshRigKind() {

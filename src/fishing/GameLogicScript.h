@@ -9,6 +9,7 @@
 #include <string>
 
 #include "catalog/SharedEnums.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "state/BoosterTimers.h"
 
@@ -61,6 +62,8 @@ public:
     void ShowWindowBG(bool show);
     void ShowTopWindowBG(bool show);
     void SwitchFishingType();
+    // Back to the menu scene, 0.7 s after the press (the go-home question comes with the HUD).
+    void GoHome();
     void RefreshRigKind();
 
     // BoosterTimers.
@@ -72,6 +75,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    Routine OpenMenuLevelTimer();
 };
 
 }  // namespace quillmere

@@ -344,8 +344,11 @@ void Level01Scene::Build(Scene& scene) {
     mainButtons.Fill();
     auto& castButton = ui::MakeButton(mainButtons, "StartCast", {1520, 900}, {360, 140}, SI::GetlocalisedString(206));
     auto& rigButton = ui::MakeButton(mainButtons, "SwitchFishingType", {40, 930}, {300, 110}, "", ui::ButtonStyle::Blue);
+    auto& homeButton = ui::IconButton(mainButtons, "GoHome", {40, 40}, 110, "ui/home");
     auto& tackleLine = ui::Label(mainButtons, "TackleInfo", {380, 980}, {1100, 60}, "", ui::size::Small, ui::color::Ink);
     tackleLine.shadow = true;
+    tackleLine.wrap = false;
+    tackleLine.minFontSize = 18;
 
     // Game panel: strike (float), reel (wobbler), pull-out.
     Node& gamePanel = gameUI.CreateChild("GamePanel");
@@ -656,6 +659,10 @@ void Level01Scene::Build(Scene& scene) {
     // Control bindings.
     castButton.Keep(castButton.onClick.Connect([&play] { play.StartCast(); }));
     rigButton.Keep(rigButton.onClick.Connect([&logic] { logic.SwitchFishingType(); }));
+    homeButton.Keep(homeButton.onClick.Connect([&logic, &play] {
+        play.OnOffButtonsMask(true);
+        logic.GoHome();
+    }));
     strike.Keep(strike.onClick.Connect([&play] { play.FloatJerk(); }));
     pullOutButton.Keep(pullOutButton.onClick.Connect([&play] { play.PullOutRod(); }));
     Hold(wobReelButton, [&play](bool on) { play.PullUpWobbler(on); });
