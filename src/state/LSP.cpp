@@ -125,7 +125,10 @@ void LSP::CheckPrivacy() {
 
 void LSP::PolicyAcceptEvent() {
     if (stage_ != Stage::Privacy) return;
+    // Written at once, like the language: a player who accepted is never asked again, even when
+    // the game does not get to close normally.
     Platform::GetPreferences().SetInt("PP1", 1);
+    Platform::GetPreferences().Flush();
     ShowHideWindowBG(false);
     if (OBJPrivacyPanel) OBJPrivacyPanel->SetActive(false);
     stage_ = Stage::Step3;

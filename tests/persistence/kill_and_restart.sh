@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# A profile saved, the process killed, and the game started again comes back identical.
+# Usage: kill_and_restart.sh GAME_BINARY TEST_DIR WORK_DIR
+set -euo pipefail
+game=$1
+here=$2
+work=$3
+rm -rf "$work"
+mkdir -p "$work/data"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+common=(--headless --seed 7 --clock "2026-06-01 10:00:00" --data-dir "$work/data")
+
+"$game" "${common[@]}" --script "$here/buy_then_wait.txt" >"$work/first.log" 2>&1 &
+pid=$!
+# Saving is off until the continue button, so the first save file is the purchase's (the
+# script then idles). Wait for it, at most 120 s.
+for _ in $(seq 1 1200); do
+  if [ -s "$work/data/zqkpd.txt" ]; then break; fi
+  if ! kill -0 "$pid" 2>/dev/null; then echo "the first run ended before saving:"; cat "$work/first.log"; exit 1; fi
+  sleep 0.1
+done
+[ -s "$work/data/zqkpd.txt" ] || { echo "no save file after the purchase"; cat "$work/first.log"; kill -9 "$pid"; exit 1; }
+sleep 0.5
+kill -9 "$pid"
+wait "$pid" 2>/dev/null || true
+cp "$work/data/zqkpd.txt" "$work/saved.txt"
+
+"$game" "${common[@]}" --script "$here/restart_check.txt" >"$work/second.log" 2>&1 || {
+  echo "the second run failed:"; cat "$work/second.log"; exit 1; }
+# The quit of the second run saved the loaded profile again: the very same record.
+if ! cmp -s "$work/saved.txt" "$work/data/zqkpd.txt"; then
+  echo "the profile that came back differs from the one saved before the kill"
+  exit 1
+fi
+echo "profile identical after kill and restart"
