@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "fishing/GamePlay.h"
+#include "state/InstanceScript.h"
 #include "state/StaticInstance.h"
 
 namespace quillmere {
@@ -21,6 +22,11 @@ void GameLogicScript::Awake() {
     TimeAdditions = {0, 0, 0};
     Show(OBJLoadingPanel, true);
     Show(OBJRod, false);
+}
+
+void GameLogicScript::OnDestroy() {
+    // The persistent scene (and the clock on it) goes away only after every scene.
+    if (SCRInstance && SCRInstance->SCRGameLogic == this) SCRInstance->SetGameLogic(nullptr);
 }
 
 void GameLogicScript::SetGameSession() {

@@ -18,10 +18,12 @@ namespace quillmere {
 class Node;
 class Text;
 class GamePlay;
+class InstanceScript;
 
 class GameLogicScript : public Behaviour, public BoosterTimers {
 public:
     GamePlay* SCRGamePlay = nullptr;
+    InstanceScript* SCRInstance = nullptr;  // the game clock this controller was given to
     FishingGameType TypeFishing = FishingGameType::Float;
     std::array<std::string, 3> IDAdditions{"None", "None", "None"};
     std::array<int, 3> TimeAdditions{0, 0, 0};
@@ -75,6 +77,8 @@ public:
 
 protected:
     void Awake() override;
+    // The game clock outlives the scene: it must not keep calling a controller that is gone.
+    void OnDestroy() override;
 
 private:
     Routine OpenMenuLevelTimer();

@@ -33,7 +33,10 @@ Routine LoadingGame::LoadingTimer() {
         auto& persistent = app()->scenes().persistent();
         auto* clock = persistent.ui().GetInChildren<InstanceScript>();
         if (!clock) clock = persistent.world().GetInChildren<InstanceScript>();
-        if (clock) clock->SetGameLogic(SCRGameLogic);
+        if (clock && SCRGameLogic) {
+            clock->SetGameLogic(SCRGameLogic);
+            SCRGameLogic->SCRInstance = clock;
+        }
     }
     if (SetFone) SetFone();
     if (SCRGameLogic) SCRGameLogic->SetGameSession();

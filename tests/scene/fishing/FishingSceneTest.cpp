@@ -20,6 +20,7 @@
 #include "fishing/GamePlay.h"
 #include "fishing/WobblerVisualPanel.h"
 #include "scenes/Level01Scene.h"
+#include "state/InstanceScript.h"
 #include "state/StaticInstance.h"
 #include "tasks/TasksGetSet.h"
 
@@ -147,6 +148,16 @@ TEST_F(FishingScene, TackleCheckNamesTheFirstMissingItemThenTheBrokenReelBeforeT
         EXPECT_FALSE(Shown("FloatWobbler/CastSprite"));
         EXPECT_TRUE(Shown("StartCast"));  // still Ready
     }
+}
+
+TEST_F(FishingScene, TheGameClockRunsTheBoostersOnlyWhileTheSceneLives) {
+    auto& clock = app_->scenes().persistent().ui().CreateChild("Clock").AddBehaviour<InstanceScript>();
+    Enter();
+    EXPECT_EQ(clock.SCRGameLogic, static_cast<BoosterTimers*>(&Logic()));
+    app_->scenes().Register("Elsewhere", [](Scene&) {});
+    app_->scenes().Load("Elsewhere");
+    Frames(0.1f);
+    EXPECT_EQ(clock.SCRGameLogic, nullptr);
 }
 
 TEST_F(FishingScene, FirstCastLessonHoldsTheWaitUntilClosed) {
