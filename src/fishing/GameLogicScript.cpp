@@ -59,6 +59,32 @@ void GameLogicScript::OpenCloseDetailsWindow(bool top) {
     }
 }
 
+// A window opened over another window darkens with the top background and lets the normal one
+// go; closing it brings the normal one back. The top flag is taken when the window is shown.
+void GameLogicScript::OpenCageBPWindow(CatchTypeEnums catchtype, bool top) {
+    bool show = !Shown(OBJCageBPWindow);
+    if (show) {
+        WindowCageBpTopOpen = top;
+        Show(OBJCageBPWindow, true);
+        if (OpenCageBP) OpenCageBP(catchtype);
+    } else {
+        Show(OBJCageBPWindow, false);
+    }
+    if (WindowCageBpTopOpen) {
+        ShowTopWindowBG(show);
+        ShowWindowBG(!show);
+    } else {
+        ShowWindowBG(show);
+    }
+}
+
+void GameLogicScript::ShowCloseFishWiki() {
+    bool show = !Shown(OBJFishWiki);
+    Show(OBJFishWiki, show);
+    ShowTopWindowBG(show);
+    ShowWindowBG(!show);
+}
+
 void GameLogicScript::SetDetailsWindow(const std::string& header, const std::string& info) {
     if (TXTDetailsHeader) TXTDetailsHeader->SetText(header);
     if (TXTDetailsInfo) TXTDetailsInfo->SetText(info);
@@ -103,16 +129,7 @@ void GameLogicScript::ShowHideDialogue(bool show, int index) {
 void GameLogicScript::ShowWindowFishLost(bool show, TypeFishLostEnum type) {
     ShowWindowBG(show);
     Show(OBJWindowFishLost, show);
-    if (!show || !TXTFishLost) return;
-    int text = 152;
-    switch (type) {
-        case TypeFishLostEnum::FishLost: text = 152; break;
-        case TypeFishLostEnum::FLineCut: text = 150; break;
-        case TypeFishLostEnum::FlineTorn: text = 151; break;
-        case TypeFishLostEnum::ReelBroken: text = 153; break;
-        case TypeFishLostEnum::RodBroken: text = 154; break;
-    }
-    TXTFishLost->SetText(StaticInstance::GetlocalisedString(text));
+    if (show && SetFishLostWindow) SetFishLostWindow(type);
 }
 
 void GameLogicScript::SwitchFishingType() {

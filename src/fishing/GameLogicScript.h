@@ -40,20 +40,29 @@ public:
     Node* OBJDialogueWindow = nullptr;
     Text* TXTDialogue = nullptr;
     Node* OBJWindowFishLost = nullptr;
-    Text* TXTFishLost = nullptr;
+    // Fills the loss window for the loss just shown (the scene knows the window and the figures).
+    std::function<void(TypeFishLostEnum)> SetFishLostWindow;
     Node* OBJTrainingWindow = nullptr;
     Text* TXTTraining = nullptr;
     Node* OBJTrainingClose1 = nullptr;
     Node* OBJTrainingClose2 = nullptr;
     Node* OBJRod = nullptr;
+    Node* OBJCageBPWindow = nullptr;
+    Node* OBJFishWiki = nullptr;
+    // Opens the cage and backpack window on a catch kind (the window fills itself).
+    std::function<void(CatchTypeEnums)> OpenCageBP;
     Text* TXTRigKind = nullptr;
-    bool WindowDetailsTopOpen = false, WindowINVBrokenTopOpen = false;
+    bool WindowDetailsTopOpen = false, WindowINVBrokenTopOpen = false, WindowCageBpTopOpen = false;
     // The HUD refreshes the state machine asks for at the end of every attempt.
     std::function<void()> UpdateInventoryPanel, UpdateCageInfo, UpdateBackpackInfo;
 
     void SetGameSession();
     bool CheckActiveAddition(AdditionTypeEnum type) const;
     void OpenCloseDetailsWindow(bool top);
+    void OpenCage(bool opentop) { OpenCageBPWindow(CatchTypeEnums::Fish, opentop); }
+    void OpenBackpack(bool opentop) { OpenCageBPWindow(CatchTypeEnums::Finds, opentop); }
+    void OpenCageBPWindow(CatchTypeEnums catchtype, bool top);
+    void ShowCloseFishWiki();
     void SetDetailsWindow(const std::string& header, const std::string& info);
     void OpenCloseINVBrokenWindow(bool top);
     // The repair window's fill (the repair itself comes with the scene windows).

@@ -376,7 +376,8 @@ Routine GamePlay::JerkLuckyTimer() {
     ShowNode(OBJFloatVisualPanel, false);
     ShowNode(OBJWobblerVisualPanel, false);
     FishLostTime = Platform::GetRandom().RangeFloat(5.f, 15.f);
-    ValueFishLost = 0;
+    ValueFishLost = ValueReelReleased = 0;
+    LostPartLimit = 0;
     PressReelAction = false;
     SetPercentReelBar();
     SetPercentRodBar();

@@ -58,6 +58,10 @@ public:
     float CurrentPercentReel = 1, CurrentPercentRod = 1;
     float FishLostTime = 10;
     float ValueFishLost = 0;
+    // What the loss window explains: the limit of the part that tore or broke (read before the
+    // tackle is taken) and how long the reel had been released when the fish got away.
+    int LostPartLimit = 0;
+    float ValueReelReleased = 0;
 
     // ---- scene references ------------------------------------------------------------------
     Animation* ANMGameUI = nullptr;

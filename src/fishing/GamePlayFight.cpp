@@ -22,7 +22,7 @@ using SI = StaticInstance;
 void GamePlay::PressReelButtonAction(bool press) {
     if (!ActionActive) return;
     PressReelAction = press;
-    if (press) ValueFishLost = 0;
+    if (press) ValueFishLost = ValueReelReleased = 0;
     if (SCRFloatWobbler) SCRFloatWobbler->MoveToTargetAction(press);
     PlayStopReelSound(press);
 }
@@ -45,6 +45,7 @@ void GamePlay::FightStep(float dt) {
             if (CurrentPercentRod < 0.01f) RodBroken();
         }
     } else {
+        ValueReelReleased += dt;
         ValueFlineBar = Clamp01(ValueFlineBar + DownSpeedMoveBar * dt);
         ValueReelBar = Clamp01(ValueReelBar + DownSpeedMoveBar * dt);
         ValueRodBar = Clamp01(ValueRodBar + DownSpeedMoveBar * dt);
@@ -108,6 +109,7 @@ void GamePlay::LoseTerminalTackle() {
 }
 
 void GamePlay::FLineTorn() {
+    LostPartLimit = StaticCatalog::GetFLineMaxWeight(SI::CurrentUserFLineID);
     StopAction();
     Subtract(UserInventoryEnums::FLines, TypeConsumableItemEnum::Amount, SI::CurrentUserFLineID, 1, true);
     LoseTerminalTackle();
@@ -117,6 +119,7 @@ void GamePlay::FLineTorn() {
 }
 
 void GamePlay::ReelBroken() {
+    LostPartLimit = StaticCatalog::GetReelMaxWeight(SI::CurrentUserReelID);
     StopAction();
     Subtract(UserInventoryEnums::FLines, TypeConsumableItemEnum::Amount, SI::CurrentUserFLineID, 1, true);
     Subtract(UserInventoryEnums::Reels, TypeConsumableItemEnum::Damage, SI::CurrentUserReelID, 100, false);
@@ -127,6 +130,7 @@ void GamePlay::ReelBroken() {
 }
 
 void GamePlay::RodBroken() {
+    LostPartLimit = StaticCatalog::GetRodMaxWeight(SI::CurrentUserRodID);
     StopAction();
     Subtract(UserInventoryEnums::FLines, TypeConsumableItemEnum::Amount, SI::CurrentUserFLineID, 1, true);
     Subtract(UserInventoryEnums::Rods, TypeConsumableItemEnum::Damage, SI::CurrentUserRodID, 100, false);
@@ -137,6 +141,7 @@ void GamePlay::RodBroken() {
 }
 
 void GamePlay::FishLost() {
+    LostPartLimit = 0;
     StopAction();
     if (GameTypeEnum == FishingGameType::Float)
         Subtract(UserInventoryEnums::Baits, TypeConsumableItemEnum::Amount, SI::CurrentUserBaitID, 1, true);
@@ -146,6 +151,7 @@ void GamePlay::FishLost() {
 
 void GamePlay::FLineClip() {
     if (!ActionActive) return;
+    LostPartLimit = 0;
     StopAction();
     Subtract(UserInventoryEnums::FLines, TypeConsumableItemEnum::Amount, SI::CurrentUserFLineID, 1, true);
     LoseTerminalTackle();

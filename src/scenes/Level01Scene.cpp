@@ -16,7 +16,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Toggle.h"
+#include "catch/CageBPGame.h"
+#include "catch/Encyclopedia.h"
+#include "catch/WindowCatchFish.h"
+#include "catch/WindowFindCatch.h"
+#include "catch/WindowFishLost.h"
 #include "fishing/DragCastingZone.h"
+#include "fishing/FLineScript.h"
 #include "fishing/FishInHookPanel.h"
 #include "fishing/FloatVisualPanel.h"
 #include "fishing/FloatWobblerScript.h"
@@ -26,8 +32,10 @@
 #include "fishing/ReelButton.h"
 #include "fishing/RodScript.h"
 #include "fishing/WobblerVisualPanel.h"
+#include "rewards/LevelUpWindow.h"
 #include "state/Languages.h"
 #include "state/StaticInstance.h"
+#include "tasks/TaskCopletedWindow.h"
 #include "tasks/TasksGetSet.h"
 
 namespace quillmere {
@@ -38,42 +46,18 @@ namespace {
 
 constexpr float kViewHalfWidth = 4.6f * 16.f / 9.f;
 
-// The line from the rod tip to the rig: a hanging curve that sags when slack and straightens
-// when taut. (The rope simulation of the line comes with its own issue and replaces this.)
-class SimpleLine : public Behaviour {
+// Keeps the rod tip at the top end of the rod picture while the rod bends and turns.
+class RodTipFollow : public Behaviour {
 public:
-    Node* rodSprite = nullptr;  // the tip rides at the top end of the rod picture
+    Node* rodSprite = nullptr;
     Node* rodButt = nullptr;
     Node* tip = nullptr;
-    Node* rig = nullptr;
-    LineRenderer* line = nullptr;
-    float sag = 0, targetSag = 0;
-    void SetLineTension(bool tension) {
-        sag = 0;
-        targetSag = tension ? 0.f : 0.9f;
-    }
-    void MakeTaut() { sag = targetSag = 0; }
 
 protected:
     void Update() override {
-        if (!line || !tip || !rig) return;
-        if (rodSprite && rodButt && rodButt->activeInHierarchy()) {
-            float a = rodSprite->WorldRotation() * 3.14159265f / 180.f;
-            tip->position = rodButt->position + Vec2{-std::sin(a), std::cos(a)} * (rodSprite->size.y * 0.99f);
-        }
-        float dt = app()->time().deltaTime;
-        sag += (targetSag - sag) * std::min(1.f, dt / 5.f * 3.f);
-        Vec2 a = tip->WorldPosition(), b = rig->WorldPosition();
-        line->points.clear();
-        const bool show = rig->activeInHierarchy() && Vec2::Distance(a, b) > 0.05f;
-        if (!show) return;
-        for (int i = 0; i <= 24; ++i) {
-            float t = i / 24.f;
-            Vec2 p = Vec2::Lerp(a, b, t);
-            p.y -= sag * 4 * t * (1 - t);
-            line->points.push_back(p);
-        }
-        line->color = Color{235, 235, 225, 200};
+        if (!rodSprite || !rodButt || !tip || !rodButt->activeInHierarchy()) return;
+        float a = rodSprite->WorldRotation() * 3.14159265f / 180.f;
+        tip->position = rodButt->position + Vec2{-std::sin(a), std::cos(a)} * (rodSprite->size.y * 0.99f);
     }
 };
 
@@ -247,7 +231,8 @@ void Level01Scene::Build(Scene& scene) {
     rodScript.ANMRodAnimator = rod.Get<Animator>();
     rodScript.MATRodMaterial = rodSprite.Get<SpriteRenderer>();
 
-    Node& lineNode = world.CreateChild("FLine");
+    // The line is shown and hidden with the rod; it takes its colour when shown.
+    Node& lineNode = rod.CreateChild("FLine");
     lineNode.sortingOrder = 15;
     auto& lineRenderer = lineNode.AddBehaviour<LineRenderer>();
     lineRenderer.width = 0.022f;
@@ -309,12 +294,13 @@ void Level01Scene::Build(Scene& scene) {
     floatSprite.SetActive(false);
     reflection.SetActive(false);
 
-    auto& line = lineNode.AddBehaviour<SimpleLine>();
-    line.tip = &tip;
-    line.rig = &rig;
-    line.line = &lineRenderer;
-    line.rodSprite = &rodSprite;
-    line.rodButt = &rod;
+    auto& tipFollow = rod.AddBehaviour<RodTipFollow>();
+    tipFollow.tip = &tip;
+    tipFollow.rodSprite = &rodSprite;
+    tipFollow.rodButt = &rod;
+    auto& line = lineNode.AddBehaviour<FLineScript>();
+    line.TRFStartPosition = &tip;
+    line.TRFFinishPosition = &rig;
 
     // ---- HUD -----------------------------------------------------------------------------
     Node& controller = ui.CreateChild("GameLogic");
@@ -512,29 +498,19 @@ void Level01Scene::Build(Scene& scene) {
     dialogue.AddBehaviour<Panel>(ui::color::Window, 24, ui::color::Frame, 2).raycastTarget = false;
     auto& dialogueText = ui::Label(dialogue, "Text", {30, 10}, {840, 100}, "", ui::size::Body, ui::color::Ink, HAlign::Center);
     dialogue.SetActive(false);
-    Node& lost = SceneWindow(windows, "OBJWindowFishLost", {900, 420}, "");
-    auto& lostText = ui::Label(lost, "Text", {40, 60}, {820, 160}, "", ui::size::Heading, ui::color::Bad, HAlign::Center);
-    auto& lostClose = ui::MakeButton(lost, "CloseWindowFishLost", {300, 290}, {300, 100}, "OK");
     Node& training = SceneWindow(windows, "OBJTrainingWindow", {900, 420}, "");
     auto& trainingText = ui::Label(training, "Text", {40, 60}, {820, 180}, "", ui::size::Body, ui::color::Ink, HAlign::Center);
     auto& training1 = ui::MakeButton(training, "CloseTrainingWindow_1", {300, 290}, {300, 100}, "OK");
     auto& training2 = ui::MakeButton(training, "CloseTrainingWindow_2", {300, 290}, {300, 100}, "OK");
-    Node& fishWindow = SceneWindow(windows, "OBJFishCatchWindow", {1000, 560}, "");
-    auto& fishName = ui::Label(fishWindow, "FishName", {40, 30}, {920, 70}, "", ui::size::Heading, ui::color::Accent, HAlign::Center);
-    auto& fishPic = ui::Picture(fishWindow, "FishPicture", {300, 100}, {400, 200}, "");
-    auto& fishInfo = ui::Label(fishWindow, "FishInfo", {40, 310}, {920, 110}, "", ui::size::Body, ui::color::Ink, HAlign::Center);
-    auto& fishKeep = ui::MakeButton(fishWindow, "CloseCatchWindow", {350, 440}, {300, 100}, SI::GetlocalisedString(157));
-    Node& findWindow = SceneWindow(windows, "OBJFindCatchWindow", {1000, 560}, "");
-    auto& findName = ui::Label(findWindow, "FindName", {40, 30}, {920, 70}, "", ui::size::Heading, ui::color::Turquoise, HAlign::Center);
-    auto& findPic = ui::Picture(findWindow, "FindPicture", {300, 100}, {400, 200}, "");
-    auto& findKeep = ui::MakeButton(findWindow, "CloseCatchWindow", {350, 440}, {300, 100}, SI::GetlocalisedString(157));
+    auto& lostWindow = WindowFishLost::Create(windows, false);
+    auto& fishWindow = WindowCatchFish::Create(windows, false);
+    auto& findWindow = WindowFindCatch::Create(windows, false);
+    // Windows opened over another window darken with the top background, below them.
     Node& topBG = shade("OBJTopWindowsBG");
-    Node& levelWindow = SceneWindow(windows, "OBJNewLevelWindow", {800, 380}, SI::GetlocalisedString(168));
-    ui::Label(levelWindow, "Text", {40, 110}, {720, 130}, SI::GetlocalisedString(169), ui::size::Body, ui::color::Ink, HAlign::Center);
-    auto& levelClose = ui::MakeButton(levelWindow, "OpenCloseSubWindows", {250, 260}, {300, 100}, "OK");
-    Node& taskWindow = SceneWindow(windows, "OBJTaskCompletedWindow", {800, 380}, "");
-    auto& taskText = ui::Label(taskWindow, "Text", {40, 60}, {720, 170}, "", ui::size::Body, ui::color::Ink, HAlign::Center);
-    auto& taskClose = ui::MakeButton(taskWindow, "OpenCloseSubWindows", {250, 260}, {300, 100}, "OK");
+    auto& cageWindow = CageBPGame::Build(windows, false);
+    auto& wiki = Encyclopedia::Create(windows, "OBJFishWiki", "ShowCloseFishWiki", false);
+    auto& levelWindow = LevelUpWindow::Create(windows, false);
+    auto& taskWindow = TaskCopletedWindow::Create(windows, false);
 
     // The input mask: while shown no control of the scene can be pressed.
     Node& mask = controller.CreateChild("ButtonsMaskPanel");
@@ -558,8 +534,15 @@ void Level01Scene::Build(Scene& scene) {
     logic.TXTINVBrokenInfo = &brokenInfo;
     logic.OBJDialogueWindow = &dialogue;
     logic.TXTDialogue = &dialogueText;
-    logic.OBJWindowFishLost = lost.parent();
-    logic.TXTFishLost = &lostText;
+    logic.OBJWindowFishLost = &lostWindow.node();
+    logic.SetFishLostWindow = [&lostWindow, &play](TypeFishLostEnum type) {
+        WindowFishLostFigures f;
+        f.catchWeight = play.rules.WeightCatch;
+        f.partLimit = play.LostPartLimit;
+        f.releasedSeconds = play.ValueReelReleased;
+        f.escapeSeconds = play.FishLostTime;
+        lostWindow.SetWindow(type, f);
+    };
     logic.OBJTrainingWindow = training.parent();
     logic.TXTTraining = &trainingText;
     logic.OBJTrainingClose1 = &training1.node();
@@ -594,7 +577,7 @@ void Level01Scene::Build(Scene& scene) {
         if (App* a = controller.app()) a->audio().Play(clip, SI::SoundFX / 100.f, false);
     };
     play.SCRFline = [&line](bool tension) { line.SetLineTension(tension); };
-    play.MakeLineTaut = [&line] { line.MakeTaut(); };
+    play.MakeLineTaut = [&line] { line.MakeLineTaut(); };
     play.OBJCastingZone = &zone;
     play.TRFCastingZone = &drag;
     play.OBJPullOutZone = &pullOut;
@@ -609,10 +592,10 @@ void Level01Scene::Build(Scene& scene) {
     play.SCRReelButtonPullUp = &wobReelSpin;
     play.SCRReelButtonAction = &reelSpin;
     play.SCRFloatWobbler = &floatWobbler;
-    play.OBJFishCatchWindow = fishWindow.parent();
-    play.OBJFindCatchWindow = findWindow.parent();
-    play.OBJNewLevelWindow = levelWindow.parent();
-    play.OBJTaskCompletedWindow = taskWindow.parent();
+    play.OBJFishCatchWindow = &fishWindow.node();
+    play.OBJFindCatchWindow = &findWindow.node();
+    play.OBJNewLevelWindow = &levelWindow.node();
+    play.OBJTaskCompletedWindow = &taskWindow.node();
     play.SCRFishInHook = &hookPanel;
     play.IMGFlineBarImage = lineBar.fill;
     play.IMGReelBarImage = reelBar.fill;
@@ -632,21 +615,34 @@ void Level01Scene::Build(Scene& scene) {
         warn(reelBar.figure, re);
         warn(rodBar.figure, ro);
     };
-    play.SetFishWindow = [&fishName, &fishPic, &fishInfo](const LandingResult& r) {
-        fishName.SetText(StaticCatalog::GetFishName(r.fish));
-        fishPic.sprite = StaticCatalog::GetFishSprite(r.fish);
-        std::string stars(static_cast<size_t>(std::max(0, r.stars)), '*');
-        fishInfo.SetText(SI::GetWeightInKG(r.weight) + "   " + stars + "\n" + SI::GetlocalisedString(158) + " +" +
-                         std::to_string(r.totalExp) + "   " + r.tackleName);
+    fishWindow.CloseCatchWindow = [&play] { play.CloseCatchWindow(); };
+    wiki.onClose = [&logic] { logic.ShowCloseFishWiki(); };
+    fishWindow.ShowCloseFishWiki = wiki.onClose;
+    fishWindow.SCREncyclopedia = &wiki;
+    fishWindow.OpenCageWindow = [&logic] { logic.OpenCageBPWindow(CatchTypeEnums::Fish, true); };
+    play.SetFishWindow = [&fishWindow](const LandingResult& r) {
+        fishWindow.SetWindow(r.fish, r.newFish, r.newRecord, r.weight, r.exp, r.vipBonus, r.trophyBonus, r.totalExp,
+                             r.vipActive, r.stars, r.tackleName);
     };
-    play.SetFindWindow = [&findName, &findPic](GarbageEnums g, int) {
-        findName.SetText(StaticCatalog::GetGarbageName(g));
-        findPic.sprite = StaticCatalog::GetGarbageSprite(g);
+    play.StartShowStars = [&fishWindow] { fishWindow.ShowStars(); };
+    play.ShowPanelFishForDTask = [&fishWindow](int i, int c, int t) { fishWindow.ShowPanelFishForDTask(i, c, t); };
+    findWindow.CloseCatchWindow = [&play] { play.CloseCatchWindow(); };
+    findWindow.OpenBackpackWindow = [&logic] { logic.OpenCageBPWindow(CatchTypeEnums::Finds, true); };
+    findWindow.SCRFXSound = play.SCRFXSound;
+    play.SetFindWindow = [&findWindow](GarbageEnums g, int w) { findWindow.SetWindow(g, w); };
+    lostWindow.CloseWindowFishLost = [&play] { play.CloseWindowFishLost(); };
+    levelWindow.onClose = [&play] { play.OpenCloseSubWindows(); };
+    play.SetNewLevelWindow = [&levelWindow] { levelWindow.SetWindow(); };
+    taskWindow.OpenCloseSubWindows = [&play] { play.OpenCloseSubWindows(); };
+    play.SetTaskCompletedWindow = [&taskWindow](bool epic, int i, int g, EpicTaskEnum e) {
+        taskWindow.SetWindow(epic ? TaskTypeEnums::Epic : TaskTypeEnums::Daily, i, g, e);
     };
-    play.SetTaskCompletedWindow = [&taskText](bool epic, int index, int gold, EpicTaskEnum task) {
-        taskText.SetText((epic ? TasksGetSet::GetNameETask(task) : StaticCatalog::GetFishName(TasksGetSet::GetFishIDDTask(index))) +
-                         "\n+" + std::to_string(gold));
-    };
+    logic.OBJCageBPWindow = &cageWindow.node();
+    logic.OBJFishWiki = &wiki.node();
+    logic.OpenCageBP = [&cageWindow](CatchTypeEnums type) { cageWindow.OpenWindow(type); };
+    cageWindow.CloseWindow = [&logic, &cageWindow] { logic.OpenCageBPWindow(cageWindow.CurrentCatchType, false); };
+    cageWindow.UpdateCageInfo = [&logic] { if (logic.UpdateCageInfo) logic.UpdateCageInfo(); };
+    cageWindow.UpdateBackpackInfo = [&logic] { if (logic.UpdateBackpackInfo) logic.UpdateBackpackInfo(); };
     floatWobbler.SCRGamePlay = &play;
     floatWobbler.SCRSoundFX = play.SCRFXSound;
     auto& shake = controller.AddBehaviour<CameraShake>();
@@ -671,11 +667,6 @@ void Level01Scene::Build(Scene& scene) {
         reelSpin.RotateActive(on && play.ActionActive);
     });
     cut.Keep(cut.onClick.Connect([&play] { play.FLineClip(); }));
-    lostClose.Keep(lostClose.onClick.Connect([&play] { play.CloseWindowFishLost(); }));
-    fishKeep.Keep(fishKeep.onClick.Connect([&play] { play.CloseCatchWindow(); }));
-    findKeep.Keep(findKeep.onClick.Connect([&play] { play.CloseCatchWindow(); }));
-    levelClose.Keep(levelClose.onClick.Connect([&play] { play.OpenCloseSubWindows(); }));
-    taskClose.Keep(taskClose.onClick.Connect([&play] { play.OpenCloseSubWindows(); }));
     training1.Keep(training1.onClick.Connect([&play] { play.CloseTrainingWindow(1); }));
     training2.Keep(training2.onClick.Connect([&play] { play.CloseTrainingWindow(2); }));
     detailsClose.Keep(detailsClose.onClick.Connect([&logic] { logic.OpenCloseDetailsWindow(false); }));

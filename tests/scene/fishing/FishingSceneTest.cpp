@@ -265,15 +265,24 @@ TEST_F(WobblerScene, WithinThreeMetresItNeverBites) {
 TEST_F(FishingScene, CatchAtTheLineLimitTearsTheLineAfterJustOverASecond) {
     Seasoned();
     Enter();
+    const std::string lineId = SI::CurrentUserFLineID;
+    const int lines = SI::GetInventoryValue(UserInventoryEnums::FLines, lineId);
+    ASSERT_GE(lines, 1);
+    // The last line: tearing it takes the line off the rig, and the window must still know its limit.
+    if (lines > 1) SI::SetInventoryValue(UserInventoryEnums::FLines, TypeConsumableItemEnum::Amount, lineId, false, lines - 1, false);
+    ASSERT_EQ(SI::GetInventoryValue(UserInventoryEnums::FLines, lineId), 1);
     HookUp(2500);  // the starter line holds 2500 g: its bar rises at 1.0 per second
-    const int lines = SI::GetInventoryValue(UserInventoryEnums::FLines, SI::CurrentUserFLineID);
     Run("down PressReelButtonAction\nwait 0.95");
     EXPECT_TRUE(Play().ActionActive);
     Run("wait 0.1\nup PressReelButtonAction");
     EXPECT_FALSE(Play().ActionActive);
     EXPECT_TRUE(Shown("OBJWindowFishLost"));
-    EXPECT_EQ(TextOf("OBJWindowFishLost/OBJWindowFishLostPanel/Text"), SI::GetlocalisedString(151));
-    EXPECT_EQ(SI::GetInventoryValue(UserInventoryEnums::FLines, SI::CurrentUserFLineID), lines - 1);
+    EXPECT_EQ(TextOf("OBJWindowFishLost/OBJWindowFishLostPanel/TXTHeaderText"), SI::GetlocalisedString(151));
+    EXPECT_EQ(SI::CurrentUserFLineID, "None");
+    EXPECT_EQ(Play().LostPartLimit, StaticCatalog::GetFLineMaxWeight(lineId));
+    EXPECT_TRUE(Shown("OBJReasonPanel"));
+    EXPECT_NE(TextOf("TXTReasonText").find(SI::GetWeightInKG(StaticCatalog::GetFLineMaxWeight(lineId))), std::string::npos)
+        << TextOf("TXTReasonText");
 }
 
 TEST_F(FishingScene, FullStrainBreaksTheReelAfterAboutOneAndTwoThirdSeconds) {
@@ -290,7 +299,9 @@ TEST_F(FishingScene, FullStrainBreaksTheReelAfterAboutOneAndTwoThirdSeconds) {
     EXPECT_LT(Play().CurrentPercentReel, 0.3f);
     Run("wait 0.3\nup PressReelButtonAction");
     EXPECT_FALSE(Play().ActionActive);
-    EXPECT_EQ(TextOf("OBJWindowFishLost/OBJWindowFishLostPanel/Text"), SI::GetlocalisedString(153));
+    EXPECT_EQ(TextOf("OBJWindowFishLost/OBJWindowFishLostPanel/TXTHeaderText"), SI::GetlocalisedString(153));
+    EXPECT_EQ(Play().LostPartLimit, StaticCatalog::GetReelMaxWeight(SI::CurrentUserReelID));
+    EXPECT_NE(TextOf("TXTReasonText").find(SI::GetWeightInKG(6000)), std::string::npos) << TextOf("TXTReasonText");
     EXPECT_EQ(SI::GetInventoryValue(UserInventoryEnums::Reels, SI::CurrentUserReelID), 0);
     EXPECT_TRUE(SI::GetItemInInventory(UserInventoryEnums::Reels, SI::CurrentUserReelID));
 }
@@ -308,7 +319,11 @@ TEST_F(FishingScene, PressingTheReelAgainRestartsTheEscapeClock) {
     EXPECT_LT(Play().ValueFishLost, 3.5f);
     Run("wait 2.5");
     EXPECT_FALSE(Play().ActionActive);
-    EXPECT_EQ(TextOf("OBJWindowFishLost/OBJWindowFishLostPanel/Text"), SI::GetlocalisedString(152));
+    EXPECT_EQ(TextOf("OBJWindowFishLost/OBJWindowFishLostPanel/TXTHeaderText"), SI::GetlocalisedString(152));
+    // Released since the last press (the bars empty, then the 5 s escape time), not since the first one.
+    EXPECT_GE(Play().ValueReelReleased, 5.f);
+    EXPECT_LT(Play().ValueReelReleased, 5.5f);
+    EXPECT_NE(TextOf("TXTReasonText").find("5.0 s"), std::string::npos) << TextOf("TXTReasonText");
 }
 
 TEST_F(FishingScene, SpaceHoldsTheReelLikeThePointer) {
@@ -342,7 +357,7 @@ TEST_F(FishingScene, CuttingTheLineTakesOnlyTheTackleStillOnTheRig) {
     SI::CurrentUserFloatID = "None";  // taken off during the fight
     Run("press FLineClip\nwait 1");
     EXPECT_FALSE(Play().ActionActive);
-    EXPECT_EQ(TextOf("OBJWindowFishLost/OBJWindowFishLostPanel/Text"), SI::GetlocalisedString(150));
+    EXPECT_EQ(TextOf("OBJWindowFishLost/OBJWindowFishLostPanel/TXTHeaderText"), SI::GetlocalisedString(150));
     EXPECT_EQ(amount(UserInventoryEnums::Floats, floatId), floats);
     EXPECT_EQ(amount(UserInventoryEnums::Hooks, SI::CurrentUserHookID), hooks - 1);
     EXPECT_EQ(amount(UserInventoryEnums::FLines, SI::CurrentUserFLineID), lines - 1);
@@ -362,7 +377,7 @@ TEST_F(FishingScene, LandingAtTheLevelCapAddsNoExperience) {
     EXPECT_EQ(SI::PlayerEXPCODE, expBefore);
     EXPECT_FALSE(Play().NewLevel);
     EXPECT_FALSE(Shown("OBJNewLevelWindow"));
-    Run("press CloseCatchWindow\nwait-active StartCast 3");
+    Run("press GetFish\nwait-active StartCast 3");
 }
 
 TEST_F(FishingScene, WholeAttemptLandsAFishAndComesBackReady) {
@@ -376,7 +391,7 @@ TEST_F(FishingScene, WholeAttemptLandsAFishAndComesBackReady) {
     EXPECT_EQ(SI::GetInventoryValue(UserInventoryEnums::Baits, SI::CurrentUserBaitID), baits - 1);
     EXPECT_EQ(SI::ValueCatchInSession(), 1);
     EXPECT_FALSE(Shown("ButtonsMaskPanel"));
-    Run("press CloseCatchWindow\nwait-active StartCast 3\nwait 1\nexpect-active CastingZone");
+    Run("press GetFish\nwait-active StartCast 3\nwait 1\nexpect-active CastingZone");
 }
 
 }  // namespace
