@@ -5,6 +5,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "fishing/GamePlay.h"
+#include "fishing/MainGameUI.h"
+#include "engine/input/Input.h"
 #include "state/InstanceScript.h"
 #include "state/StaticInstance.h"
 
@@ -24,6 +26,12 @@ void GameLogicScript::Awake() {
     Show(OBJRod, false);
 }
 
+void GameLogicScript::Start() {
+    if (app()) Keep(app()->input().keyPressed.Connect([this](Key k) {
+        if (k == Key::Escape) EscapePressed();
+    }));
+}
+
 void GameLogicScript::OnDestroy() {
     // The persistent scene (and the clock on it) goes away only after every scene.
     if (SCRInstance && SCRInstance->SCRGameLogic == this) SCRInstance->SetGameLogic(nullptr);
@@ -35,7 +43,48 @@ void GameLogicScript::SetGameSession() {
     if (UpdateCageInfo) UpdateCageInfo();
     if (UpdateBackpackInfo) UpdateBackpackInfo();
     if (UpdateInventoryPanel) UpdateInventoryPanel();
+    SHowHideAdditionIcons();
     RefreshRigKind();
+    OnOffEhoSounder();
+    OnOffChatPanel();
+}
+
+void GameLogicScript::SHowHideAdditionIcons() {
+    if (SCRMainGameUI) SCRMainGameUI->SHowHideAdditionIcons();
+}
+
+void GameLogicScript::UpdateAdditionsTime() {
+    if (SCRMainGameUI) SCRMainGameUI->UpdateAdditionsTime();
+}
+
+// The echo sounder and the chat are not in the game yet: their panels stay hidden.
+void GameLogicScript::OnOffEhoSounder() { Show(OBJEhoSounderMainWindow, false); }
+void GameLogicScript::OnOffChatPanel() { Show(OBJChatPanel, false); }
+
+void GameLogicScript::ShowGoHomeWindow(bool show) {
+    Show(OBJGoHomeWindow, show);
+    ShowWindowBG(show);
+    if (show && SetGoHomeWindow) SetGoHomeWindow();
+}
+
+void GameLogicScript::ShowCloseInfoArrayPanel() {
+    bool show = !Shown(OBJInfoArrayWindow);
+    Show(OBJInfoArrayWindow, show);
+    ShowTopWindowBG(show);
+    ShowWindowBG(!show);
+}
+
+void GameLogicScript::EscapePressed() {
+    // Topmost first; the catch, loss, level-up, task and training windows wait for their own answer.
+    if (Shown(OBJGoHomeWindow)) return ShowGoHomeWindow(false);
+    if (Shown(OBJFishWiki)) return ShowCloseFishWiki();
+    if (Shown(OBJInfoArrayWindow)) return ShowCloseInfoArrayPanel();
+    if (Shown(OBJINVBrokenWindow)) return OpenCloseINVBrokenWindow(false);
+    if (Shown(OBJDetailsWindow)) return OpenCloseDetailsWindow(false);
+    if (Shown(OBJCageBPWindow)) return OpenCageBPWindow(CatchTypeEnums::Fish, false);
+    if (Shown(OBJWindowsBG) || Shown(OBJTopWindowsBG) || Shown(OBJLoadingPanel)) return;
+    if (OBJMainButtons && !OBJMainButtons->activeInHierarchy()) return;  // an attempt is running
+    ShowGoHomeWindow(true);
 }
 
 bool GameLogicScript::CheckActiveAddition(AdditionTypeEnum type) const {
@@ -139,6 +188,7 @@ void GameLogicScript::SwitchFishingType() {
 }
 
 void GameLogicScript::GoHome() {
+    Show(OBJGoHomeWindow, false);
     StopAllRoutines();
     StartRoutine(OpenMenuLevelTimer());
 }

@@ -18,11 +18,14 @@ namespace quillmere {
 class Node;
 class Text;
 class GamePlay;
+class MainGameUI;
 class InstanceScript;
 
 class GameLogicScript : public Behaviour, public BoosterTimers {
 public:
     GamePlay* SCRGamePlay = nullptr;
+    MainGameUI* SCRMainGameUI = nullptr;
+    static constexpr int MaxAdditionTime = 3600;
     InstanceScript* SCRInstance = nullptr;  // the game clock this controller was given to
     FishingGameType TypeFishing = FishingGameType::Float;
     std::array<std::string, 3> IDAdditions{"None", "None", "None"};
@@ -47,6 +50,14 @@ public:
     Node* OBJTrainingClose1 = nullptr;
     Node* OBJTrainingClose2 = nullptr;
     Node* OBJRod = nullptr;
+    Node* OBJGoHomeWindow = nullptr;
+    Node* OBJInfoArrayWindow = nullptr;
+    // Shown only while the player may ask to go home (the main buttons are on screen).
+    Node* OBJMainButtons = nullptr;
+    // Filled each time the go-home question is shown.
+    std::function<void()> SetGoHomeWindow;
+    // The chat panel and the echo sounder come with their own issues: hidden until then.
+    Node *OBJChatPanel = nullptr, *OBJEhoSounderMainWindow = nullptr;
     Node* OBJCageBPWindow = nullptr;
     Node* OBJFishWiki = nullptr;
     // Opens the cage and backpack window on a catch kind (the window fills itself).
@@ -73,23 +84,38 @@ public:
     void ShowWindowBG(bool show);
     void ShowTopWindowBG(bool show);
     void SwitchFishingType();
-    // Back to the menu scene, 0.7 s after the press (the go-home question comes with the HUD).
+    void ShowGoHomeWindow(bool show);
+    // Hides the question and loads the menu scene 0.7 s later.
     void GoHome();
+    void ShowCloseInfoArrayPanel();
+    void OnOffEhoSounder();
+    void OnOffChatPanel();
+    // Esc: closes the topmost window the player may close, or asks the go-home question.
+    void EscapePressed();
+
+    // The addition slots: index 0..2; every write keeps the time within 0..3600.
+    int GetAdditionTime(int index) const { return TimeAdditions[Slot(index)]; }
+    void SetAdditionTime(int index, int seconds) { TimeAdditions[Slot(index)] = std::clamp(seconds, 0, MaxAdditionTime); }
+    const std::string& GetAdditionID(int index) const { return IDAdditions[Slot(index)]; }
+    void SetAdditionID(int index, const std::string& id) { IDAdditions[Slot(index)] = id; }
     void RefreshRigKind();
 
     // BoosterTimers.
-    int& AdditionTime(int index) override { return TimeAdditions[static_cast<size_t>(std::clamp(index, 0, 2))]; }
-    std::string& IDAddition(int index) override { return IDAdditions[static_cast<size_t>(std::clamp(index, 0, 2))]; }
+    // The clock only counts these down, so they stay within 0..3600.
+    int& AdditionTime(int index) override { return TimeAdditions[Slot(index)]; }
+    std::string& IDAddition(int index) override { return IDAdditions[Slot(index)]; }
     bool TimersEnabled() const override { return true; }
-    void SHowHideAdditionIcons() override {}
-    void UpdateAdditionsTime() override {}
+    void SHowHideAdditionIcons() override;
+    void UpdateAdditionsTime() override;
 
 protected:
     void Awake() override;
+    void Start() override;
     // The game clock outlives the scene: it must not keep calling a controller that is gone.
     void OnDestroy() override;
 
 private:
+    static size_t Slot(int index) { return static_cast<size_t>(std::clamp(index, 0, 2)); }
     Routine OpenMenuLevelTimer();
 };
 

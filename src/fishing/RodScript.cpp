@@ -18,18 +18,39 @@ void RodScript::SetRodTexture() {
 }
 
 void RodScript::StartAnimPullOut() {
+    pendingAction_.clear();
     if (ANMRodAnimator) ANMRodAnimator->SetTrigger("ActivePullOutStart");
 }
 
 void RodScript::StartAnimJerkAndBack() {
+    pendingAction_.clear();
     if (ANMRodAnimator) ANMRodAnimator->SetTrigger("ActiveJerkAndReturn");
 }
 
 void RodScript::StartAnimJerk(int indexanimaction) {
     if (!ANMRodAnimator) return;
-    ANMRodAnimator->SetTrigger("ActiveJerk");
+    ListenForJerkEnd();
     int i = std::clamp(indexanimaction, 0, static_cast<int>(AnimRodAction.size()) - 1);
-    ANMRodAnimator->SetTrigger(AnimRodAction[i]);
+    // The strike lift plays to its end first; the fight's working motion follows it, so the
+    // player sees the strike instead of a jump straight into the bend.
+    pendingAction_ = AnimRodAction[i];
+    ANMRodAnimator->SetTrigger("ActiveJerk");
+}
+
+void RodScript::ListenForJerkEnd() {
+    if (listening_ || !ANMRodAnimator) return;
+    listening_ = true;
+    Keep(ANMRodAnimator->onStateEnd.Connect([this](const std::string& state) {
+        if (state != "Jerk" || pendingAction_.empty()) return;
+        std::string next = std::move(pendingAction_);
+        pendingAction_.clear();
+        ANMRodAnimator->SetTrigger(next);
+    }));
+}
+
+void RodScript::OnEnable() {
+    pendingAction_.clear();
+    if (ANMRodAnimator) ANMRodAnimator->Play("Idle");
 }
 
 void RodScript::AuthorClips(Node& rod) {

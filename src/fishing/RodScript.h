@@ -24,6 +24,15 @@ public:
 
     // Builds the rod's clips and states on its animator (the authored part of the rod).
     static void AuthorClips(Node& rodPivot);
+
+protected:
+    // A rod shown again for a new cast stands at rest, whatever it did in the last fight.
+    void OnEnable() override;
+
+private:
+    void ListenForJerkEnd();
+    std::string pendingAction_;  // the fight state that follows the strike lift
+    bool listening_ = false;
 };
 
 }  // namespace quillmere

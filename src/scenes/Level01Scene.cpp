@@ -21,6 +21,7 @@
 #include "catch/WindowCatchFish.h"
 #include "catch/WindowFindCatch.h"
 #include "catch/WindowFishLost.h"
+#include "fishing/CameraShake.h"
 #include "fishing/DragCastingZone.h"
 #include "fishing/FLineScript.h"
 #include "fishing/FishInHookPanel.h"
@@ -29,6 +30,7 @@
 #include "fishing/GameLogicScript.h"
 #include "fishing/GamePlay.h"
 #include "fishing/LoadingGame.h"
+#include "fishing/MainGameUI.h"
 #include "fishing/ReelButton.h"
 #include "fishing/RodScript.h"
 #include "fishing/WobblerVisualPanel.h"
@@ -70,26 +72,6 @@ public:
 protected:
     void LateUpdate() override {
         if (marker && label) label->SetEnabled(marker->activeInHierarchy());
-    }
-};
-
-// A short shake of the scene camera at a hook-up.
-class CameraShake : public Behaviour {
-public:
-    Scene* scene = nullptr;
-    void PlayShake() {
-        StopAllRoutines();
-        StartRoutine(Shake());
-    }
-
-private:
-    Routine Shake() {
-        const Vec2 offsets[] = {{0.08f, -0.05f}, {-0.07f, 0.04f}, {0.05f, 0.05f}, {-0.04f, -0.03f}, {0.02f, 0.01f}};
-        for (Vec2 o : offsets) {
-            if (scene) scene->camera().position = o;
-            co_await Wait(0.05f);
-        }
-        if (scene) scene->camera().position = {0, 0};
     }
 };
 
@@ -330,11 +312,82 @@ void Level01Scene::Build(Scene& scene) {
     mainButtons.Fill();
     auto& castButton = ui::MakeButton(mainButtons, "StartCast", {1520, 900}, {360, 140}, SI::GetlocalisedString(206));
     auto& rigButton = ui::MakeButton(mainButtons, "SwitchFishingType", {40, 930}, {300, 110}, "", ui::ButtonStyle::Blue);
-    auto& homeButton = ui::IconButton(mainButtons, "GoHome", {40, 40}, 110, "ui/home");
-    auto& tackleLine = ui::Label(mainButtons, "TackleInfo", {380, 980}, {1100, 60}, "", ui::size::Small, ui::color::Ink);
-    tackleLine.shadow = true;
-    tackleLine.wrap = false;
-    tackleLine.minFontSize = 18;
+    auto& homeButton = ui::IconButton(mainButtons, "ShowGoHomeWindow", {40, 40}, 110, "ui/home");
+    auto& hud = controller.AddBehaviour<MainGameUI>();
+    Node& rigPic = rigButton.node().CreateChild("OBJFishingTypeImage");
+    rigPic.Place({0, 0.5f}, {0, 0.5f}, {16, 0}, {70, 90});
+    hud.OBJFishingTypeImage = &rigPic.AddBehaviour<Image>();
+    hud.OBJFishingTypeImage->preserveAspect = true;
+    hud.OBJFishingTypeImage->raycastTarget = false;
+    if (Text* rigLabel = ui::ButtonLabel(rigButton.node())) rigLabel->node().Place({0, 0}, {0, 0}, {90, 0}, {200, 110});
+
+    // The tackle panel: bait, hook, float or wobbler, line, reel, rod.
+    Node& tackle = mainButtons.CreateChild("TacklePanel");
+    tackle.Place({0, 0}, {0, 0}, {370, 926}, {1120, 124});
+    tackle.AddBehaviour<Panel>(ui::color::Window, 22, ui::color::Frame, 2).raycastTarget = false;
+    const int captions[6] = {114, 143, 144, 146, 147, 148};
+    std::array<Text*, 6> slotCaptions{};
+    for (int i = 0; i < 6; ++i) {
+        const std::string n = std::to_string(i + 1);
+        Node& slot = tackle.CreateChild(i < 2 ? "OBJInventoryButton" + n : "OBJInventorySlot" + n);
+        slot.Place({0, 0}, {0, 0}, {10.f + i * 185.f, 8}, {175, 108});
+        auto& frame = slot.AddBehaviour<Panel>(ui::color::WindowDark, 16);
+        frame.raycastTarget = false;
+        Node& pic = slot.CreateChild("OBJInventoryImage" + n);
+        pic.Place({0, 0}, {0, 0}, {8, 36}, {64, 64});
+        hud.OBJInventoryImage[static_cast<size_t>(i)] = &pic.AddBehaviour<Image>();
+        hud.OBJInventoryImage[static_cast<size_t>(i)]->preserveAspect = true;
+        slotCaptions[static_cast<size_t>(i)] =
+            &ui::Label(slot, "Caption", {6, 2}, {163, 34}, SI::GetlocalisedString(captions[i]), 20, ui::color::Muted, HAlign::Center);
+        slotCaptions[static_cast<size_t>(i)]->wrap = false;
+        slotCaptions[static_cast<size_t>(i)]->minFontSize = 14;
+        auto& value = ui::Label(slot, "OBJInventoryValue" + n, {74, 42}, {96, 56}, "---", ui::size::Body, ui::color::Ink, HAlign::Center);
+        value.bold = true;
+        value.wrap = false;
+        value.minFontSize = 16;
+        hud.OBJInventoryValue[static_cast<size_t>(i)] = &value;
+        if (i == 0) hud.OBJInventoryButton1 = &slot;
+        if (i == 1) hud.OBJInventoryButton2 = &slot;
+        if (i >= 4) {
+            Node& crash = slot.CreateChild("OBJInventoryCrashPanel" + n);
+            crash.Place({0, 0}, {0, 0}, {10, 38}, {60, 60});
+            crash.AddBehaviour<Image>("ui/broken").preserveAspect = true;
+            crash.SetActive(false);
+            (i == 4 ? hud.OBJInventoryCrashPanel5 : hud.OBJInventoryCrashPanel6) = &crash;
+        }
+    }
+    // The float rig's third slot reads "float", the wobbler rig's "wobbler".
+    Text* rigSlotCaption = slotCaptions[2];
+
+    // Cage and backpack fill, top right.
+    auto& cageButton = ui::IconButton(mainButtons, "OpenCage", {1620, 40}, 110, "ui/cage");
+    auto& cageValue = ui::Label(mainButtons, "OBJValueCage", {1600, 152}, {150, 44}, "0%", ui::size::Body, ui::color::Ink, HAlign::Center);
+    cageValue.bold = true;
+    cageValue.shadow = true;
+    hud.OBJValueCage = &cageValue;
+    auto& backpackButton = ui::IconButton(mainButtons, "OpenBackpack", {1770, 40}, 110, "");
+    auto& backpackValue = ui::Label(mainButtons, "OBJValueBackpack", {1750, 152}, {150, 44}, "0%", ui::size::Body, ui::color::Ink, HAlign::Center);
+    backpackValue.bold = true;
+    backpackValue.shadow = true;
+    hud.OBJValueBackpack = &backpackValue;
+    hud.IMGBackPack = backpackButton.node().Get<Image>();
+
+    // The three addition slots, top centre; each shows its picture and remaining time.
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i + 1);
+        Node& panel = controller.CreateChild("OBJAdditionPanel" + n);
+        panel.Place({0.5f, 0}, {0.5f, 0}, {(i - 1) * 200.f, 30}, {180, 80});
+        panel.AddBehaviour<Panel>(ui::color::Window, 20, ui::color::Accent, 2).raycastTarget = false;
+        Node& pic = panel.CreateChild("OBJAdditionImage" + n);
+        pic.Place({0, 0.5f}, {0, 0.5f}, {8, 0}, {64, 64});
+        hud.OBJAdditionImage[static_cast<size_t>(i)] = &pic.AddBehaviour<Image>();
+        hud.OBJAdditionImage[static_cast<size_t>(i)]->preserveAspect = true;
+        auto& time = ui::Label(panel, "OBJAdditionTime" + n, {76, 14}, {100, 52}, "10:00", ui::size::Body, ui::color::Ink);
+        time.bold = true;
+        hud.OBJAdditionPanel[static_cast<size_t>(i)] = &panel;
+        hud.OBJAdditionTime[static_cast<size_t>(i)] = &time;
+        panel.SetActive(false);
+    }
 
     // Game panel: strike (float), reel (wobbler), pull-out.
     Node& gamePanel = gameUI.CreateChild("GamePanel");
@@ -511,6 +564,17 @@ void Level01Scene::Build(Scene& scene) {
     auto& wiki = Encyclopedia::Create(windows, "OBJFishWiki", "ShowCloseFishWiki", false);
     auto& levelWindow = LevelUpWindow::Create(windows, false);
     auto& taskWindow = TaskCopletedWindow::Create(windows, false);
+    Node& goHome = SceneWindow(windows, "OBJGoHomeWindow", {900, 470}, SI::GetlocalisedString(126));
+    Node& goHomeFreeBack = goHome.CreateChild("OBJFreeBackPanel");
+    goHomeFreeBack.Place({0, 0}, {0, 0}, {60, 200}, {780, 110});
+    goHomeFreeBack.AddBehaviour<Panel>(ui::color::WindowDark, 18).raycastTarget = false;
+    auto& goHomeFreeBackText =
+        ui::Label(goHomeFreeBack, "TXTFreeBackText", {20, 6}, {740, 98}, "", ui::size::Small, ui::color::Turquoise, HAlign::Center);
+    goHomeFreeBack.SetActive(false);
+    ui::Label(goHome, "OBJNOTEPanel", {60, 110}, {780, 80}, SI::GetlocalisedString(192), ui::size::Small, ui::color::Muted,
+              HAlign::Center);
+    auto& goHomeNo = ui::MakeButton(goHome, "GoHomeNo", {60, 340}, {360, 100}, SI::GetlocalisedString(1), ui::ButtonStyle::Red);
+    auto& goHomeYes = ui::MakeButton(goHome, "GoHome", {480, 340}, {360, 100}, SI::GetlocalisedString(2), ui::ButtonStyle::Green);
 
     // The input mask: while shown no control of the scene can be pressed.
     Node& mask = controller.CreateChild("ButtonsMaskPanel");
@@ -549,24 +613,20 @@ void Level01Scene::Build(Scene& scene) {
     logic.OBJTrainingClose2 = &training2.node();
     logic.OBJRod = &rod;
     logic.TXTRigKind = ui::ButtonLabel(rigButton.node());
-    logic.UpdateInventoryPanel = [&tackleLine, &logic] {
-        auto amount = [](UserInventoryEnums k, const std::string& id) {
-            return id == "None" ? std::string("---") : std::to_string(SI::GetInventoryValue(k, id));
-        };
-        auto cond = [](UserInventoryEnums k, const std::string& id) {
-            return id == "None" ? std::string("---") : std::to_string(SI::GetInventoryValue(k, id)) + "%";
-        };
-        std::string s;
-        if (logic.TypeFishing == FishingGameType::Float)
-            s = SI::GetlocalisedString(114) + " " + amount(UserInventoryEnums::Baits, SI::CurrentUserBaitID) + "   " +
-                SI::GetlocalisedString(143) + " " + amount(UserInventoryEnums::Hooks, SI::CurrentUserHookID) + "   " +
-                SI::GetlocalisedString(144) + " " + amount(UserInventoryEnums::Floats, SI::CurrentUserFloatID);
-        else
-            s = SI::GetlocalisedString(145) + " " + amount(UserInventoryEnums::Wobblers, SI::CurrentUserWobblerID);
-        s += "   " + SI::GetlocalisedString(146) + " " + amount(UserInventoryEnums::FLines, SI::CurrentUserFLineID) + "   " +
-             SI::GetlocalisedString(147) + " " + cond(UserInventoryEnums::Reels, SI::CurrentUserReelID) + "   " +
-             SI::GetlocalisedString(148) + " " + cond(UserInventoryEnums::Rods, SI::CurrentUserRodID);
-        tackleLine.SetText(s);
+    logic.SCRMainGameUI = &hud;
+    hud.SCRGameLogic = &logic;
+    logic.UpdateInventoryPanel = [&hud, &logic, rigSlotCaption] {
+        hud.UpdateInventoryPanel();
+        rigSlotCaption->SetText(SI::GetlocalisedString(logic.TypeFishing == FishingGameType::Float ? 144 : 145));
+    };
+    logic.UpdateCageInfo = [&hud] { hud.UpdateCageInfo(); };
+    logic.UpdateBackpackInfo = [&hud] { hud.UpdateBackpackInfo(); };
+    logic.OBJMainButtons = &mainButtons;
+    logic.OBJGoHomeWindow = goHome.parent();
+    logic.SetGoHomeWindow = [&goHomeFreeBack, &goHomeFreeBackText] {
+        const bool freeBack = SI::IDCurentLocation == SI::IDLocationFreeBack;
+        goHomeFreeBack.SetActive(freeBack);
+        if (freeBack) goHomeFreeBackText.SetText(SI::GetlocalisedString(191));
     };
 
     auto& reelSource = controller.AddBehaviour<AudioSource>();
@@ -646,7 +706,7 @@ void Level01Scene::Build(Scene& scene) {
     floatWobbler.SCRGamePlay = &play;
     floatWobbler.SCRSoundFX = play.SCRFXSound;
     auto& shake = controller.AddBehaviour<CameraShake>();
-    shake.scene = &scene;
+    shake.Anim = &scene.camera();
     floatWobbler.SCRCameraShake = [&shake] { shake.PlayShake(); };
     floatWobbler.OBJFishPowerPanel = &powerPanel;
     floatWobbler.IMGFishPowerBar = &powerImage;
@@ -655,10 +715,14 @@ void Level01Scene::Build(Scene& scene) {
     // Control bindings.
     castButton.Keep(castButton.onClick.Connect([&play] { play.StartCast(); }));
     rigButton.Keep(rigButton.onClick.Connect([&logic] { logic.SwitchFishingType(); }));
-    homeButton.Keep(homeButton.onClick.Connect([&logic, &play] {
+    homeButton.Keep(homeButton.onClick.Connect([&logic] { logic.ShowGoHomeWindow(true); }));
+    goHomeNo.Keep(goHomeNo.onClick.Connect([&logic] { logic.ShowGoHomeWindow(false); }));
+    goHomeYes.Keep(goHomeYes.onClick.Connect([&logic, &play] {
         play.OnOffButtonsMask(true);
         logic.GoHome();
     }));
+    cageButton.Keep(cageButton.onClick.Connect([&logic] { logic.OpenCage(false); }));
+    backpackButton.Keep(backpackButton.onClick.Connect([&logic] { logic.OpenBackpack(false); }));
     strike.Keep(strike.onClick.Connect([&play] { play.FloatJerk(); }));
     pullOutButton.Keep(pullOutButton.onClick.Connect([&play] { play.PullOutRod(); }));
     Hold(wobReelButton, [&play](bool on) { play.PullUpWobbler(on); });

@@ -1,0 +1,55 @@
+#pragma once
+// The fishing scene's HUD: the tackle panel (bait, hook, float or wobbler, line, reel, rod) with
+// amounts, conditions and broken marks, the rig picture, the cage and backpack fill in per
+// cent, and the three addition slots with their remaining time.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/scene/Behaviour.h"
+
+namespace quillmere {
+
+class Node;
+class Text;
+class Image;
+class GameLogicScript;
+
+class MainGameUI : public Behaviour {
+public:
+    GameLogicScript* SCRGameLogic = nullptr;
+
+    Image* OBJFishingTypeImage = nullptr;
+    // The pictures of empty slots and of the two rigs.
+    std::string BaitIcon = "ui/slot", HookIcon = "ui/slot", FloatIcon = "goods/Float_Avon", WobblerIcon = "ui/slot",
+                FlineIcon = "ui/slot", ReelIcon = "ui/slot", RodIcon = "ui/slot";
+    std::string FloatRigIcon = "goods/Float_Avon", WobblerRigIcon = "goods/Wob_Crank";
+    // Slots 1..6 at 0..5: bait, hook, float or wobbler, line, reel, rod.
+    std::array<Image*, 6> OBJInventoryImage{};
+    std::array<Text*, 6> OBJInventoryValue{};
+    Node *OBJInventoryButton1 = nullptr, *OBJInventoryButton2 = nullptr;
+    Node *OBJInventoryCrashPanel5 = nullptr, *OBJInventoryCrashPanel6 = nullptr;
+    Text *OBJValueCage = nullptr, *OBJValueBackpack = nullptr;
+    Image* IMGBackPack = nullptr;
+    std::array<Node*, 3> OBJAdditionPanel{};
+    std::array<Image*, 3> OBJAdditionImage{};
+    std::array<Text*, 3> OBJAdditionTime{};
+    Node* OBJInventoryWindow = nullptr;
+    // Opens the fishing-scene inventory window on a category (absent until that window exists).
+    std::function<void(int category)> OpenInventoryWindow;
+
+    void UpdateInventoryPanel();
+    void UpdateCageInfo();
+    void UpdateBackpackInfo();
+    void SwitchFishingType();
+    void OpenInventory(int slot);
+    void SHowHideAdditionIcons();
+    void UpdateAdditionsTime();
+
+    // "mm:ss" of the seconds within the hour: 600 reads "10:00", 3600 reads "00:00".
+    static std::string GetStringTimeAddition(int seconds);
+    // Fill in per cent: total / (capacity / 100), within 0..100; 0 when capacity / 100 is 0.
+    static int FillPercent(long long total, int capacity);
+};
+
+}  // namespace quillmere
