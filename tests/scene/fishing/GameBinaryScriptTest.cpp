@@ -6,13 +6,16 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
 
 int RunScript(const std::string& name, const fs::path& shots) {
     fs::path script = fs::path(QUILLMERE_SOURCE_DIR) / "tests/scene/fishing/scripts" / name;
-    fs::path data = fs::temp_directory_path() / ("quillmere-fishing-script-" + fs::path(name).stem().string());
+    fs::path data = fs::temp_directory_path() / ("quillmere-fishing-script-" + fs::path(name).stem().string() + "-" +
+                                                std::to_string(getpid()));
     std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \"" + std::string(QUILLMERE_GAME_BINARY) +
                       "\" --headless --seed 7 --clock \"2026-06-01 10:00:00\" --data-dir \"" + data.string() +
                       "\" --fresh-data --scene Level01 --location Location_0 --script \"" + script.string() +
@@ -24,7 +27,8 @@ int RunScript(const std::string& name, const fs::path& shots) {
 }
 
 TEST(FishingScripts, AWholeAttemptPlaysFromTheCommandLine) {
-    fs::path shots = fs::temp_directory_path() / "quillmere-fishing-shots";
+    // Folders of their own per run, so parallel runs of the suite never share files.
+    fs::path shots = fs::temp_directory_path() / ("quillmere-fishing-shots-" + std::to_string(getpid()));
     fs::create_directories(shots);
     EXPECT_EQ(RunScript("whole_attempt.txt", shots), 0);
     for (const char* shot : {"fishing_cast.png", "fishing_bite.png", "fishing_fight.png", "fishing_catch.png"})
