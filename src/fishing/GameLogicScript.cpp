@@ -38,6 +38,7 @@ void GameLogicScript::OnDestroy() {
 }
 
 void GameLogicScript::SetGameSession() {
+    sessionStarted_ = true;
     if (!SCRGamePlay) SCRGamePlay = node().Get<GamePlay>();
     if (SCRGamePlay) SCRGamePlay->SetScript();
     if (UpdateCageInfo) UpdateCageInfo();
@@ -82,7 +83,8 @@ void GameLogicScript::EscapePressed() {
     if (Shown(OBJINVBrokenWindow)) return OpenCloseINVBrokenWindow(false);
     if (Shown(OBJDetailsWindow)) return OpenCloseDetailsWindow(false);
     if (Shown(OBJCageBPWindow)) return OpenCageBPWindow(CatchTypeEnums::Fish, false);
-    if (Shown(OBJWindowsBG) || Shown(OBJTopWindowsBG) || Shown(OBJLoadingPanel)) return;
+    // Before the visit starts the loading panel is on screen (and goes away on its own).
+    if (!sessionStarted_ || Shown(OBJWindowsBG) || Shown(OBJTopWindowsBG)) return;
     if (OBJMainButtons && !OBJMainButtons->activeInHierarchy()) return;  // an attempt is running
     ShowGoHomeWindow(true);
 }

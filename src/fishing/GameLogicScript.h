@@ -117,6 +117,7 @@ protected:
 private:
     static size_t Slot(int index) { return static_cast<size_t>(std::clamp(index, 0, 2)); }
     Routine OpenMenuLevelTimer();
+    bool sessionStarted_ = false;
 };
 
 }  // namespace quillmere

@@ -360,12 +360,12 @@ void Level01Scene::Build(Scene& scene) {
     Text* rigSlotCaption = slotCaptions[2];
 
     // Cage and backpack fill, top right.
-    auto& cageButton = ui::IconButton(mainButtons, "OpenCage", {1620, 40}, 110, "ui/cage");
+    auto& cageButton = ui::IconButton(mainButtons, "CageButton", {1620, 40}, 110, "ui/cage");
     auto& cageValue = ui::Label(mainButtons, "OBJValueCage", {1600, 152}, {150, 44}, "0%", ui::size::Body, ui::color::Ink, HAlign::Center);
     cageValue.bold = true;
     cageValue.shadow = true;
     hud.OBJValueCage = &cageValue;
-    auto& backpackButton = ui::IconButton(mainButtons, "OpenBackpack", {1770, 40}, 110, "");
+    auto& backpackButton = ui::IconButton(mainButtons, "BackpackButton", {1770, 40}, 110, "");
     auto& backpackValue = ui::Label(mainButtons, "OBJValueBackpack", {1750, 152}, {150, 44}, "0%", ui::size::Body, ui::color::Ink, HAlign::Center);
     backpackValue.bold = true;
     backpackValue.shadow = true;
@@ -571,7 +571,7 @@ void Level01Scene::Build(Scene& scene) {
     auto& goHomeFreeBackText =
         ui::Label(goHomeFreeBack, "TXTFreeBackText", {20, 6}, {740, 98}, "", ui::size::Small, ui::color::Turquoise, HAlign::Center);
     goHomeFreeBack.SetActive(false);
-    ui::Label(goHome, "OBJNOTEPanel", {60, 110}, {780, 80}, SI::GetlocalisedString(192), ui::size::Small, ui::color::Muted,
+    ui::Label(goHome, "GoHomeNote", {60, 110}, {780, 80}, SI::GetlocalisedString(192), ui::size::Small, ui::color::Muted,
               HAlign::Center);
     auto& goHomeNo = ui::MakeButton(goHome, "GoHomeNo", {60, 340}, {360, 100}, SI::GetlocalisedString(1), ui::ButtonStyle::Red);
     auto& goHomeYes = ui::MakeButton(goHome, "GoHome", {480, 340}, {360, 100}, SI::GetlocalisedString(2), ui::ButtonStyle::Green);

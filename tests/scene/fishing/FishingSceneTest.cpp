@@ -18,6 +18,8 @@
 #include "fishing/FloatWobblerScript.h"
 #include "fishing/GameLogicScript.h"
 #include "fishing/GamePlay.h"
+#include "fishing/MainGameUI.h"
+#include "tasks/TaskCopletedWindow.h"
 #include "fishing/WobblerVisualPanel.h"
 #include "scenes/Level01Scene.h"
 #include "state/InstanceScript.h"
@@ -47,6 +49,7 @@ protected:
         backend_ = std::make_unique<NullBackend>();
         app_ = std::make_unique<App>(*backend_);
         app_->scenes().Register("Level01", [](Scene& s) { Level01Scene::Build(s); });
+        app_->scenes().Register("Menu", [](Scene&) {});
         Level01Scene::RequestedLocation = "Location_0";
         ASSERT_TRUE(Level01Scene::EnsureGameState());
         SI::SetCurentLanguageTexts(1);
@@ -392,6 +395,170 @@ TEST_F(FishingScene, WholeAttemptLandsAFishAndComesBackReady) {
     EXPECT_EQ(SI::ValueCatchInSession(), 1);
     EXPECT_FALSE(Shown("ButtonsMaskPanel"));
     Run("press GetFish\nwait-active StartCast 3\nwait 1\nexpect-active CastingZone");
+}
+
+TEST(FishingHud, AdditionTimeReadsMinutesAndSecondsWithinTheHour) {
+    const struct {
+        int seconds;
+        const char* text;
+    } cases[] = {{600, "10:00"}, {599, "09:59"}, {61, "01:01"}, {9, "00:09"}, {0, "00:00"}, {3599, "59:59"}, {3600, "00:00"}};
+    for (const auto& c : cases) EXPECT_EQ(MainGameUI::GetStringTimeAddition(c.seconds), c.text) << c.seconds;
+}
+
+TEST(FishingHud, FillPercentUsesWholeHundredthsOfTheCapacity) {
+    const struct {
+        long long total;
+        int capacity;
+        int percent;
+    } cases[] = {
+        {50, 99, 0},          // a capacity under 100 g always reads 0
+        {0, 10000, 0},        {99, 10000, 0},  // under a hundredth: nothing yet
+        {199, 10000, 1},      // cut, not rounded
+        {5050, 10000, 50},    {10000, 10000, 100},
+        {25000, 10000, 100},  // more than the capacity reads full
+        {150, 250, 75},       // 150 / (250 / 100 = 2)
+        {10, 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MainGameUI::FillPercent(c.total, c.capacity), c.percent) << c.total << " of " << c.capacity;
+}
+
+TEST_F(FishingScene, AdditionSlotsShowTheirTimeAndKeepItWithinTheHour) {
+    Seasoned();
+    Enter();
+    GameLogicScript& logic = Logic();
+    EXPECT_FALSE(Shown("OBJAdditionPanel1"));
+    logic.SetAdditionID(0, "Add_Energy");
+    logic.SetAdditionTime(0, 600);
+    logic.SetAdditionID(1, "Add_Blood");
+    logic.SetAdditionTime(1, 5000);  // kept at the hour
+    EXPECT_EQ(logic.GetAdditionTime(1), 3600);
+    logic.SetAdditionTime(2, -5);
+    EXPECT_EQ(logic.GetAdditionTime(2), 0);
+    logic.SHowHideAdditionIcons();
+    EXPECT_TRUE(Shown("OBJAdditionPanel1"));
+    EXPECT_TRUE(Shown("OBJAdditionPanel2"));
+    EXPECT_FALSE(Shown("OBJAdditionPanel3"));
+    EXPECT_EQ(TextOf("OBJAdditionTime1"), "10:00");
+    EXPECT_EQ(TextOf("OBJAdditionTime2"), "10:00");  // a panel just shown starts at 10:00
+    logic.UpdateAdditionsTime();
+    EXPECT_EQ(TextOf("OBJAdditionTime1"), "10:00");
+    EXPECT_EQ(TextOf("OBJAdditionTime2"), "00:00");  // the full hour, for that second
+    EXPECT_TRUE(logic.CheckActiveAddition(StaticCatalog::GetAdditionType("Add_Energy")));
+    // The clock counts down through the same slots.
+    logic.AdditionTime(0) -= 1;
+    logic.UpdateAdditionsTime();
+    EXPECT_EQ(TextOf("OBJAdditionTime1"), "09:59");
+    logic.SetAdditionTime(0, 0);
+    logic.SHowHideAdditionIcons();
+    EXPECT_FALSE(Shown("OBJAdditionPanel1"));
+}
+
+TEST_F(FishingScene, CageFillOnTheHudCutsToWholePerCent) {
+    Seasoned();
+    const int capacity = StaticCatalog::GetCageMaxWeight(SI::GetCageLevel());
+    ASSERT_GE(capacity, 1000);
+    const int hundredth = capacity / 100;
+    SI::AddCatchItem(CatchTypeEnums::Fish, "Ukleyka", hundredth * 12 + hundredth - 1, 5);  // 12.99 %
+    SI::AddCatchItem(CatchTypeEnums::Fish, "Ukleyka", hundredth * 7, 5);
+    Enter();
+    EXPECT_EQ(TextOf("OBJValueCage"), "19%");
+    EXPECT_EQ(TextOf("OBJValueBackpack"), "0%");
+    SI::AddCatchItem(CatchTypeEnums::Fish, "Ukleyka", capacity, 5);  // over the capacity
+    Logic().UpdateCageInfo();
+    EXPECT_EQ(TextOf("OBJValueCage"), "100%");
+}
+
+TEST_F(FishingScene, GoingHomeAsksThenLoadsTheMenu) {
+    Seasoned();
+    Enter();
+    Run("press ShowGoHomeWindow\nwait 0.1");
+    EXPECT_TRUE(Shown("OBJGoHomeWindow"));
+    EXPECT_TRUE(Shown("OBJWindowsBG"));
+    Run("press GoHomeNo\nwait 0.1");
+    EXPECT_FALSE(Shown("OBJGoHomeWindow"));
+    EXPECT_FALSE(Shown("OBJWindowsBG"));
+    // Esc asks the same question, and a second Esc takes it back.
+    app_->input().keyPressed.Emit(Key::Escape);
+    EXPECT_TRUE(Shown("OBJGoHomeWindow"));
+    app_->input().keyPressed.Emit(Key::Escape);
+    EXPECT_FALSE(Shown("OBJGoHomeWindow"));
+    Run("press ShowGoHomeWindow\nwait 0.1\npress GoHome\nwait 0.5");
+    EXPECT_EQ(app_->scenes().current()->name(), "Level01");  // 0.7 s after the answer
+    Run("wait 0.4");
+    EXPECT_EQ(app_->scenes().current()->name(), "Menu");
+}
+
+TEST_F(FishingScene, AfterALandingTheLevelUpComesBeforeTheEpicTaskAndTheDailyTaskLast) {
+    Seasoned();
+    // Experience one short of level 2, found by probing a copy of the profile's figures.
+    const std::string exp0 = SI::PlayerEXPCODE, level0 = SI::PlayerlevelCODE;
+    ASSERT_EQ(SI::Gple(), 1);
+    int toLevel2 = 0;
+    while (SI::Gple() == 1 && toLevel2 < 1000000) {
+        SI::Adop(1);
+        ++toLevel2;
+    }
+    SI::PlayerEXPCODE = exp0;
+    SI::PlayerlevelCODE = level0;
+    SI::Adop(toLevel2 - 1);
+    ASSERT_EQ(SI::Gple(), 1);
+    const int target = TasksGetSet::GetTargetValueETask(EpicTaskEnum::AllFish1);
+    ASSERT_GE(target, 1);
+    TasksGetSet::ETasksValueTargetItems = {"AllFish1" + std::string(TasksGetSet::SeparatorTaskCreate) + std::to_string(target - 1)};
+    Enter();
+    HookUp(100);
+    TasksGetSet::UserDayTasks.clear();
+    TasksGetSet::SetAndAddDTask(Play().rules.IDFishCatch, 1, 0, 40);
+    Run("down PressReelButtonAction");
+    ASSERT_TRUE(Until([&] { return Shown("OBJFishCatchWindow"); }, 30));
+    Run("up PressReelButtonAction");
+    ASSERT_TRUE(Until([&] { return Shown("OBJNewLevelWindow"); }, 5));
+    auto& tasks = *Find("OBJTaskCompletedWindow")->Get<TaskCopletedWindow>();
+    EXPECT_FALSE(Shown("OBJTaskCompletedWindow"));
+    EXPECT_TRUE(Shown("OBJTopWindowsBG"));
+    EXPECT_EQ(SI::Gple(), 2);
+    Run("wait 0.5\npress OBJNewLevelWindow/OBJNewLevelWindowPanel/OpenCloseSubWindows\nwait 0.2");
+    EXPECT_FALSE(Shown("OBJNewLevelWindow"));
+    ASSERT_TRUE(Shown("OBJTaskCompletedWindow"));
+    EXPECT_EQ(tasks.CurTypeTask, TaskTypeEnums::Epic);
+    Run("press OBJTaskCompletedWindow/OBJTaskCompletedWindowPanel/CloseWindow\nwait 0.2");
+    ASSERT_TRUE(Shown("OBJTaskCompletedWindow"));
+    EXPECT_EQ(tasks.CurTypeTask, TaskTypeEnums::Daily);
+    Run("press OBJTaskCompletedWindow/OBJTaskCompletedWindowPanel/CloseWindow\nwait 0.2");
+    EXPECT_FALSE(Shown("OBJTaskCompletedWindow"));
+    EXPECT_FALSE(Shown("OBJTopWindowsBG"));
+    EXPECT_TRUE(Shown("OBJWindowsBG"));
+    EXPECT_TRUE(Shown("OBJFishCatchWindow"));
+    Run("press GetFish\nwait-active StartCast 3");
+}
+
+TEST_F(FishingScene, CageOpenedOverTheCatchWindowUsesTheTopBackgroundUntilClosed) {
+    Seasoned();
+    Enter();
+    HookUp(100);
+    Run("down PressReelButtonAction");
+    ASSERT_TRUE(Until([&] { return Shown("OBJFishCatchWindow"); }, 30));
+    Run("up PressReelButtonAction\nwait 2");
+    ASSERT_TRUE(Shown("OBJWindowsBG"));
+    ASSERT_FALSE(Shown("OBJTopWindowsBG"));
+    Logic().OpenCageBPWindow(CatchTypeEnums::Fish, true);  // what the catch window's note button opens
+    EXPECT_TRUE(Shown("CageBPGame"));
+    EXPECT_TRUE(Shown("OBJTopWindowsBG"));
+    EXPECT_FALSE(Shown("OBJWindowsBG"));
+    EXPECT_TRUE(Shown("OBJFishCatchWindow"));
+    Run("wait 0.3\npress CloseCageBPGame\nwait 0.1");
+    EXPECT_FALSE(Shown("CageBPGame"));
+    EXPECT_FALSE(Shown("OBJTopWindowsBG"));
+    EXPECT_TRUE(Shown("OBJWindowsBG"));
+    EXPECT_TRUE(Shown("OBJFishCatchWindow"));
+    // The same window opened from the HUD darkens with the normal background.
+    Run("press GetFish\nwait-active StartCast 3\nwait 1\npress CageButton\nwait 0.1");
+    EXPECT_TRUE(Shown("OBJWindowsBG"));
+    EXPECT_FALSE(Shown("OBJTopWindowsBG"));
+    app_->input().keyPressed.Emit(Key::Escape);
+    EXPECT_FALSE(Shown("CageBPGame"));
+    EXPECT_FALSE(Shown("OBJWindowsBG"));
 }
 
 }  // namespace
