@@ -13,8 +13,8 @@ common=(--headless --seed 7 --clock "2026-06-01 10:00:00" --data-dir "$work/data
 "$game" "${common[@]}" --script "$here/buy_then_wait.txt" >"$work/first.log" 2>&1 &
 pid=$!
 # Saving is off until the continue button, so the first save file is the purchase's (the
-# script then idles). Wait for it, at most 120 s.
-for _ in $(seq 1 1200); do
+# script then idles). Wait for it, at most 300 s (a slow machine under the sanitizers).
+for _ in $(seq 1 3000); do
   if [ -s "$work/data/zqkpd.txt" ]; then break; fi
   if ! kill -0 "$pid" 2>/dev/null; then echo "the first run ended before saving:"; cat "$work/first.log"; exit 1; fi
   sleep 0.1
