@@ -20,7 +20,7 @@ import svg  # noqa: E402
 
 def gen_fish():
     import fish
-    import species
+    import fish_table as species
     assert len(species.ORDER) == 170 and set(species.ORDER) == set(species.SPECIES)
     for name in species.ORDER:
         family, params = species.SPECIES[name]

@@ -7,7 +7,7 @@ import math
 from svg import embed, Svg, OUTLINE, shade, mix, num, smooth_d, poly_d, star_points, rgbhex
 from finds import Pic
 import fish
-import species
+import fish_table as species
 
 PALETTE = ["#e04a4a", "#3a9ae0", "#3ac06a", "#ffc830", "#a85ae0", "#ff8a2a", "#3ab0c0", "#e04a9a", "#8a9096",
            "#6a4ae0", "#c8883a", "#2a2e36"]

@@ -6,7 +6,7 @@ import math
 from svg import embed, Svg, OUTLINE, shade, mix, num, smooth_d, poly_d, star_points, circle_points
 from finds import Pic
 import fish
-import species
+import fish_table as species
 
 
 def icon():
