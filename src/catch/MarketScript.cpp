@@ -152,7 +152,13 @@ void MarketScript::SellAllItems() {
     StopAllRoutines();
     list.clear();
     amountitemsinstorage = 0;
+    TotalweightItemsInStorage = 0;
     SetSum(0);
+    // The header and count follow the emptied storage instead of showing what was sold.
+    HeaderText = StorageName();
+    if (OBJHeaderText)
+        OBJHeaderText->SetText(HeaderText + " (" + StaticInstance::GetWeightInKG(0) + " / " + MaxWeightStorage + ")");
+    if (OBJAmountItemsValue) OBJAmountItemsValue->SetText(Count(0));
     if (total > 0) {
         StaticInstance::Csv(CurrencyType::SilverCoins, total, true);
         if (SCRSoundControll) SCRSoundControll->PlaySoundFX(CoinsSound);

@@ -119,6 +119,8 @@ TEST_F(MarketTest, SellingEverythingFromABackpackWorthFiveSevenAndNothingCredits
     EXPECT_TRUE(StaticInstance::ItemsInBackpack.empty());
     EXPECT_TRUE(Find("OBJNotItemsPanel").activeSelf());
     EXPECT_EQ(TextOf("TXTMessage"), Tx(107));
+    // The header no longer counts what was sold.
+    EXPECT_EQ(TextOf("OBJAmountItemsValue").rfind("0 /", 0), 0u) << TextOf("OBJAmountItemsValue");
 }
 
 TEST_F(MarketTest, AnEntryPricedNothingIsSoldWithoutANotice) {
