@@ -99,6 +99,26 @@ ParticleEmitter& Rings(Node& parent, const std::string& name, int order, float s
 }
 
 // A strain bar: caption, framed bar with its fill, and the load in per cent beside it.
+// A round reel control held down to reel in: the wobbler's retrieve and the fight's reel share
+// its look and its spinning picture.
+struct ReelControl {
+    Button& button;
+    ReelButton& spin;
+};
+ReelControl MakeReelControl(Node& parent, const std::string& name, Vec2 at, float side, float pictureSide,
+                            Color border, float borderWidth) {
+    Node& n = parent.CreateChild(name);
+    n.Place({0, 0}, {0, 0}, at, {side, side});
+    n.AddBehaviour<Panel>(ui::color::Window, side / 2, border, borderWidth).raycastTarget = false;
+    auto& button = n.AddBehaviour<Button>();
+    Node& picture = n.CreateChild("ReelPicture");
+    picture.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {pictureSide, pictureSide});
+    picture.AddBehaviour<Image>("ui/rod").preserveAspect = true;
+    auto& spin = n.AddBehaviour<ReelButton>();
+    spin.TRFButtonImage = &picture;
+    return {button, spin};
+}
+
 struct Bar {
     Image* fill = nullptr;
     Text* figure = nullptr;
@@ -393,15 +413,9 @@ void Level01Scene::Build(Scene& scene) {
     Node& gamePanel = gameUI.CreateChild("GamePanel");
     gamePanel.Fill();
     auto& strike = ui::MakeButton(gamePanel, "FloatJerk", {1520, 900}, {360, 140}, SI::GetlocalisedString(207));
-    Node& wobReel = gamePanel.CreateChild("PullUpWobbler");
-    wobReel.Place({0, 0}, {0, 0}, {1660, 820}, {220, 220});
-    wobReel.AddBehaviour<Panel>(ui::color::Window, 110, ui::color::Frame, 4).raycastTarget = false;
-    auto& wobReelButton = wobReel.AddBehaviour<Button>();
-    Node& wobReelPic = wobReel.CreateChild("ReelPicture");
-    wobReelPic.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {170, 170});
-    wobReelPic.AddBehaviour<Image>("ui/rod").preserveAspect = true;
-    auto& wobReelSpin = wobReel.AddBehaviour<ReelButton>();
-    wobReelSpin.TRFButtonImage = &wobReelPic;
+    ReelControl wobReel = MakeReelControl(gamePanel, "PullUpWobbler", {1660, 820}, 220, 170, ui::color::Frame, 4);
+    auto& wobReelButton = wobReel.button;
+    auto& wobReelSpin = wobReel.spin;
     auto& pullOutButton = ui::MakeButton(gamePanel, "PullOutRod", {40, 930}, {300, 110}, "\u2190 " + SI::GetlocalisedString(148), ui::ButtonStyle::Blue);
 
     // Action panels: the three strain bars, fatigue, progress, reel and cut.
@@ -436,15 +450,10 @@ void Level01Scene::Build(Scene& scene) {
     slider.fill = &progressFill;
     slider.interactable = false;
 
-    Node& reelAction = actionPanels.CreateChild("PressReelButtonAction");
-    reelAction.Place({0, 0}, {0, 0}, {1620, 780}, {260, 260});
-    reelAction.AddBehaviour<Panel>(ui::color::Window, 130, ui::color::Accent, 5).raycastTarget = false;
-    auto& reelActionButton = reelAction.AddBehaviour<Button>();
-    Node& reelPic = reelAction.CreateChild("ReelPicture");
-    reelPic.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
-    reelPic.AddBehaviour<Image>("ui/rod").preserveAspect = true;
-    auto& reelSpin = reelAction.AddBehaviour<ReelButton>();
-    reelSpin.TRFButtonImage = &reelPic;
+    ReelControl reelAction =
+        MakeReelControl(actionPanels, "PressReelButtonAction", {1620, 780}, 260, 200, ui::color::Accent, 5);
+    auto& reelActionButton = reelAction.button;
+    auto& reelSpin = reelAction.spin;
     auto& cut = ui::MakeButton(actionPanels, "FLineClip", {40, 930}, {300, 110}, "\u2702 " + SI::GetlocalisedString(146), ui::ButtonStyle::Red);
 
     // The UI clips: game panel and action panels slide up from below the screen, the main
@@ -648,7 +657,7 @@ void Level01Scene::Build(Scene& scene) {
     play.SCRWobblerVisualP = &wobVisual;
     play.OBJButtonsMaskPanel = &mask;
     play.OBJButtonCutting = &strike.node();
-    play.OBJButtonPullUpWobbler = &wobReel;
+    play.OBJButtonPullUpWobbler = &wobReelButton.node();
     play.SCRReelButtonPullUp = &wobReelSpin;
     play.SCRReelButtonAction = &reelSpin;
     play.SCRFloatWobbler = &floatWobbler;
