@@ -1,13 +1,17 @@
-// The fishing scene's costs: one frame of the scene during a fight (update only, no pixels),
-// one frame of the rig flying its cast, and the bite selection of one float cast.
+// The fishing scene's costs: one frame of the scene during a fight, update only (no pixels) and
+// whole (drawn off-screen at 1920x1080 with the line, the HUD and the backdrop), one frame of
+// the rig flying its cast, and the bite selection of one float cast.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "catalog/StaticCatalog.h"
 #include "engine/core/App.h"
 #include "engine/null/NullBackend.h"
 #include "engine/platform/Platform.h"
+#include "engine/sdl/SdlBackend.h"
+#include "fishing/LoadingGame.h"
 #include "fishing/FloatWobblerScript.h"
 #include "fishing/GamePlay.h"
 #include "scenes/Level01Scene.h"
@@ -18,11 +22,10 @@ using namespace quillmere;
 namespace {
 
 struct SceneRig {
-    NullBackend backend;
     std::unique_ptr<App> app;
     GamePlay* play = nullptr;
 
-    SceneRig() {
+    explicit SceneRig(Backend& backend) {
         Platform::SetRandom(std::make_shared<Random>(7));
         Platform::SetPreferences(std::make_shared<PreferenceStore>());
         app = std::make_unique<App>(backend);
@@ -35,14 +38,18 @@ struct SceneRig {
         app->scenes().EndOfFrame();
         Frames(4);
         play = app->scenes().current()->Find("GameLogic")->Get<GamePlay>();
+        // Past the loading panel, as the player sees the scene.
+        if (auto* loading = app->scenes().current()->Find("LoadingGame"))
+            if (auto* panel = loading->Get<LoadingGame>()) panel->PressButtonContinue();
+        Frames(0.5f);
     }
     void Frames(float seconds) {
         for (float t = 0; t < seconds; t += 1 / 60.f) app->Frame(1 / 60.f);
     }
 };
 
-void BM_FightFrame(benchmark::State& state) {
-    SceneRig rig;
+// Casts, hooks whatever bites and holds the fight open; then runs frames for the benchmark.
+void RunFight(benchmark::State& state, SceneRig& rig) {
     GamePlay& play = *rig.play;
     play.StartCast();
     for (int i = 0; i < 60 * 60 && !play.BiteActive; ++i) rig.app->Frame(1 / 60.f);
@@ -62,10 +69,31 @@ void BM_FightFrame(benchmark::State& state) {
     }
     state.counters["in_fight"] = play.ActionActive ? 1 : 0;
 }
+
+void BM_FightFrame(benchmark::State& state) {
+    NullBackend backend;
+    SceneRig rig(backend);
+    RunFight(state, rig);
+}
 BENCHMARK(BM_FightFrame);
 
+void BM_FightFrameDrawn(benchmark::State& state) {
+    sdl::SdlBackendOptions options;
+    options.headless = true;
+    options.assetsDir = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "assets";
+    sdl::SdlBackend backend(options);
+    if (!backend.ok()) {
+        state.SkipWithError("no off-screen surface");
+        return;
+    }
+    SceneRig rig(backend);
+    RunFight(state, rig);
+}
+BENCHMARK(BM_FightFrameDrawn)->Unit(benchmark::kMillisecond);
+
 void BM_RigFlightFrame(benchmark::State& state) {
-    SceneRig rig;
+    NullBackend backend;
+    SceneRig rig(backend);
     GamePlay& play = *rig.play;
     for (auto _ : state) {
         state.PauseTiming();
@@ -77,7 +105,8 @@ void BM_RigFlightFrame(benchmark::State& state) {
 BENCHMARK(BM_RigFlightFrame);
 
 void BM_BiteSelectionOfACast(benchmark::State& state) {
-    SceneRig rig;
+    NullBackend backend;
+    SceneRig rig(backend);
     CatchRules& rules = rig.play->rules;
     int distance = 300;
     for (auto _ : state) {

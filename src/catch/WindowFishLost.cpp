@@ -19,20 +19,9 @@ namespace {
 constexpr Vec2 kPanel{1200, 860};
 std::string T(int i) { return StaticInstance::GetlocalisedString(i); }
 
-// The explanations, Russian then English, until the language tables carry them. {w} is the
-// catch's weight, {l} the part's limit, {t} the seconds released, {e} the escape time.
-struct Reason {
-    const char* ru;
-    const char* en;
-};
-constexpr Reason kLineFull{"Шкала лески заполнилась: улов весил {w}, а леска рассчитана на {l}.",
-                           "The line bar filled up: the catch weighed {w}, the line is made for {l}."};
-constexpr Reason kReelFull{"Шкала катушки была полной, пока катушка не сломалась: улов весил {w}, а катушка рассчитана на {l}.",
-                           "The reel bar stayed full until the reel gave way: the catch weighed {w}, the reel is made for {l}."};
-constexpr Reason kRodFull{"Шкала удилища была полной, пока удилище не сломалось: улов весил {w}, а удилище рассчитано на {l}.",
-                          "The rod bar stayed full until the rod gave way: the catch weighed {w}, the rod is made for {l}."};
-constexpr Reason kEscape{"Катушка была отпущена {t} с, а этот улов уходит через {e} с после того, как шкала удилища опустеет.",
-                         "The reel was left released for {t} s; this catch gets away {e} s after the rod bar empties."};
+// The explanations' text numbers. In them {w} is the catch's weight, {l} the part's limit,
+// {t} the seconds the reel was released and {e} the escape time.
+constexpr int kLineFull = 287, kReelFull = 288, kRodFull = 289, kEscape = 290;
 
 std::string Seconds(float s) {
     char buf[32];
@@ -46,8 +35,8 @@ void Replace(std::string& s, const std::string& key, const std::string& value) {
         s.replace(at, key.size(), value);
 }
 
-std::string Fill(const Reason& r, const WindowFishLostFigures& f) {
-    std::string s = StaticInstance::IndexCurentLanguage == 0 ? r.ru : r.en;
+std::string Fill(int text, const WindowFishLostFigures& f) {
+    std::string s = T(text);
     Replace(s, "{w}", StaticInstance::GetWeightInKG(f.catchWeight));
     Replace(s, "{l}", StaticInstance::GetWeightInKG(f.partLimit));
     Replace(s, "{t}", Seconds(f.releasedSeconds));
