@@ -98,7 +98,8 @@ void FloatWobblerScript::StartCast() {
     if (StartPosition) node().position = StartPosition->WorldPosition();
     Rotation = 0;
     RotationValueRandom = Platform::GetRandom().RangeFloat(0.05f, 0.2f);
-    if (OBJCastSprite) OBJCastSprite->rotation = 140;
+    // Each flight turns the picture on from where the last spin left it.
+    if (OBJCastSprite) OBJCastSprite->rotation += 140;
     AnimCastMove = 0;
     Show(OBJCastSprite, true);
     Show(OBJFloatGameSprite, false);

@@ -304,6 +304,8 @@ void GamePlay::PullUpWoblerComplete() {
     OnOffButtonsMask(true);
     HideShowGamePanel(false);
     ShowNode(OBJRod, false);
+    // The lure is out of the water: its depth view goes with it, as after a pull-out.
+    ShowNode(OBJWobblerVisualPanel, false);
     StartRoutine(PullUpCompleteTimer());
 }
 

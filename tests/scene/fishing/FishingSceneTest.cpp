@@ -265,6 +265,17 @@ TEST_F(WobblerScene, WithinThreeMetresItNeverBites) {
     EXPECT_FALSE(static_cast<bool>(Play().FishWaitingTimer));  // no further wait this cast
 }
 
+TEST_F(WobblerScene, ReeledAshoreTheLureTakesItsDepthViewAlong) {
+    Equip();
+    Enter();
+    Run("press SwitchFishingType\npress StartCast\nwait-active PullUpWobbler 5\nwait 1");
+    ASSERT_TRUE(Shown("WobblerVisualPanel"));
+    Run("down PullUpWobbler");
+    ASSERT_TRUE(Until([&] { return !Play().ActivePullUpWobler; }, 30));  // reeled to the shore
+    Run("up PullUpWobbler");
+    EXPECT_FALSE(Shown("WobblerVisualPanel"));
+}
+
 TEST_F(FishingScene, CatchAtTheLineLimitTearsTheLineAfterJustOverASecond) {
     Seasoned();
     Enter();
