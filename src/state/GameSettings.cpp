@@ -24,6 +24,10 @@ const std::vector<GameSettings::Declaration>& GameSettings::Declarations() {
         {"StoreLink", "https://quillmere.example/store", false, 0, 0, "the game's store page (rating)"},
         {"PrivacyPolicyLink", "https://quillmere.example/privacy", false, 0, 0, "the privacy policy"},
         {"DeveloperCommandPrefix", "/dev", false, 0, 0, "prefix of developer commands in the chat"},
+        {"NGEventYear", "2023", true, 2000, 9999,
+         "year of the New Year event: it runs from NGEventStartDay December of the year before to NGEventEndDay January of this one"},
+        {"NGEventStartDay", "10", true, 1, 31, "first day in December of the New Year event (inclusive)"},
+        {"NGEventEndDay", "20", true, 1, 31, "last day in January of the New Year event (inclusive)"},
     };
     return table;
 }
