@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes every picture of the game under assets/ (except fonts and sounds).
 
-    python3 tools/art/generate.py [--only fish,finds,ui,tasks,maps,locations,goods]
+    python3 tools/art/generate.py [--only fish,finds,ui,tasks,maps,locations,goods,festive]
 
 Deterministic: the same sources always give byte-identical files.
 """
@@ -114,7 +114,17 @@ def gen_places():
     return count
 
 
-STEPS = {"places": gen_places, "fish": gen_fish, "finds": gen_finds, "ui": gen_ui, "backpacks": gen_backpacks, "goods": gen_goods}
+# ---- New Year event ---------------------------------------------------------------------------
+def gen_festive():
+    import festive
+    count = 0
+    for name, picture in festive.all_pictures():
+        svg.write(ASSETS, name, picture)
+        count += 1
+    return count
+
+
+STEPS = {"places": gen_places, "fish": gen_fish, "finds": gen_finds, "ui": gen_ui, "backpacks": gen_backpacks, "goods": gen_goods, "festive": gen_festive}
 
 
 def main():
