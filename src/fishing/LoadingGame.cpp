@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "fishing/GameLogicScript.h"
 #include "state/InstanceScript.h"
+#include "state/NGEventControl.h"
 #include "state/StaticInstance.h"
 
 namespace quillmere {
@@ -25,6 +26,7 @@ void LoadingGame::Start() {
         if (LocationPicture) LocationPicture->sprite = StaticCatalog::GetLocationSprite(StaticInstance::IDCurentLocation);
     }
     if (ContinueButton) ContinueButton->SetActive(false);
+    if (NGEventControl::GetActiveNGEvenet() && OBJNGUIDecoration) OBJNGUIDecorationCOPY = OBJNGUIDecoration(node());
 }
 
 Routine LoadingGame::LoadingTimer() {
@@ -50,6 +52,8 @@ void LoadingGame::PressButtonContinue() {
     if (StartFone) StartFone();
     StaticInstance::VIPTimePaused = false;
     if (PlayClick) PlayClick("sounds/click");
+    if (OBJNGUIDecorationCOPY) OBJNGUIDecorationCOPY->Destroy();
+    OBJNGUIDecorationCOPY = nullptr;
     node().Destroy();
 }
 

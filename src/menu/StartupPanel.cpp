@@ -3,6 +3,7 @@
 #include "common/SoundPlayers.h"
 #include "common/UiKit.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Particles.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -13,6 +14,29 @@
 #include "state/LSPWindows.h"
 
 namespace quillmere {
+
+Node& BuildNGDecoration(Node& parent) {
+    Node& deco = parent.CreateChild("NGUIDecoration");
+    deco.Fill();
+    Node& snow = deco.CreateChild("NGSnowfall");
+    snow.Fill();
+    auto& flakes = snow.AddBehaviour<ParticleEmitter>();
+    flakes.mode = ParticleEmitter::Mode::Falling;
+    flakes.sprite = "ui/ng_snowflake";
+    flakes.rate = 4;
+    flakes.speed = 70;
+    flakes.sway = 40;
+    flakes.spin = 25;
+    flakes.startSize = 26;
+    flakes.endSize = 18;
+    flakes.startColor = Color{255, 255, 255, 210};
+    flakes.endColor = Color{255, 255, 255, 60};
+    flakes.seed = 2027;
+    Node& garland = deco.CreateChild("NGGarland");
+    garland.Place(layout::TopLeft, {0, 0}, {0, 0}, {1920, 170});
+    garland.AddBehaviour<Image>("ui/ng_garland");
+    return deco;
+}
 
 LSP& BuildStartupPanel(Node& uiRoot, MenuLogicScript* menu, UISoundsPlay* uiSounds, SCRSoundFX* soundFX) {
     Node& root = uiRoot.CreateChild("LSP");
@@ -28,6 +52,7 @@ LSP& BuildStartupPanel(Node& uiRoot, MenuLogicScript* menu, UISoundsPlay* uiSoun
     };
     if (menu) lsp.StartMainMenu = [menu] { menu->StartMainMenu(); };
     lsp.GamesServiceConfigured = [] { return false; };  // no games service yet: the desktop branch
+    lsp.OBJNGUIDecoration = [](Node& parent) { return &BuildNGDecoration(parent); };
 
     // The loading cover: the lake at dawn, the game's name, the loading line and a help text.
     Node& loading = root.CreateChild("LoadingPanel");

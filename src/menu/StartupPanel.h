@@ -10,6 +10,10 @@ class MenuLogicScript;
 class UISoundsPlay;
 class SCRSoundFX;
 
+// The New Year decoration: a garland of lights along the top edge and a light snowfall, in front
+// of whatever it is made under. It never takes a press.
+Node& BuildNGDecoration(Node& parent);
+
 LSP& BuildStartupPanel(Node& uiRoot, MenuLogicScript* menu, UISoundsPlay* uiSounds, SCRSoundFX* soundFX);
 
 }  // namespace quillmere

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "state/DefaultAndSetGame.h"
 #include "state/InstanceScript.h"
+#include "state/NGEventControl.h"
 #include "state/StaticInstance.h"
 
 namespace quillmere {
@@ -149,6 +150,10 @@ void LSP::Step03() {
 void LSP::Step04() {
     stage_ = Stage::Step4;
     if (CheckNGEvent) CheckNGEvent();
+    else NGEventControl::CheckNGEvent();
+    // The gift countdown runs with the game clock, in both scenes.
+    if (OBJInstance && !OBJInstance->SeasonalEventSecond) OBJInstance->SeasonalEventSecond = [] { NGEventControl::SecondTick(); };
+    if (NGEventControl::GetActiveNGEvenet() && OBJNGUIDecoration) OBJNGUIDecorationCOPY = OBJNGUIDecoration(node());
     StaticInstance::RollLocationWeather();
     StartRoutine(Step05Routine());
 }
@@ -190,6 +195,8 @@ void LSP::Done() {
     StaticInstance::VIPTimePaused = false;
     if (PlayClick) PlayClick();
     stage_ = Stage::Done;
+    if (OBJNGUIDecorationCOPY) OBJNGUIDecorationCOPY->Destroy();
+    OBJNGUIDecorationCOPY = nullptr;
     node().Destroy();
 }
 

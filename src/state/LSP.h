@@ -36,6 +36,9 @@ public:
     Node* ContinueButton = nullptr;
     Text* ContinueText = nullptr;
     InstanceScript* OBJInstance = nullptr;
+    // The New Year decoration: makes it in front of the panel (under the given parent).
+    std::function<Node*(Node& parent)> OBJNGUIDecoration;
+    Node* OBJNGUIDecorationCOPY = nullptr;
     int IndexHelpText = 0;
     bool LanguageSelected = false;
 
@@ -55,7 +58,7 @@ public:
     std::function<void()> ApplySoundVolumes;  // both sound players' SetVolumeValue
     std::function<void()> PlayClick;           // the interface click
     std::function<void()> StartMainMenu;       // MenuLogicScript of the scene
-    std::function<void()> CheckNGEvent;        // the seasonal event, when there is one
+    std::function<void()> CheckNGEvent;        // the New Year event; default NGEventControl
     // Installs the game catalog (the authored catalog object); default: content/catalog.
     std::function<void()> objCatalog;
 
