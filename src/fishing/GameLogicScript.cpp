@@ -4,10 +4,12 @@
 #include "engine/core/App.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
+#include "fishing/GameGiftScript.h"
 #include "fishing/GamePlay.h"
 #include "fishing/MainGameUI.h"
 #include "engine/input/Input.h"
 #include "state/InstanceScript.h"
+#include "state/NGEventControl.h"
 #include "state/StaticInstance.h"
 
 namespace quillmere {
@@ -48,6 +50,23 @@ void GameLogicScript::SetGameSession() {
     RefreshRigKind();
     OnOffEhoSounder();
     OnOffChatPanel();
+    if (NGEventControl::GetActiveNGEvenet()) {
+        NGEventControl::StopTimerAddCheck = false;
+        StartRoutine(TimerCheckAddNGPrize());
+    }
+}
+
+// Every few seconds for the whole visit: a gift comes up when the countdown has run out and
+// the last one was taken (or left behind on an earlier visit).
+Routine GameLogicScript::TimerCheckAddNGPrize() {
+    for (;;) {
+        co_await Wait(CheckAddNGPrizeEvery);
+        if (NGEventControl::TimeAddNGPrize <= 0 && !NGEventControl::StopTimerAddCheck) {
+            NGEventControl::StopTimerAddCheck = true;
+            if (OBJNGGamePrize)
+                if (GameGiftScript* gift = OBJNGGamePrize()) gift->StartGiftMove(WorldCamera);
+        }
+    }
 }
 
 void GameLogicScript::SHowHideAdditionIcons() {

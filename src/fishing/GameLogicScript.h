@@ -20,6 +20,8 @@ class Text;
 class GamePlay;
 class MainGameUI;
 class InstanceScript;
+class GameGiftScript;
+struct Camera;
 
 class GameLogicScript : public Behaviour, public BoosterTimers {
 public:
@@ -64,6 +66,11 @@ public:
     std::function<void(CatchTypeEnums)> OpenCageBP;
     Text* TXTRigKind = nullptr;
     bool WindowDetailsTopOpen = false, WindowINVBrokenTopOpen = false, WindowCageBpTopOpen = false;
+    // The New Year gift: makes a new gift on the water (the scene's template) and the camera it
+    // follows. Without either the check still runs and nothing comes.
+    std::function<GameGiftScript*()> OBJNGGamePrize;
+    Camera* WorldCamera = nullptr;
+    float CheckAddNGPrizeEvery = 5.f;
     // The HUD refreshes the state machine asks for at the end of every attempt.
     std::function<void()> UpdateInventoryPanel, UpdateCageInfo, UpdateBackpackInfo;
 
@@ -117,6 +124,7 @@ protected:
 private:
     static size_t Slot(int index) { return static_cast<size_t>(std::clamp(index, 0, 2)); }
     Routine OpenMenuLevelTimer();
+    Routine TimerCheckAddNGPrize();
     bool sessionStarted_ = false;
 };
 

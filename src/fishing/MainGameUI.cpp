@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "fishing/GameLogicScript.h"
+#include "state/NGEventControl.h"
 #include "state/StaticInstance.h"
 
 namespace quillmere {
@@ -153,6 +154,28 @@ void MainGameUI::UpdateAdditionsTime() {
         if (left > 0)
             if (Text* t = OBJAdditionTime[static_cast<size_t>(i)]) t->SetText(GetStringTimeAddition(left));
     }
+}
+
+void MainGameUI::ShowPrizePanel() {
+    Show(OBJPrizePanel, true);
+    if (IMGPrizeImage) {
+        // A prize without a picture shows none (an empty sprite would draw a plain box).
+        IMGPrizeImage->SetEnabled(!NGEventControl::GetPrizeSprite().empty());
+        IMGPrizeImage->sprite = NGEventControl::GetPrizeSprite();
+        IMGPrizeImage->color = NGEventControl::GetPrizeColor();
+    }
+    if (TXTPrizeText) TXTPrizeText->SetText(NGEventControl::GetPrizeText());
+    if (SCRFXSoundControl) SCRFXSoundControl(AddNGPrizeSound);
+    // A second gift while the panel is up starts the panel's time again.
+    StopAllRoutines();
+    StartRoutine(TimerShowPrizePanel());
+}
+
+Routine MainGameUI::TimerShowPrizePanel() {
+    co_await NextFrame();
+    if (NGEventControl::GetPlayCoinsSound() && SCRFXSoundControl) SCRFXSoundControl(CoinsSound);
+    co_await Wait(PrizePanelTime);
+    Show(OBJPrizePanel, false);
 }
 
 }  // namespace quillmere

@@ -1,11 +1,12 @@
 #pragma once
 // The fishing scene's HUD: the tackle panel (bait, hook, float or wobbler, line, reel, rod) with
 // amounts, conditions and broken marks, the rig picture, the cage and backpack fill in per
-// cent, and the three addition slots with their remaining time.
+// cent, the three addition slots with their remaining time, and the New Year prize panel.
 #include <array>
 #include <functional>
 #include <string>
 
+#include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 
 namespace quillmere {
@@ -38,6 +39,15 @@ public:
     // Opens the fishing-scene inventory window on a category (absent until that window exists).
     std::function<void(int category)> OpenInventoryWindow;
 
+    // The prize panel of the New Year gift.
+    Node* OBJPrizePanel = nullptr;
+    Text* TXTPrizeText = nullptr;
+    Image* IMGPrizeImage = nullptr;
+    std::function<void(const std::string& clip)> SCRFXSoundControl;
+    std::string AddNGPrizeSound = "sounds/gift";
+    std::string CoinsSound = "sounds/coins";
+    float PrizePanelTime = 6.f;
+
     void UpdateInventoryPanel();
     void UpdateCageInfo();
     void UpdateBackpackInfo();
@@ -45,11 +55,16 @@ public:
     void OpenInventory(int slot);
     void SHowHideAdditionIcons();
     void UpdateAdditionsTime();
+    // Shows the last prize of the New Year gift for a few seconds.
+    void ShowPrizePanel();
 
     // "mm:ss" of the seconds within the hour: 600 reads "10:00", 3600 reads "00:00".
     static std::string GetStringTimeAddition(int seconds);
     // Fill in per cent: total / (capacity / 100), within 0..100; 0 when capacity / 100 is 0.
     static int FillPercent(long long total, int capacity);
+
+private:
+    Routine TimerShowPrizePanel();
 };
 
 }  // namespace quillmere

@@ -27,6 +27,7 @@
 #include "fishing/FishInHookPanel.h"
 #include "fishing/FloatVisualPanel.h"
 #include "fishing/FloatWobblerScript.h"
+#include "fishing/GameGiftScript.h"
 #include "fishing/GameLogicScript.h"
 #include "fishing/GamePlay.h"
 #include "fishing/LoadingGame.h"
@@ -34,8 +35,10 @@
 #include "fishing/ReelButton.h"
 #include "fishing/RodScript.h"
 #include "fishing/WobblerVisualPanel.h"
+#include "menu/StartupPanel.h"
 #include "rewards/LevelUpWindow.h"
 #include "state/Languages.h"
+#include "state/NGEventControl.h"
 #include "state/StaticInstance.h"
 #include "tasks/TaskCopletedWindow.h"
 #include "tasks/TasksGetSet.h"
@@ -184,6 +187,8 @@ bool Level01Scene::EnsureGameState() {
         SI::LoadSettings();
         SI::SetCurentLanguageTexts(SI::IndexCurentLanguage);
         SI::LoadingProfile();
+        if (SI::CoinsSprite.empty()) SI::CoinsSprite = "ui/coin_silver";  // what the start-up hands over
+        NGEventControl::CheckNGEvent();
         SI::RollLocationWeather();
         SI::Calcuple();
     }
@@ -311,6 +316,9 @@ void Level01Scene::Build(Scene& scene) {
     overlay.Fill();
     auto& overlayImage = overlay.AddBehaviour<Image>();
     overlayImage.color = Color{252, 67, 27, 0};
+    // The New Year gifts float here: above the lake, under every control and window of the HUD.
+    Node& giftLayer = controller.CreateChild("NGGiftLayer");
+    giftLayer.Fill();
 
     Node& distanceLabelNode = controller.CreateChild("TextValueDistance");
     distanceLabelNode.Place({0, 0}, {0.5f, 0}, {0, 0}, {220, 50});
@@ -534,6 +542,28 @@ void Level01Scene::Build(Scene& scene) {
     hookPanel.Anim = &hookAnim;
     hookBanner.SetActive(false);
 
+    // The New Year prize panel, top centre under the addition slots; it takes no press.
+    Node& prizePanel = controller.CreateChild("OBJPrizePanel");
+    prizePanel.Place({0.5f, 0}, {0.5f, 0}, {0, 140}, {640, 260});
+    prizePanel.AddBehaviour<Image>("ui/ng_prize_panel");
+    auto& prizeHeader = ui::Label(prizePanel, "TXTPrizeHeader", {230, 34}, {380, 60}, SI::GetlocalisedString(203),
+                                  ui::size::Heading, ui::color::Accent, HAlign::Center);
+    prizeHeader.bold = true;
+    prizeHeader.shadow = true;
+    Node& prizePicture = prizePanel.CreateChild("IMGPrizeImage");
+    prizePicture.Place({0, 0}, {0.5f, 0.5f}, {128, 136}, {150, 150});
+    auto& prizeImage = prizePicture.AddBehaviour<Image>();
+    prizeImage.preserveAspect = true;
+    auto& prizeText = ui::Label(prizePanel, "TXTPrizeText", {230, 104}, {380, 120}, "", ui::size::Title, ui::color::Ink,
+                                HAlign::Center);
+    prizeText.bold = true;
+    prizeText.shadow = true;
+    prizeText.minFontSize = 24;
+    hud.OBJPrizePanel = &prizePanel;
+    hud.TXTPrizeText = &prizeText;
+    hud.IMGPrizeImage = &prizeImage;
+    prizePanel.SetActive(false);
+
     // ---- windows -------------------------------------------------------------------------
     Node& windows = controller.CreateChild("Windows");
     windows.Fill();
@@ -644,6 +674,57 @@ void Level01Scene::Build(Scene& scene) {
     play.ASFXSound = &reelSource;
     play.SCRFXSound = [&controller](const std::string& clip) {
         if (App* a = controller.app()) a->audio().Play(clip, SI::SoundFX / 100.f, false);
+    };
+    hud.SCRFXSoundControl = play.SCRFXSound;
+
+    // The New Year gift: a wrapped present bobbing on the water somewhere in reach, clear of the
+    // HUD at the bottom and the panels at the top.
+    logic.WorldCamera = &scene.camera();
+    logic.OBJNGGamePrize = [&giftLayer, &scene]() -> GameGiftScript* {
+        auto& random = Platform::GetRandom();
+        const Vec2 onScreen{random.RangeFloat(380, 1300), random.RangeFloat(640, 790)};
+        Node& gift = giftLayer.CreateChild("NGGamePrize");
+        gift.size = {190, 190};
+        gift.pivot = {0.5f, 0.62f};
+        auto& script = gift.AddBehaviour<GameGiftScript>();
+        script.WaterPoint = scene.camera().CanvasToWorld(onScreen, {1920, 1080});
+        Node& rings = gift.CreateChild("PRTWaterRings");
+        rings.Place({0.5f, 0.62f}, {0.5f, 0.5f}, {0, 0}, {8, 8});
+        auto& ringFx = rings.AddBehaviour<ParticleEmitter>();
+        ringFx.mode = ParticleEmitter::Mode::Ring;
+        ringFx.speed = 62;
+        ringFx.lifetime = 1.7f;
+        ringFx.startSize = 16;
+        ringFx.endSize = 10;
+        ringFx.startColor = Color{235, 248, 255, 200};
+        ringFx.endColor = Color{235, 248, 255, 0};
+        Node& button = gift.CreateChild("GetGiftButton");
+        button.Fill();
+        auto& take = button.AddBehaviour<Button>();
+        Node& picture = button.CreateChild("OBJGiftRenderer");
+        picture.Place({0.5f, 0.62f}, {0.5f, 0.62f}, {0, 0}, {190, 190});
+        picture.AddBehaviour<Image>("ui/ng_gift_water").preserveAspect = true;
+        Node& salute = gift.CreateChild("PRTSalute");
+        salute.Place({0.5f, 0.4f}, {0.5f, 0.5f}, {0, 0}, {8, 8});
+        auto& saluteFx = salute.AddBehaviour<ParticleEmitter>();
+        saluteFx.mode = ParticleEmitter::Mode::Burst;
+        saluteFx.sprite = "ui/ng_spark";
+        saluteFx.speed = 460;
+        saluteFx.gravity = 520;
+        saluteFx.lifetime = 1.4f;
+        saluteFx.startSize = 52;
+        saluteFx.endSize = 20;
+        saluteFx.burstCount = 46;
+        saluteFx.spin = 180;
+        saluteFx.startColor = Color{255, 236, 150, 255};
+        saluteFx.endColor = Color{255, 120, 90, 0};
+        script.OBJGiftRenderer = &picture;
+        script.PRTWaterRings = &ringFx;
+        script.PRTSalute = &saluteFx;
+        script.MyCanvas = &gift;
+        script.BUTGetGift = &take;
+        take.Keep(take.onClick.Connect([&script] { script.GetGiftButton(); }));
+        return &script;
     };
     play.SCRFline = [&line](bool tension) { line.SetLineTension(tension); };
     play.MakeLineTaut = [&line] { line.MakeLineTaut(); };
@@ -768,6 +849,7 @@ void Level01Scene::Build(Scene& scene) {
     loadingGame.ContinueButton = &cont.node();
     loadingGame.ContinueText = ui::ButtonLabel(cont.node());
     loadingGame.PlayClick = play.SCRFXSound;
+    loadingGame.OBJNGUIDecoration = [](Node& parent) { return &BuildNGDecoration(parent); };
     cont.Keep(cont.onClick.Connect([&loadingGame] { loadingGame.PressButtonContinue(); }));
     logic.OBJLoadingPanel = &loading;
     rod.SetActive(false);
