@@ -44,6 +44,7 @@ TEST_F(SeasonalStartup, TheDecorationCoversTheStartUpPanelOnlyDuringTheEvent) {
         StartGame();
         Play(2);  // past the profile: the event is decided
         EXPECT_EQ(IsActive("NGUIDecoration"), c.festive);
+        if (c.festive) Script("screenshot seasonal_startup_loading.png");
         ASSERT_GE(PlayUntilActive("ContinueButton", 10), 0);
         if (c.festive) {
             // In front of everything of the panel, the continue button included.
