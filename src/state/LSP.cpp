@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "state/DefaultAndSetGame.h"
 #include "state/InstanceScript.h"
+#include "state/LSPCompanions.h"
 #include "state/NGEventControl.h"
 #include "state/StaticInstance.h"
 
@@ -61,6 +62,9 @@ void LSP::Start() {
 void LSP::SetTextsWindow() {
     if (HelpPanel) HelpPanel->SetActive(true);
     if (HelpText) HelpText->SetText(StaticInstance::GetlocalisedHelpText(IndexHelpText));
+    // The cover's loading line was written before the language tables were handed over.
+    if (LoadingPanel)
+        if (auto* line = LoadingPanel->GetInChildren<LoadingBG>()) line->WriteText();
 }
 
 Routine LSP::StepAfterWait(int step) {

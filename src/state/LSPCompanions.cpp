@@ -24,7 +24,7 @@ void LoadingSession::PressFinish() {
     node().Destroy();
 }
 
-void LoadingBG::OnEnable() {
+void LoadingBG::WriteText() {
     if (LoadingText) LoadingText->SetText(StaticInstance::GetlocalisedString(15));
 }
 

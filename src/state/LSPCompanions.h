@@ -27,8 +27,11 @@ class LoadingBG : public Behaviour {
 public:
     Text* LoadingText = nullptr;  // text 15
 
+    // Writes text 15 in the current language (also when the language is chosen or changed).
+    void WriteText();
+
 protected:
-    void OnEnable() override;
+    void OnEnable() override { WriteText(); }
 };
 
 class SetGame : public Behaviour {

@@ -13,6 +13,7 @@ TEST_F(StartupTest, FirstStartAsksLanguageThenPrivacyAndStoresBoth) {
     ASSERT_GE(PlayUntilActive("SelectLanguagePanel", 2), 0);
     EXPECT_EQ(StaticInstance::IndexCurentLanguage, 0);
     EXPECT_EQ(TextOf("LanguageText"), "Русский");
+    EXPECT_EQ(TextOf("LoadingBG"), "Загрузка...");  // the cover's loading line, in language 0
     EXPECT_FALSE(IsActive("OBJPrivacyPanel"));
 
     // Left from the first wraps to the last, right from the last wraps to the first; the
@@ -29,6 +30,7 @@ TEST_F(StartupTest, FirstStartAsksLanguageThenPrivacyAndStoresBoth) {
     EXPECT_FALSE(prefs_->HasKey("Lng"));
     Press("ResumeLoadinSelectLanguage");
     EXPECT_EQ(prefs_->GetInt("Lng", -1), 1);
+    EXPECT_EQ(TextOf("LoadingBG"), "Loading...");  // and again in the chosen one
     EXPECT_TRUE(PreferenceStore(folder_->File("preferences.json")).HasKey("Lng")) << "the choice is flushed at once";
     EXPECT_TRUE(IsActive("OBJPrivacyPanel"));
     EXPECT_TRUE(IsActive("WindowsBGPanel"));
