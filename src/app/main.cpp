@@ -107,6 +107,8 @@ int main(int argc, char** argv) {
     GameSettings::Load(Platform::ContentDir() / "settings.json", folder->File("settings.json"));
     AppOptions appOptions;
     backendOptions.virtualFrameStep = appOptions.virtualFrameStep;
+    // A headless script draws only what it photographs; its play is the same, only faster.
+    appOptions.drawEveryFrame = !(cmd.headless && !cmd.script.empty());
     sdl::SdlBackend backend(backendOptions);
     if (!backend.ok()) {
         Log::Line("Quillmere cannot draw here; try --headless");

@@ -74,7 +74,7 @@ void App::Frame(float dt) {
         if (b->IsActiveAndEnabled() && b->started_) b->LateUpdate();
 
     scenes_->EndOfFrame();
-    Render();
+    if (options_.drawEveryFrame) Render();
 }
 
 int App::Run() {

@@ -23,6 +23,9 @@ struct AppOptions {
     float maxDeltaTime = 0.1f;      // a frame longer than this counts as this long
     int targetFrameRate = 60;
     float virtualFrameStep = 1.0f / 60.0f;  // frame length of headless runs
+    // Whether every frame is drawn. A headless script draws only the frames it photographs:
+    // drawing is free of side effects, so what the game does is the same either way.
+    bool drawEveryFrame = true;
 };
 
 class App {
@@ -49,7 +52,7 @@ public:
     void Frame(float dt);
     // Frames until Quit; real time for windows, virtual time for headless backends.
     int Run();
-    // Draws the current state (also done at the end of every Frame).
+    // Draws the current state (also done at the end of every Frame when drawEveryFrame is set).
     void Render();
 
     // A normal quit: the quit notification runs (the game saves), then the loop ends.

@@ -252,6 +252,7 @@ bool ScriptRunner::Execute(const Line& line) {
         if (path.is_relative() && !screenshotDir_.empty()) path = screenshotDir_ / path;
         std::error_code ec;
         if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+        app_.Render();  // the frame as it stands now, also when frames are not drawn
         if (!app_.renderer().SaveScreenshot(path)) return Fail(line, "screenshot " + path.string() + " was not written");
         Log::Line("Screenshot " + path.string());
         return true;

@@ -173,3 +173,33 @@ TEST_F(ScriptFixture, AMissingScriptFileFails) {
 }
 
 }  // namespace
+
+// Counts the times it is drawn.
+struct DrawCounter : Behaviour {
+    int* draws = nullptr;
+    bool IsDrawable() const override { return true; }
+    void Draw(Renderer&) override { ++*draws; }
+};
+
+TEST(ScriptDrawing, UndrawnFramesStillPlayAndAScreenshotDrawsTheFrameItTakes) {
+    NullBackend backend;
+    AppOptions options;
+    options.drawEveryFrame = false;
+    App app(backend, options);
+    int draws = 0;
+    Node* later = nullptr;
+    app.scenes().Register("Test", [&](Scene& s) {
+        s.ui().CreateChild("Picture").AddBehaviour<DrawCounter>().draws = &draws;
+        later = &s.ui().CreateChild("Later");
+        later->SetActive(false);
+        s.ui().CreateChild("Revealer").AddBehaviour<Reveal>().target = later;
+    });
+    app.scenes().Load("Test");
+    app.scenes().EndOfFrame();
+    ScriptRunner runner(app);
+    // The game goes on as drawn frames would have it; only the screenshot draws.
+    EXPECT_NE(runner.RunText("wait-active Later 2\nframes 30\nscreenshot shot.png\n", "t.txt"), 0);
+    EXPECT_NE(runner.error().find("not written"), std::string::npos) << runner.error();  // null pixels
+    EXPECT_TRUE(later->activeSelf());
+    EXPECT_EQ(draws, 1);
+}
