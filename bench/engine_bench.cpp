@@ -3,12 +3,10 @@
 // backend.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "engine/core/App.h"
 #include "engine/null/NullBackend.h"
-#include "engine/sdl/SdlBackend.h"
 #include "scenes/Scenes.h"
+#include "HeadlessBackend.h"
 
 using namespace quillmere;
 
@@ -63,15 +61,9 @@ void BM_Frame10000WaitingRoutines(benchmark::State& state) {
 BENCHMARK(BM_Frame10000WaitingRoutines)->Unit(benchmark::kMicrosecond);
 
 void BM_HeadlessShowcaseFrame(benchmark::State& state) {
-    sdl::SdlBackendOptions options;
-    options.headless = true;
-    options.assetsDir = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "assets";
-    sdl::SdlBackend backend(options);
-    if (!backend.ok()) {
-        state.SkipWithError("no off-screen surface");
-        return;
-    }
-    App app(backend);
+    auto backend = bench::HeadlessBackend(state);
+    if (!backend) return;
+    App app(*backend);
     RegisterScenes(app.scenes());
     app.scenes().Load("Showcase");
     app.scenes().EndOfFrame();

@@ -3,19 +3,18 @@
 // the rig flying its cast, and the bite selection of one float cast.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "catalog/StaticCatalog.h"
 #include "engine/core/App.h"
 #include "engine/null/NullBackend.h"
 #include "engine/platform/Platform.h"
-#include "engine/sdl/SdlBackend.h"
 #include "fishing/LoadingGame.h"
 #include "fishing/FloatWobblerScript.h"
 #include "fishing/GamePlay.h"
 #include "scenes/Level01Scene.h"
 #include "state/StaticInstance.h"
+#include "HeadlessBackend.h"
 
 using namespace quillmere;
 
@@ -78,15 +77,9 @@ void BM_FightFrame(benchmark::State& state) {
 BENCHMARK(BM_FightFrame);
 
 void BM_FightFrameDrawn(benchmark::State& state) {
-    sdl::SdlBackendOptions options;
-    options.headless = true;
-    options.assetsDir = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "assets";
-    sdl::SdlBackend backend(options);
-    if (!backend.ok()) {
-        state.SkipWithError("no off-screen surface");
-        return;
-    }
-    SceneRig rig(backend);
+    auto backend = bench::HeadlessBackend(state);
+    if (!backend) return;
+    SceneRig rig(*backend);
     RunFight(state, rig);
 }
 BENCHMARK(BM_FightFrameDrawn)->Unit(benchmark::kMillisecond);
