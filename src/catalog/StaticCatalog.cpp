@@ -6,7 +6,6 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
-#include "tasks/TasksGetSet.h"
 
 namespace quillmere {
 
@@ -108,11 +107,7 @@ void StaticCatalog::SetGameCatalog(std::shared_ptr<const Catalog> gamecatalog) {
     idx = Indexes{};
     idx.fishes.fill(-1);
     idx.garbages.fill(-1);
-    if (!GameCatalog) {
-        TasksGetSet::DATAEpicTasks.reset();
-        TasksGetSet::DATACollectionTasks.reset();
-        return;
-    }
+    if (!GameCatalog) return;
     const Catalog& c = *GameCatalog;
     // 2. The protected numbers stay plain in memory; only the indexes are built, in the same
     //    kind order.
@@ -134,11 +129,7 @@ void StaticCatalog::SetGameCatalog(std::shared_ptr<const Catalog> gamecatalog) {
     idx.reels = BuildIdIndex(c.Reels);
     idx.rods = BuildIdIndex(c.Rods);
     idx.additions = BuildIdIndex(c.Additions);
-    // 3. and 5. The task model shares the arrays with the installed catalog.
-    TasksGetSet::DATAEpicTasks =
-        std::shared_ptr<const std::vector<EpicTasksData>>(GameCatalog, &c.EpicTasks);
-    TasksGetSet::DATACollectionTasks =
-        std::shared_ptr<const std::vector<CollectionTasksData>>(GameCatalog, &c.CollectionTasks);
+    // 3. and 5. The task model reads the epic tasks and collections from GameCatalog itself.
 }
 
 bool StaticCatalog::Installed() { return GameCatalog != nullptr; }

@@ -33,8 +33,9 @@ public:
     static int MinCastDistance;     // 300 cm
     static int MaxCastDistance;     // 1500 cm
 
-    // Installs the catalog: builds the indexes and hands the epic tasks and collections to
-    // TasksGetSet. A second call replaces the first (the game installs once per process).
+    // Installs the catalog: builds the indexes; the task model (TasksGetSet) reads its epic
+    // tasks and collections from here. A second call replaces the first (the game installs
+    // once per process).
     static void SetGameCatalog(std::shared_ptr<const Catalog> gamecatalog);
     static bool Installed();
 

@@ -8,7 +8,6 @@
 #include "state/Coder.h"
 #include "state/DefaultAndSetGame.h"
 #include "state/RecordText.h"
-#include "tasks/TasksGetSet.h"
 
 namespace quillmere {
 

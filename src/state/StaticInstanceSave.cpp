@@ -12,7 +12,7 @@
 #include "state/JsonSaveLoad.h"
 #include "state/RecordText.h"
 #include "state/StaticInstance.h"
-#include "tasks/TasksGetSet.h"
+#include "state/TaskRecords.h"
 
 namespace quillmere {
 
@@ -64,13 +64,13 @@ bool ValidAlbumEntry(const std::string& entry) {
 }
 
 bool ValidDayTask(const std::string& entry) {
-    auto parts = RecordText::Split(entry, TasksGetSet::SeparatorTaskCreate);
+    auto parts = RecordText::Split(entry, TaskRecords::SeparatorTaskCreate);
     return parts.size() == 4 && ValidFish(parts[0]) && RecordText::ParseInt32(parts[1]) &&
            RecordText::ParseInt32(parts[2]) && RecordText::ParseInt32(parts[3]);
 }
 
 bool ValidEpicProgress(const std::string& entry) {
-    auto parts = RecordText::Split(entry, TasksGetSet::SeparatorTaskCreate);
+    auto parts = RecordText::Split(entry, TaskRecords::SeparatorTaskCreate);
     return parts.size() == 2 && EnumFromName<EpicTaskEnum>(parts[0]).has_value() && RecordText::ParseInt32(parts[1]);
 }
 
@@ -179,10 +179,10 @@ std::string StaticInstance::CreateSaveDataString() {
     f.push_back(std::to_string(ValueCatchFinds()));
     f.push_back(std::to_string(ValueCatchVFinds()));
     f.push_back(std::to_string(ValueLuckyJerksCatch()));
-    f.push_back(RecordText::JoinList(TasksGetSet::UserDayTasks, sep));
-    f.push_back(std::to_string(TasksGetSet::GetSetValueCompDTasks()));
-    f.push_back(RecordText::JoinList(TasksGetSet::ETasksValueTargetItems, sep));
-    f.push_back(RecordText::JoinList(TasksGetSet::IDItemsForETasksComplete, sep));
+    f.push_back(RecordText::JoinList(TaskRecords::UserDayTasks, sep));
+    f.push_back(std::to_string(TaskRecords::ValueComplDTasks));
+    f.push_back(RecordText::JoinList(TaskRecords::ETasksValueTargetItems, sep));
+    f.push_back(RecordText::JoinList(TaskRecords::IDItemsForETasksComplete, sep));
     f.push_back(RecordText::JoinList(UserSystemID, sep));
     std::string out;
     for (std::size_t i = 0; i < f.size(); ++i) {
@@ -218,10 +218,10 @@ int StaticInstance::DecodePlayerSave(const std::string& savedata) {
     ValueCatchFinds(ClampCounter(r.counters[1], 999999));
     ValueCatchVFinds(ClampCounter(r.counters[2], 999999));
     ValueLuckyJerksCatch(ClampCounter(r.counters[3], 99999999));
-    TasksGetSet::UserDayTasks = std::move(r.dayTasks);
-    TasksGetSet::GetSetValueCompDTasks(r.completed);
-    if (r.hasEpic) TasksGetSet::ETasksValueTargetItems = std::move(r.epic);
-    if (r.hasOpened) TasksGetSet::IDItemsForETasksComplete = std::move(r.opened);
+    TaskRecords::UserDayTasks = std::move(r.dayTasks);
+    TaskRecords::SetValueComplDTasks(r.completed);
+    if (r.hasEpic) TaskRecords::ETasksValueTargetItems = std::move(r.epic);
+    if (r.hasOpened) TaskRecords::IDItemsForETasksComplete = std::move(r.opened);
     if (r.hasMarkers) UserSystemID = std::move(r.markers);
     return 0;
 }

@@ -11,17 +11,14 @@
 
 namespace quillmere {
 
-std::shared_ptr<const std::vector<EpicTasksData>> TasksGetSet::DATAEpicTasks;
-std::shared_ptr<const std::vector<CollectionTasksData>> TasksGetSet::DATACollectionTasks;
-
 const std::vector<EpicTasksData>& TasksGetSet::EpicTasks() {
     static const std::vector<EpicTasksData> empty;
-    return DATAEpicTasks ? *DATAEpicTasks : empty;
+    return StaticCatalog::GameCatalog ? StaticCatalog::GameCatalog->EpicTasks : empty;
 }
 
 const std::vector<CollectionTasksData>& TasksGetSet::CollectionTasks() {
     static const std::vector<CollectionTasksData> empty;
-    return DATACollectionTasks ? *DATACollectionTasks : empty;
+    return StaticCatalog::GameCatalog ? StaticCatalog::GameCatalog->CollectionTasks : empty;
 }
 
 namespace {
@@ -158,9 +155,7 @@ void TasksGetSet::GetSetDayTasks(std::vector<std::string> list) {
     UserDayTasks = std::move(list);
 }
 
-void TasksGetSet::GetSetValueCompDTasks(long long v) {
-    ValueComplDTasks = static_cast<int>(std::clamp<long long>(v, 0, 9999999));
-}
+void TasksGetSet::GetSetValueCompDTasks(long long v) { TaskRecords::SetValueComplDTasks(v); }
 
 // ---- epic tasks ----------------------------------------------------------------------------
 
@@ -297,8 +292,6 @@ std::string TasksGetSet::NameTaskCollection(int index) {
 }
 
 void TasksGetSet::ResetForTests() {
-    DATAEpicTasks.reset();
-    DATACollectionTasks.reset();
     UserDayTasks.clear();
     ValueComplDTasks = 0;
     ETasksValueTargetItems.clear();

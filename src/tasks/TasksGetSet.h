@@ -1,7 +1,7 @@
 #pragma once
 // Task state of the process: today's daily tasks, the count of daily tasks completed, the
-// progress of the epic tasks and the reward goods they opened, with the catalog's epic tasks
-// and collections handed over when the catalog is installed. Numbers inside task entries are
+// progress of the epic tasks and the reward goods they opened, over the installed catalog's
+// epic tasks and collections. Numbers inside task entries are
 // held plainly (their obfuscated form is the identity), so the save record stays stable.
 #include <memory>
 #include <string>
@@ -9,26 +9,24 @@
 #include <vector>
 
 #include "catalog/CatalogRecords.h"
+#include "state/TaskRecords.h"
 
 namespace quillmere {
 
 class TasksGetSet {
 public:
-    static constexpr std::string_view SeparatorTaskCreate = "TaskSep_";
+    static constexpr std::string_view SeparatorTaskCreate = TaskRecords::SeparatorTaskCreate;
 
-    // Both share ownership with the installed catalog, so they stay valid as long as it does.
-    // Null until the catalog is installed; read through the accessors below.
-    static std::shared_ptr<const std::vector<EpicTasksData>> DATAEpicTasks;
-    static std::shared_ptr<const std::vector<CollectionTasksData>> DATACollectionTasks;
-
-    // The arrays, or an empty array before installation.
+    // The installed catalog's epic tasks and collections (DATAEpicTasks, DATACollectionTasks),
+    // or an empty array before installation.
     static const std::vector<EpicTasksData>& EpicTasks();
     static const std::vector<CollectionTasksData>& CollectionTasks();
 
-    static inline std::vector<std::string> UserDayTasks;
-    static inline int ValueComplDTasks = 0;
-    static inline std::vector<std::string> ETasksValueTargetItems;
-    static inline std::vector<std::string> IDItemsForETasksComplete;
+    // The task entries are kept with the save record's other records (state/TaskRecords).
+    static inline std::vector<std::string>& UserDayTasks = TaskRecords::UserDayTasks;
+    static inline int& ValueComplDTasks = TaskRecords::ValueComplDTasks;
+    static inline std::vector<std::string>& ETasksValueTargetItems = TaskRecords::ETasksValueTargetItems;
+    static inline std::vector<std::string>& IDItemsForETasksComplete = TaskRecords::IDItemsForETasksComplete;
 
     // ---- daily tasks -----------------------------------------------------------------------
     // Replaces today's tasks: up to 4..15 ordinary species reachable at the player's level and at
