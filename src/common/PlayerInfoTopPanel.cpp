@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "state/InstanceScript.h"
+#include "common/InstanceScript.h"
 #include "state/StaticInstance.h"
 
 namespace quillmere {

@@ -8,7 +8,7 @@
 #include "fishing/GamePlay.h"
 #include "fishing/MainGameUI.h"
 #include "engine/input/Input.h"
-#include "state/InstanceScript.h"
+#include "common/InstanceScript.h"
 #include "state/NGEventControl.h"
 #include "state/StaticInstance.h"
 

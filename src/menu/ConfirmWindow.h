@@ -9,7 +9,7 @@
 
 #include "catalog/SharedEnums.h"
 #include "engine/scene/Behaviour.h"
-#include "menu/TripLinks.h"
+#include "common/TripLinks.h"
 
 namespace quillmere {
 

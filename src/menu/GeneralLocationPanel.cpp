@@ -16,7 +16,7 @@
 #include "menu/LocationInfoScript.h"
 #include "menu/TripScript.h"
 #include "state/DefaultAndSetGame.h"
-#include "state/InstanceScript.h"
+#include "common/InstanceScript.h"
 #include "state/StaticInstance.h"
 
 namespace quillmere {

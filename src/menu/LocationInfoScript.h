@@ -7,7 +7,7 @@
 #include "catalog/CatalogEnums.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
-#include "menu/TripLinks.h"
+#include "common/TripLinks.h"
 
 namespace quillmere {
 

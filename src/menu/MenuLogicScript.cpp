@@ -10,7 +10,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "state/DefaultAndSetGame.h"
-#include "state/InstanceScript.h"
+#include "common/InstanceScript.h"
 #include "state/StaticInstance.h"
 
 namespace quillmere {

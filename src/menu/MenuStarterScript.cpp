@@ -5,7 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "menu/MenuLogicScript.h"
-#include "state/InstanceScript.h"
+#include "common/InstanceScript.h"
 #include "state/StaticInstance.h"
 
 namespace quillmere {

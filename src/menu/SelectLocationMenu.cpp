@@ -16,7 +16,7 @@
 #include "menu/GeneralLocationPanel.h"
 #include "menu/LocationButton.h"
 #include "menu/SelectLocationMapView.h"
-#include "state/InstanceScript.h"
+#include "common/InstanceScript.h"
 #include "state/StaticInstance.h"
 
 namespace quillmere {

@@ -9,9 +9,9 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "menu/MenuLogicScript.h"
-#include "state/LSP.h"
-#include "state/LSPCompanions.h"
-#include "state/LSPWindows.h"
+#include "menu/LSP.h"
+#include "menu/LSPCompanions.h"
+#include "menu/LSPWindows.h"
 
 namespace quillmere {
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/scene/Behaviour.h"
-#include "menu/TripLinks.h"
+#include "common/TripLinks.h"
 
 namespace quillmere {
 

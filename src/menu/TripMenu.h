@@ -4,7 +4,7 @@
 // window and the location contents window are made once per scene, on the first call that
 // needs them, above the whole menu.
 #include "catalog/SharedEnums.h"
-#include "menu/TripLinks.h"
+#include "common/TripLinks.h"
 
 namespace quillmere {
 

@@ -21,8 +21,8 @@
 #include "menu/LocationInfoScript.h"
 #include "menu/SelectLocationMenu.h"
 #include "menu/StoreMenu.h"
-#include "state/InstanceScript.h"
-#include "state/LSP.h"
+#include "common/InstanceScript.h"
+#include "menu/LSP.h"
 #include "state/Languages.h"
 #include "state/StaticInstance.h"
 

@@ -4,7 +4,7 @@
 // level 20 and makes the chosen location the free way back; the free trip uses that way back.
 #include <string>
 
-#include "menu/TripLinks.h"
+#include "common/TripLinks.h"
 
 namespace quillmere {
 

@@ -40,7 +40,7 @@
 #include "state/Languages.h"
 #include "state/NGEventControl.h"
 #include "state/StaticInstance.h"
-#include "tasks/TaskCopletedWindow.h"
+#include "rewards/TaskCopletedWindow.h"
 #include "tasks/TasksGetSet.h"
 
 namespace quillmere {

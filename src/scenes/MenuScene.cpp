@@ -22,7 +22,7 @@
 #include "menu/MenuScreens.h"
 #include "menu/MenuStarterScript.h"
 #include "menu/StartupPanel.h"
-#include "state/LSPCompanions.h"
+#include "menu/LSPCompanions.h"
 
 namespace quillmere {
 

@@ -1,6 +1,6 @@
 #include "scenes/Scenes.h"
 
-#include "catch/WindowsPreviewScene.h"
+#include "scenes/WindowsPreviewScene.h"
 #include "menu/TripPreview.h"
 #include "scenes/Level01Scene.h"
 #include "scenes/MenuScene.h"

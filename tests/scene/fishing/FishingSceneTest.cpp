@@ -19,10 +19,10 @@
 #include "fishing/GameLogicScript.h"
 #include "fishing/GamePlay.h"
 #include "fishing/MainGameUI.h"
-#include "tasks/TaskCopletedWindow.h"
+#include "rewards/TaskCopletedWindow.h"
 #include "fishing/WobblerVisualPanel.h"
 #include "scenes/Level01Scene.h"
-#include "state/InstanceScript.h"
+#include "common/InstanceScript.h"
 #include "state/StaticInstance.h"
 #include "tasks/TasksGetSet.h"
 

@@ -2,7 +2,7 @@
 // start, the total wait before the continue button and saving held back until it is pressed.
 #include "MenuFixture.h"
 
-#include "state/LSP.h"
+#include "menu/LSP.h"
 
 namespace quillmere::testing {
 

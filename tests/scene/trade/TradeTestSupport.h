@@ -20,7 +20,7 @@
 #include "menu/LocationInfoScript.h"
 #include "menu/SelectLocationMenu.h"
 #include "menu/StoreMenu.h"
-#include "state/InstanceScript.h"
+#include "common/InstanceScript.h"
 
 namespace quillmere::trade_test {
 

@@ -11,7 +11,7 @@
 #include "catalog/EnumNames.h"
 #include "catch/WindowCatchFish.h"
 #include "catch/WindowFindCatch.h"
-#include "catch/WindowsPreviewScene.h"
+#include "scenes/WindowsPreviewScene.h"
 #include "engine/core/App.h"
 #include "engine/core/ScriptRunner.h"
 #include "engine/scene/Node.h"

@@ -14,7 +14,7 @@
 #include "menu/MenuLogicScript.h"
 #include "menu/MenuTitles.h"
 #include "state/Coder.h"
-#include "state/LSP.h"
+#include "menu/LSP.h"
 #include "state/StaticInstance.h"
 #include "tasks/TasksGetSet.h"
 

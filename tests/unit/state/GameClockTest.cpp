@@ -1,6 +1,6 @@
 #include "StateTestSupport.h"
 
-#include "state/InstanceScript.h"
+#include "common/InstanceScript.h"
 
 using namespace quillmere;
 using quillmere::state_test::RecordingNotices;

@@ -15,7 +15,7 @@
 #include "engine/ui/ScrollBox.h"
 #include "engine/ui/Text.h"
 #include "rewards/LevelUpWindow.h"
-#include "tasks/TaskCopletedWindow.h"
+#include "rewards/TaskCopletedWindow.h"
 #include "unit/engine/EngineFixture.h"
 #include "unit/state/StateTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "state/LSP.h"
+#include "menu/LSP.h"
 
 #include <algorithm>
 
@@ -10,8 +10,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "state/DefaultAndSetGame.h"
-#include "state/InstanceScript.h"
-#include "state/LSPCompanions.h"
+#include "common/InstanceScript.h"
+#include "menu/LSPCompanions.h"
 #include "state/NGEventControl.h"
 #include "state/StaticInstance.h"
 

@@ -1,9 +1,9 @@
-#include "state/LSPCompanions.h"
+#include "menu/LSPCompanions.h"
 
 #include "engine/core/App.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
-#include "state/LSP.h"
+#include "menu/LSP.h"
 #include "state/StaticInstance.h"
 
 namespace quillmere {

@@ -1,4 +1,4 @@
-#include "state/InstanceScript.h"
+#include "common/InstanceScript.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "tasks/TaskCopletedWindow.h"
+#include "rewards/TaskCopletedWindow.h"
 
 #include "catalog/StaticCatalog.h"
 #include "common/UiKit.h"

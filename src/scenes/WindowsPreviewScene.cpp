@@ -1,4 +1,4 @@
-#include "catch/WindowsPreviewScene.h"
+#include "scenes/WindowsPreviewScene.h"
 
 #include <functional>
 #include <initializer_list>
@@ -20,7 +20,7 @@
 #include "rewards/LevelUpWindow.h"
 #include "state/Languages.h"
 #include "state/StaticInstance.h"
-#include "tasks/TaskCopletedWindow.h"
+#include "rewards/TaskCopletedWindow.h"
 #include "tasks/TasksGetSet.h"
 
 namespace quillmere {

@@ -1,4 +1,4 @@
-#include "state/LSPWindows.h"
+#include "menu/LSPWindows.h"
 
 #include <algorithm>
 
