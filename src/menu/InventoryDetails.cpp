@@ -18,24 +18,6 @@ bool TimedAddition(AdditionTypeEnum kind) {
            kind == AdditionTypeEnum::Lure;
 }
 
-InventoryGood CatalogGood(int page, const std::string& id) {
-    InventoryGood g;
-    g.id = id;
-    g.kind = static_cast<UserInventoryEnums>(page);
-    switch (page) {
-        case 0: g = {id, S::GetBaitSprite(id), S::GetBaitName(id), g.kind, S::GetBaitTypeItem(id), S::GetBaitCurrencyType(id), S::GetCostBait(id), S::GetBaitCanSell(id)}; break;
-        case 1: g = {id, S::GetHookSprite(id), S::GetHookName(id), g.kind, S::GetHookTypeItem(id), S::GetHookCurrencyType(id), S::GetCostHook(id), S::GetHookCanSell(id)}; break;
-        case 2: g = {id, S::GetFloatSprite(id), S::GetFloatName(id), g.kind, S::GetFloatTypeItem(id), S::GetFloatCurrencyType(id), S::GetCostFloat(id), S::GetFloatCanSell(id)}; break;
-        case 3: g = {id, S::GetWobblerSprite(id), S::GetWobblerName(id), g.kind, S::GetWobblerTypeItem(id), S::GetWobblerCurrencyType(id), S::GetCostWobbler(id), S::GetWobblerCanSell(id)}; break;
-        case 4: g = {id, S::GetFLineSprite(id), S::GetFLineName(id), g.kind, S::GetFlineTypeItem(id), S::GetFLineCurrencyType(id), S::GetCostFline(id), S::GetFlineCanSell(id)}; break;
-        case 5: g = {id, S::GetReelSprite(id), S::GetReelName(id), g.kind, S::GetReelTypeItem(id), S::GetReelCurrencyType(id), S::GetCostReel(id), S::GetReelCanSell(id)}; break;
-        case 6: g = {id, S::GetRodUISprite(id), S::GetRodName(id), g.kind, S::GetRodTypeItem(id), S::GetRodCurrencyType(id), S::GetCostRod(id), S::GetRodCanSell(id)}; break;
-        case 7: g = {id, S::GetAdditionUISprite(id), S::GetAdditionName(id), g.kind, S::GetAdditionTypeItem(id), S::GetAdditionCurrencyType(id), S::GetCostAddition(id), S::GetAdditionCanSell(id)}; break;
-        default: break;
-    }
-    return g;
-}
-
 void InfoLines(int page, const std::string& id, InventoryDetails& d) {
     switch (page) {
         case 0:
@@ -72,12 +54,6 @@ void SubButton(int page, InventoryDetails& d) {
 }
 
 }  // namespace
-
-InventoryGood InventoryGoodOf(int page, const std::string& id) {
-    InventoryGood g = CatalogGood(page, id);
-    if (page >= 0 && page <= 7) g.value = StaticInstance::GetInventoryValue(g.kind, id);
-    return g;
-}
 
 InventoryDetails InventoryDetailsOf(int page, const std::string& id) {
     InventoryDetails d;

@@ -4,20 +4,9 @@
 // detail panel from this, and the tests read it directly.
 #include <string>
 
-#include "catalog/SharedEnums.h"
+#include "catch/InventoryGoods.h"
 
 namespace quillmere {
-
-struct InventoryGood {
-    std::string id = "None";
-    std::string sprite, name;
-    UserInventoryEnums kind = UserInventoryEnums::Baits;
-    TypeConsumableItemEnum type = TypeConsumableItemEnum::Amount;
-    CurrencyType currency = CurrencyType::SilverCoins;
-    int cost = 0;        // the catalog price, in its own currency
-    bool canSell = false;
-    int value = 0;       // the amount owned, or the condition in per cent for goods that wear
-};
 
 enum class InventorySubAction { None, FishList, Details, Repair };
 
@@ -33,9 +22,6 @@ struct InventoryDetails {
     // window never "sells" for nothing.
     bool SellsForCoins() const { return good.canSell && sellCost > 0; }
 };
-
-// The good of an inventory page (0..7) with the player's amount or condition.
-InventoryGood InventoryGoodOf(int page, const std::string& id);
 
 // The detail panel of an owned good, by the rules of its page.
 InventoryDetails InventoryDetailsOf(int page, const std::string& id);

@@ -17,30 +17,6 @@ namespace {
 
 std::string Txt(int i) { return StaticInstance::GetlocalisedString(i); }
 
-template <typename Records>
-std::vector<std::string> Ids(const Records& records) {
-    std::vector<std::string> ids;
-    for (const auto& r : records) ids.push_back(r.ID);
-    return ids;
-}
-
-// The catalog's goods of a page, in catalog order.
-std::vector<std::string> PageIds(int page) {
-    const auto* c = StaticCatalog::GameCatalog.get();
-    if (!c) return {};
-    switch (page) {
-        case 0: return Ids(c->Baits);
-        case 1: return Ids(c->Hooks);
-        case 2: return Ids(c->Floats);
-        case 3: return Ids(c->Wobblers);
-        case 4: return Ids(c->FLines);
-        case 5: return Ids(c->Reels);
-        case 6: return Ids(c->Rods);
-        case 7: return Ids(c->Additions);
-        default: return {};
-    }
-}
-
 }  // namespace
 
 void MenuInventoryScrollPanel::OpenWindow(int inventorysubmenu) {
@@ -79,7 +55,7 @@ void MenuInventoryScrollPanel::SetWindow(bool resetscroll) {
 void MenuInventoryScrollPanel::AddItemSlotsInScrollBox() {
     const auto kind = static_cast<UserInventoryEnums>(CurentInventorySubMenu);
     int index = 0;
-    for (const auto& id : PageIds(CurentInventorySubMenu)) {
+    for (const auto& id : InventoryKindIds(CurentInventorySubMenu)) {
         if (!StaticInstance::GetItemInInventory(kind, id)) continue;
         const InventoryGood g = InventoryGoodOf(CurentInventorySubMenu, id);
         CreateAndSetSlotItem(index, id, g.sprite, g.name, g.type, g.value);
