@@ -31,7 +31,7 @@ const char* SubMenuIcon(int screen) {
 }
 
 void BuildSelectLocationScreen(Node& c, MenuLogicScript& menu) { TripMenu::BuildSelectLocation(c, menu); }
-void BuildInventoryScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 1); }
+void BuildInventoryScreen(Node& c, MenuLogicScript& menu) { TripMenu::BuildInventory(c, menu); }
 void BuildStoreScreen(Node& c, MenuLogicScript& menu) { TripMenu::BuildStore(c, menu); }
 void BuildAlbumScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 3); }
 void BuildTasksScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 4); }

@@ -5,10 +5,13 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "menu/ConfirmWindow.h"
+#include "menu/InventoryMenu.h"
+#include "menu/MenuInventoryScrollPanel.h"
 #include "menu/LocationInfoScript.h"
 #include "menu/MenuLogicScript.h"
 #include "menu/SelectLocationMenu.h"
 #include "menu/StoreMenu.h"
+#include "menu/UPCageBackpack.h"
 
 namespace quillmere {
 
@@ -83,7 +86,24 @@ StoreMenu& TripMenu::BuildStore(Node& container, MenuLogicScript& menu) {
     auto& screen = StoreMenu::Build(container, LinksFor(menu), &confirm);
     StoreMenu* s = &screen;
     confirm.SCRStoreScrollMenu = [s] { s->UpdateWindow(); };
+    // The cage and backpack pages share one upgrade panel.
+    auto& up = UPCageBackpack::Build(*screen.UPCageBackpackPanel, screen.UPCageBackpackPanel->size, &confirm,
+                                     LinksFor(menu));
+    UPCageBackpack* u = &up;
+    screen.UpdateUpgradePanel = [u](int page) { u->SetWindow(page); };
+    confirm.SCRStoreUpCageBackpack = [u] { u->UpdateWindow(); };
+    if (screen.node().activeInHierarchy()) screen.OpenSTRSubMenu();
     menu.PageOf[2] = [s] { return s->GetStorSubMenuEnum(); };
+    return screen;
+}
+
+InventoryMenu& TripMenu::BuildInventory(Node& container, MenuLogicScript& menu) {
+    auto& confirm = Confirm(container, menu);
+    auto& screen = InventoryMenu::Build(container, LinksFor(menu), &confirm);
+    MenuInventoryScrollPanel* list = screen.StoreScrollPanel;
+    confirm.SCRInventoryScrollMenu = [list](bool toTop) { list->SetWindow(toTop); };
+    InventoryMenu* s = &screen;
+    menu.PageOf[1] = [s] { return s->GetInvSubMenuEnum(); };
     return screen;
 }
 

@@ -15,11 +15,13 @@ class MenuLogicScript;
 class Node;
 class SelectLocationMenu;
 class StoreMenu;
+class InventoryMenu;
 
 class TripMenu {
 public:
     static SelectLocationMenu& BuildSelectLocation(Node& container, MenuLogicScript& menu);
     static StoreMenu& BuildStore(Node& container, MenuLogicScript& menu);
+    static InventoryMenu& BuildInventory(Node& container, MenuLogicScript& menu);
     static MarketScript& BuildMarket(Node& container, MenuLogicScript& menu);
 
     // The links to the menu's controller.

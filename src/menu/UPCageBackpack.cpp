@@ -1,0 +1,134 @@
+#include "menu/UPCageBackpack.h"
+
+#include "catalog/StaticCatalog.h"
+#include "common/UiKit.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "menu/ConfirmWindow.h"
+#include "state/DefaultAndSetGame.h"
+#include "state/StaticInstance.h"
+
+namespace quillmere {
+
+namespace {
+std::string Txt(int i) { return StaticInstance::GetlocalisedString(i); }
+
+int Levels(bool cage) {
+    const auto* c = StaticCatalog::GameCatalog.get();
+    if (!c) return 0;
+    return static_cast<int>(cage ? c->Cages.size() : c->Backpacks.size());
+}
+}  // namespace
+
+void UPCageBackpack::SetWindow(int storeenum) {
+    CurentStoreEnum = storeenum == 10 ? 10 : 9;
+    UpdateWindow();
+}
+
+void UPCageBackpack::UpdateWindow() {
+    if (!HeaderText) return;
+    const bool cage = CurentStoreEnum != 10;
+    CurentInventoryEnum = cage ? UserInventoryEnums::Cage : UserInventoryEnums::Backpack;
+    const int level = cage ? StaticInstance::GetCageLevel() : StaticInstance::GetBackpackLevel();
+    auto capacity = [cage](int l) {
+        return StaticInstance::GetWeightInKG(cage ? StaticCatalog::GetCageMaxWeight(l) : StaticCatalog::GetBackpackMaxWeight(l));
+    };
+    HeaderText->SetText(Txt(cage ? 85 : 86));
+    CurentLevelItemText->SetText(Txt(cage ? 90 : 91));
+    ItemImage->sprite = cage ? CageImage : StaticCatalog::GetBackPackSprite(level);
+    CapacityValue->SetText(capacity(level));
+    CanImprove = level < Levels(cage) - 1;
+    if (CanImprove) {
+        cost_ = (cage ? StaticCatalog::GetCageCost(level + 1) : StaticCatalog::GetBackpackCost(level + 1)) ^ kMask;
+        curtype = cage ? StaticCatalog::GetCageCurrencyType(level + 1) : StaticCatalog::GetBackpackCurrencyType(level + 1);
+    }
+    CostText->SetText(Txt(87));
+    RequiredLevelText->SetText(Txt(25));
+    CapacityText->SetText(Txt(92));
+    Improve->SetText(Txt(88));
+    Details->SetText(Txt(89));
+    ImproveButton->SetInteractable(CanImprove);
+    CapacityNextlevelValue->SetText(CanImprove ? capacity(level + 1) : "");
+    if (CanImprove) {
+        CostValue->SetText(std::to_string(GetImproveCost()));
+        CoinsImage->sprite = curtype == CurrencyType::GoldCoins ? "ui/coin_gold" : "ui/coin_silver";
+        CoinsImage->color = DefaultAndSetGame::GetMoneyIconColor(curtype);
+        CapacityNextLevelText->SetText(Txt(93));
+        CurentLevelItemValue->SetText(std::to_string(level + 1));
+    } else {
+        CostValue->SetText("---");
+        CoinsImage->sprite = "ui/coin_silver";
+        CoinsImage->color = Color::White();
+        CapacityNextLevelText->SetText("");
+        CurentLevelItemValue->SetText(std::to_string(level + 1) + " (" + Txt(94) + ")");
+    }
+    CapacityNextLevelText->node().parent()->SetActive(CanImprove);
+}
+
+void UPCageBackpack::OpenConfirmWindow() {
+    if (!ConfirmPanel || !CanImprove) return;
+    ConfirmPanel->SetWindow(ConfirmTypeEnum::Improve, "None", HeaderText->text, ItemImage->sprite, curtype,
+                            GetImproveCost(), TypeConsumableItemEnum::Permanent, CurentInventoryEnum);
+    ConfirmPanel->Show(true);
+}
+
+void UPCageBackpack::PressSubButton() {
+    if (SCRMenuLogic.ShowCloseDetailsWindow)
+        SCRMenuLogic.ShowCloseDetailsWindow(Txt(89), "", StaticInstance::GetlocalisedHelpText(CurentStoreEnum == 10 ? 12 : 11));
+}
+
+UPCageBackpack& UPCageBackpack::Build(Node& parent, Vec2 size, ConfirmWindow* confirm, TripLinks links) {
+    Node& root = parent.CreateChild("UPCageBackpack");
+    root.Place({0, 0}, {0, 0}, {0, 0}, size);
+    root.AddBehaviour<Panel>(ui::color::Window, 26, ui::color::Frame, 3);
+    auto& p = root.AddBehaviour<UPCageBackpack>();
+    p.ConfirmPanel = confirm;
+    p.SCRMenuLogic = std::move(links);
+    p.HeaderText = &ui::Label(root, "HeaderText", {40, 20}, {size.x - 80, 70}, "", ui::size::Heading, ui::color::Ink,
+                              HAlign::Center);
+    p.HeaderText->bold = true;
+    ui::Box(root, "ItemImageBox", {60, 110}, {380, 380}, ui::color::WindowDark, 24);
+    p.ItemImage = &ui::Picture(root, "ItemImage", {90, 140}, {320, 320}, "");
+
+    float y = 110;
+    const float rx = 500, rw = size.x - rx - 60;
+    auto row = [&](const std::string& key, Text*& label, Text*& value) -> Node& {
+        Node& r = root.CreateChild(key + "Row");
+        r.Place({0, 0}, {0, 0}, {rx, y}, {rw, 64});
+        r.AddBehaviour<Panel>(ui::color::WindowDark, 14).raycastTarget = false;
+        label = &ui::Label(r, key, {20, 0}, {rw * 0.6f, 64}, "", ui::size::Body, ui::color::Muted);
+        label->wrap = false;
+        label->minFontSize = 18;
+        value = &ui::Label(r, key + "Value", {rw * 0.35f, 0}, {rw * 0.65f - 20, 64}, "", ui::size::Body,
+                           ui::color::Accent, HAlign::Right);
+        value->bold = true;
+        value->wrap = false;
+        value->minFontSize = 18;
+        y += 74;
+        return r;
+    };
+    row("CurentLevelItemText", p.CurentLevelItemText, p.CurentLevelItemValue);
+    row("CapacityText", p.CapacityText, p.CapacityValue);
+    row("CapacityNextLevelText", p.CapacityNextLevelText, p.CapacityNextlevelValue);
+    Node& cost = row("CostText", p.CostText, p.CostValue);
+    p.CostValue->node().size.x -= 60;
+    p.CoinsImage = &ui::Picture(cost, "CoinsImage", {rw - 64, 8}, {48, 48}, "ui/coin_silver");
+    p.RequiredLevelText = &ui::Label(root, "RequiredLevelText", {rx, y}, {rw, 1}, "", ui::size::Small);
+    p.RequiredLevelText->node().SetActive(false);  // no level is needed for storage
+
+    const float by = size.y - 130;
+    auto& improve = ui::MakeButton(root, "OpenConfirmWindow", {rx, by}, {(rw - 30) / 2, 96}, "", ui::ButtonStyle::Green);
+    p.ImproveButton = &improve;
+    p.Improve = ui::ButtonLabel(improve.node());
+    auto& details = ui::MakeButton(root, "PressSubButton", {rx + (rw + 30) / 2, by}, {(rw - 30) / 2, 96}, "",
+                                   ui::ButtonStyle::Blue);
+    p.Details = ui::ButtonLabel(details.node());
+    UPCageBackpack* self = &p;
+    p.Keep(improve.onClick.Connect([self] { self->OpenConfirmWindow(); }));
+    p.Keep(details.onClick.Connect([self] { self->PressSubButton(); }));
+    return p;
+}
+
+}  // namespace quillmere
