@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/scene/Behaviour.h"
-#include "menu/TripLinks.h"
+#include "common/TripLinks.h"
 
 namespace quillmere {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "menu/InventoryDetails.h"
-#include "menu/TripLinks.h"
+#include "common/TripLinks.h"
 
 namespace quillmere {
 

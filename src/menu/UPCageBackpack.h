@@ -6,7 +6,7 @@
 #include "catalog/SharedEnums.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
-#include "menu/TripLinks.h"
+#include "common/TripLinks.h"
 
 namespace quillmere {
 
