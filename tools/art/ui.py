@@ -425,7 +425,8 @@ ICONS = {"weather_sunny": weather_sunny, "weather_moon": weather_moon, "weather_
 def frames():
     """(name, width, height, painter)"""
     out = []
-    for name, base in (("button", "#3ac06a"), ("button_pressed", "#2a9a50"), ("button_red", "#e0483f")):
+    for name, base in (("button", "#3ac06a"), ("button_pressed", "#2a9a50"), ("button_red", "#e0483f"),
+                       ("button_blue", "#3a96e0")):
         out.append((name, 384, 128, lambda p, b=base: button(p, 384, 128, b)))
     out.append(("panel", 512, 384, lambda p: panel(p, 512, 384, "#f4ead2", "#c8a86a")))
     out.append(("panel_dark", 512, 384, lambda p: panel(p, 512, 384, "#2e3a4a", "#5a7090")))

@@ -57,6 +57,7 @@ TEST(LookTest, EachButtonStyleShowsItsOwnColour) {
         scene.ui().size = {1920, 1080};
         ui::MakeButton(scene.ui(), "Green", {100, 100}, {360, 96}, "", ui::ButtonStyle::Green);
         ui::MakeButton(scene.ui(), "Red", {600, 100}, {360, 96}, "", ui::ButtonStyle::Red);
+        ui::MakeButton(scene.ui(), "Blue", {1100, 100}, {360, 96}, "", ui::ButtonStyle::Blue);
     });
     app.scenes().Load("Look");
     app.scenes().EndOfFrame();
@@ -68,10 +69,13 @@ TEST(LookTest, EachButtonStyleShowsItsOwnColour) {
     fs::remove(file, ec);
     ASSERT_TRUE(px.surface);
     // Below the shine, in the middle of each face.
-    const SDL_Color green = px.At(280, 170), red = px.At(780, 170);
+    const SDL_Color green = px.At(280, 170), red = px.At(780, 170), blue = px.At(1280, 170);
     EXPECT_GT(green.g, green.r + 60);
+    EXPECT_GT(green.g, green.b + 40);
     EXPECT_GT(red.r, red.g + 80) << "red reads " << int(red.r) << "," << int(red.g) << "," << int(red.b);
     EXPECT_GT(red.r, red.b + 80);
+    EXPECT_GT(blue.b, blue.g + 40) << "blue reads " << int(blue.r) << "," << int(blue.g) << "," << int(blue.b);
+    EXPECT_GT(blue.b, blue.r + 80);
 }
 
 TEST(LookTest, TheEnglishFlagShowsNothingPastItsEdges) {
