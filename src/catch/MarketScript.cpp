@@ -40,7 +40,15 @@ void MarketScript::OnEnable() {
     SetWindow();
 }
 
-void MarketScript::OnDisable() { StopAllRoutines(); }
+void MarketScript::OnDisable() {
+    StopAllRoutines();
+    if (coverRaised_) Cover(false);
+}
+
+void MarketScript::Cover(bool show) {
+    coverRaised_ = show;
+    SCRMenuLogic.LoadingCover(show);
+}
 
 void MarketScript::SetActiveButtonsMarketMenu() {
     for (int i = 0; i < 2; ++i) {
@@ -62,10 +70,10 @@ void MarketScript::SetWindow() {
     const CatchTypeEnums kind = Kind();
     if (!StaticInstance::ChekCatchAvailableItems(kind)) {
         ShowNotItemsMessage();
-        SCRMenuLogic.LoadingCover(false);
+        Cover(false);
         return;
     }
-    SCRMenuLogic.LoadingCover(true);
+    Cover(true);
     if (OBJNotItemsPanel) OBJNotItemsPanel->SetActive(false);
     if (OBJGeneralWindowPanel) OBJGeneralWindowPanel->SetActive(true);
     if (SCRScrollBox) {
@@ -109,7 +117,7 @@ Routine MarketScript::EntryRoutine() {
                 OBJHeaderText->SetText(HeaderText + " (" + StaticInstance::GetWeightInKG(TotalweightItemsInStorage) +
                                        " / " + MaxWeightStorage + ")");
             if (OBJSellAllCostValue) OBJSellAllCostValue->SetText(std::to_string(SellAllCostValue()));
-            SCRMenuLogic.LoadingCover(false);
+            Cover(false);
             co_return;
         }
     }
@@ -167,7 +175,7 @@ void MarketScript::SellAllItems() {
         SCRScrollBox->ClearScrolBox();
         SCRScrollBox->SetDefScrollPosition();
     }
-    SCRMenuLogic.LoadingCover(false);
+    Cover(false);
     ShowNotItemsMessage();
 }
 

@@ -65,6 +65,9 @@ private:
     std::string StorageName() const;
     void SetSum(std::int64_t v);
     Routine EntryRoutine();
+    // The menu's loading cover, remembered so that hiding the market lowers a cover it raised.
+    void Cover(bool show);
+    bool coverRaised_ = false;
     int sum_ = kMask;
     int serial_ = 0;
 };

@@ -25,6 +25,15 @@ Node& SharedShadeWindow(Node& parent, const std::string& name, Vec2 size, const 
     panel.parent()->SetActive(false);
     return panel;
 }
+
+// Opens a link; where the device cannot, the player sees the address in a notice instead of
+// nothing at all.
+void OpenLinkOrTell(const std::string& url) {
+    if (Platform::GetDevice().OpenLink(url)) return;
+    if (StaticInstance::SCRNoticeCreate)
+        StaticInstance::SCRNoticeCreate->CreateNotice("ui/broken", Color::White(),
+                                                      StaticInstance::GetlocalisedString(291) + "\n" + url, false, true);
+}
 }  // namespace
 
 // ---- rating request -------------------------------------------------------------------------
@@ -55,7 +64,7 @@ void RateGamePanel::LaterRateButton() {
 
 void RateGamePanel::GoRateButton() {
     Platform::GetPreferences().SetInt(kRateKey, NeverAgain);
-    Platform::GetDevice().OpenLink(GameSettings::GetText("StoreLink"));
+    OpenLinkOrTell(GameSettings::GetText("StoreLink"));
     node().SetActive(false);
 }
 
@@ -116,12 +125,12 @@ void SocialWindow::OnEnable() {
     if (TXTHeader) TXTHeader->SetText(StaticInstance::GetlocalisedString(137));
 }
 
-void SocialWindow::PressButtonVK() { Platform::GetDevice().OpenLink(Link("VK")); }
-void SocialWindow::PressButtonInsta() { Platform::GetDevice().OpenLink(Link("Instagram")); }
-void SocialWindow::PressButtonFacebook() { Platform::GetDevice().OpenLink(Link("Facebook")); }
+void SocialWindow::PressButtonVK() { OpenLinkOrTell(Link("VK")); }
+void SocialWindow::PressButtonInsta() { OpenLinkOrTell(Link("Instagram")); }
+void SocialWindow::PressButtonFacebook() { OpenLinkOrTell(Link("Facebook")); }
 void SocialWindow::PressButtonDiscord() {
     // Two invitations: the Russian-speaking server for language 0, the other for the rest.
-    Platform::GetDevice().OpenLink(Link(StaticInstance::IndexCurentLanguage == 0 ? "DiscordRu" : "Discord"));
+    OpenLinkOrTell(Link(StaticInstance::IndexCurentLanguage == 0 ? "DiscordRu" : "Discord"));
 }
 
 SocialWindow& SocialWindow::Build(Node& parent) {

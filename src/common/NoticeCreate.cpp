@@ -5,7 +5,6 @@
 #include "common/SoundPlayers.h"
 #include "engine/core/App.h"
 #include "common/UiKit.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -29,7 +28,12 @@ void Notice::SetNotice(const std::string& sprite, Color tint, const std::string&
 
 void Notice::CloseNotice() {
     if (SoundUILogic) SoundUILogic->PlaySound();
+    Go();
+}
+
+void Notice::Go() {
     node().Destroy();
+    if (Stack) Stack->Relayout();
 }
 
 void Notice::Start() { StartRoutine(LifeRoutine()); }
@@ -42,7 +46,7 @@ Routine Notice::LifeRoutine() {
         co_await NextFrame();
         t += app() ? app()->time().deltaTime : 1.0f / 60.0f;
     }
-    node().Destroy();
+    Go();
 }
 
 void NoticeCreate::Awake() {
@@ -78,9 +82,7 @@ void NoticeCreate::CreateNotice(const std::string& sprite, Color tint, const std
     slot.size = kNoticeSize;
     auto& bg = slot.AddBehaviour<Image>();
     bg.cornerRadius = 22;
-    bg.raycastTarget = true;
     auto& notice = slot.AddBehaviour<Notice>();
-    auto& press = slot.AddBehaviour<Button>();
     auto& icon = ui::Picture(slot, "NoticeImage", {16, 12}, {72, 72}, sprite);
     auto& label = ui::Label(slot, "NoticeText", {104, 8}, {kNoticeSize.x - 120, kNoticeSize.y - 16}, text,
                             ui::size::Small, ui::color::Ink);
@@ -89,8 +91,8 @@ void NoticeCreate::CreateNotice(const std::string& sprite, Color tint, const std
     notice.NoticeText = &label;
     notice.BGImage = &bg;
     notice.SoundUILogic = SoundUILogic;
+    notice.Stack = this;
     notice.SetNotice(sprite, tint, text, positive ? PositiveColorNotice : NegativeColorNotice);
-    notice.Keep(press.onClick.Connect([&notice] { notice.CloseNotice(); }));
 
     // Keep the four newest: the oldest sit first in the container.
     int live = VisibleCount();
@@ -104,6 +106,7 @@ void NoticeCreate::CreateNotice(const std::string& sprite, Color tint, const std
 }
 
 void NoticeCreate::Relayout() {
+    if (!SlotPanelTransform) return;
     float y = 0;
     for (auto& c : SlotPanelTransform->children()) {
         if (c->IsDestroyed()) continue;

@@ -1,6 +1,7 @@
 #pragma once
 // The stack of short notices of a scene (coins, VIP end, rewards): at most four visible, the
-// oldest on top; each fades out 4 seconds after it came, or goes at once when tapped.
+// oldest on top; each fades out 4 seconds after it came and the rest close up. Notices take no
+// presses: the controls under them (a close button, the market's count) stay usable.
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace quillmere {
 
 class Image;
+class NoticeCreate;
 class Text;
 class UISoundsPlay;
 
@@ -23,6 +25,7 @@ public:
     Text* NoticeText = nullptr;
     Image* BGImage = nullptr;
     UISoundsPlay* SoundUILogic = nullptr;
+    NoticeCreate* Stack = nullptr;  // laid out again when this notice goes
 
     void SetNotice(const std::string& sprite, Color tint, const std::string& text, Color background);
     void CloseNotice();
@@ -32,6 +35,7 @@ protected:
 
 private:
     Routine LifeRoutine();
+    void Go();
 };
 
 class NoticeCreate : public Behaviour, public NoticeCreator {
@@ -45,6 +49,8 @@ public:
     void CreateNotice(const std::string& sprite, Color tint, const std::string& text, bool positive,
                       bool forced) override;
     int VisibleCount() const;
+    // Places the live notices one under the other, oldest first, without gaps.
+    void Relayout();
 
 protected:
     void Awake() override;
@@ -52,7 +58,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Relayout();
     int serial_ = 0;
 };
 

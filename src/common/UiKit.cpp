@@ -35,14 +35,13 @@ Button& MakeButton(Node& parent, const std::string& name, Vec2 at, Vec2 sz, cons
     Node& n = parent.CreateChild(name);
     n.Place(layout::TopLeft, {0, 0}, at, sz);
     auto& button = n.AddBehaviour<Button>();
-    Color tint = Color::White();
-    if (style == ButtonStyle::Blue) tint = {170, 225, 255, 255};
-    if (style == ButtonStyle::Red) tint = {255, 170, 160, 255};
     if (style == ButtonStyle::Plain) {
         auto& p = n.AddBehaviour<Panel>(color::WindowDark, 18, color::Frame, 2);
         p.raycastTarget = false;
     } else {
-        n.AddBehaviour<Image>("ui/button", tint);
+        // A tint only darkens the green picture, so each colour has a picture of its own.
+        const char* sprite = style == ButtonStyle::Red ? "ui/button_red" : style == ButtonStyle::Blue ? "ui/button_blue" : "ui/button";
+        n.AddBehaviour<Image>(sprite);
     }
     Node& label = n.CreateChild("Label");
     label.Fill(8);

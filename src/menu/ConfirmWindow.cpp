@@ -340,9 +340,10 @@ ConfirmWindow& ConfirmWindow::Build(Node& parent, TripLinks links) {
     w.OBJNOTEPanel = &NOTEPanel::Build(panel, "OBJNOTEPanel", {60, 482}, {980, 64});
     w.OBJNOTEPanel->node().SetActive(false);
 
-    auto& yes = ui::MakeButton(panel, "PressButtonYes", {150, 570}, {360, 96}, "", ui::ButtonStyle::Green);
+    // No on the left, yes on the right, as in every question of the game.
+    auto& yes = ui::MakeButton(panel, "PressButtonYes", {590, 570}, {360, 96}, "", ui::ButtonStyle::Green);
     w.YesText = ui::ButtonLabel(yes.node());
-    auto& no = ui::MakeButton(panel, "PressButtonNo", {590, 570}, {360, 96}, "", ui::ButtonStyle::Red);
+    auto& no = ui::MakeButton(panel, "PressButtonNo", {150, 570}, {360, 96}, "", ui::ButtonStyle::Red);
     w.NoText = ui::ButtonLabel(no.node());
     ConfirmWindow* self = &w;
     w.Keep(yes.onClick.Connect([self] { self->PressButtonYes(); }));

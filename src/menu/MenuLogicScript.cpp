@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "menu/ConfirmWindow.h"
 #include "state/DefaultAndSetGame.h"
 #include "common/InstanceScript.h"
 #include "state/StaticInstance.h"
@@ -134,6 +135,7 @@ bool MenuLogicScript::WheelOfferDue(bool hasDate, int dateWOF, int today, int ca
 }
 
 void MenuLogicScript::AddWheelOfFate() {
+    if (!WheelOfFateBuilt) return;
     auto& prefs = Platform::GetPreferences();
     if (WheelOfferDue(prefs.HasKey("DateWOF"), prefs.GetInt("DateWOF"), InstanceScript::Today(),
                       StaticInstance::ValueCatchInSession(), StaticInstance::GETSETShowWOFInSession()))
@@ -154,6 +156,8 @@ void MenuLogicScript::Back() {
     // Nothing to go back to while the start-up panel covers the menu.
     if (app()->scenes().FindActive("LSP")) return;
     auto open = [](Node* n) { return n && n->activeInHierarchy(); };
+    // The question window sits over every other window: it answers "no" first.
+    if (SCRConfirmWindow && SCRConfirmWindow->Shown()) return SCRConfirmWindow->PressButtonNo();
     if (open(CreditsPanel)) return ShowCloseCredits();
     if (open(SocialPanel)) return SHowCloseSocialWindow();
     if (open(DetailsPanel)) return ShowCloseDetailsWindow();

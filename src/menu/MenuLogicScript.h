@@ -11,6 +11,7 @@
 namespace quillmere {
 
 class Button;
+class ConfirmWindow;
 class PlayerInfoTopPanel;
 class Text;
 
@@ -38,6 +39,11 @@ public:
     Node* OBJLocationInfoPanel = nullptr;
     Node* OBJWindowCloudSave = nullptr;
     Node* OBJWOFWindow = nullptr;
+    // The daily wheel offer is switched off until the wheel window is built: an empty window
+    // would spend the day's wheel and leave the player under the dark background. The wheel
+    // switches it on here.
+    bool WheelOfFateBuilt = false;
+    ConfirmWindow* SCRConfirmWindow = nullptr;  // the shared question window, over every screen
     Node* OBJLoadingItemsPanel = nullptr;
     float LoadLevelDelay = 1.0f;
 

@@ -48,7 +48,9 @@ ConfirmWindow& TripMenu::Confirm(Node& anyNode, MenuLogicScript& menu) {
     Node& top = Top(anyNode);
     if (Node* n = top.FindChild("ConfirmWindow"))
         if (auto* w = n->Get<ConfirmWindow>()) return *w;
-    return ConfirmWindow::Build(top, LinksFor(menu));
+    auto& w = ConfirmWindow::Build(top, LinksFor(menu));
+    menu.SCRConfirmWindow = &w;
+    return w;
 }
 
 LocationInfoScript& TripMenu::LocationInfo(Node& anyNode, MenuLogicScript& menu) {

@@ -106,7 +106,10 @@ void MenuScene::Build(Scene& scene) {
     nav.Place(layout::TopLeft, {0, 0}, {0, kNavY}, {1920, kNavH});
     for (int i = 0; i < SubMenuCount; ++i) NavButton(nav, menu, i);
 
-    Node& loadingItems = ui::Box(root, "OBJLoadingItemsPanel", kContentAt, kContentSize, {10, 20, 32, 235}, 28).node();
+    // The cover takes the presses that land on it: nothing under it is pressed while a list builds.
+    auto& loadingCover = ui::Box(root, "OBJLoadingItemsPanel", kContentAt, kContentSize, {10, 20, 32, 235}, 28);
+    loadingCover.raycastTarget = true;
+    Node& loadingItems = loadingCover.node();
     ui::Label(loadingItems, "LoadingItemsText", {0, 0}, kContentSize, "...", ui::size::Title, ui::color::Muted, HAlign::Center)
         .node()
         .AddBehaviour<LocalisedText>(15);

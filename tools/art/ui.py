@@ -177,12 +177,48 @@ def flag_ru(p):
     p.s.rect(24, 52, 208, 156, 10, "none", OUTLINE, 6)
 
 
+def clip_to_box(points, x0, y0, x1, y1):
+    """The part of a convex polygon inside the box (edge by edge, Sutherland-Hodgman)."""
+    edges = ((lambda q: q[0] >= x0, lambda a, b: (x0, a[1] + (b[1] - a[1]) * (x0 - a[0]) / (b[0] - a[0]))),
+             (lambda q: q[0] <= x1, lambda a, b: (x1, a[1] + (b[1] - a[1]) * (x1 - a[0]) / (b[0] - a[0]))),
+             (lambda q: q[1] >= y0, lambda a, b: (a[0] + (b[0] - a[0]) * (y0 - a[1]) / (b[1] - a[1]), y0)),
+             (lambda q: q[1] <= y1, lambda a, b: (a[0] + (b[0] - a[0]) * (y1 - a[1]) / (b[1] - a[1]), y1)))
+    for inside, cross in edges:
+        out = []
+        for i, cur in enumerate(points):
+            prev = points[i - 1]
+            if inside(cur):
+                if not inside(prev):
+                    out.append(cross(prev, cur))
+                out.append(cur)
+            elif inside(prev):
+                out.append(cross(prev, cur))
+        points = out
+    return points
+
+
+def band(ax, ay, bx, by, width, box):
+    """A straight band of the given width from a to b, cut off at the box (no round ends)."""
+    dx, dy = bx - ax, by - ay
+    k = width / 2 / math.hypot(dx, dy)
+    nx, ny = -dy * k, dx * k
+    ex, ey = dx * 0.2, dy * 0.2  # run past both ends; the box cuts them square
+    quad = [(ax - ex + nx, ay - ey + ny), (bx + ex + nx, by + ey + ny),
+            (bx + ex - nx, by + ey - ny), (ax - ex - nx, ay - ey - ny)]
+    return [(round(x, 2), round(y, 2)) for x, y in clip_to_box(quad, *box)]
+
+
 def flag_en(p):
+    # The crosses are filled bands cut at the flag's edge, so nothing shows past it.
+    box = (24, 52, 232, 208)
     p.s.rect(24, 52, 208, 156, 0, "#1f3c8c")
-    p.s.path("M24,52 L232,208 M232,52 L24,208", None, "#ffffff", 30)
-    p.s.path("M24,52 L232,208 M232,52 L24,208", None, "#d5282d", 10)
-    p.s.path("M128,52 L128,208 M24,130 L232,130", None, "#ffffff", 44)
-    p.s.path("M128,52 L128,208 M24,130 L232,130", None, "#d5282d", 24)
+    diagonals = ((24, 52, 232, 208), (232, 52, 24, 208))
+    straight = ((128, 52, 128, 208), (24, 130, 232, 130))
+    for lines, wide, narrow in ((diagonals, 30, 10), (straight, 44, 24)):
+        for ax, ay, bx, by in lines:
+            p.s.poly(band(ax, ay, bx, by, wide, box), "#ffffff")
+        for ax, ay, bx, by in lines:
+            p.s.poly(band(ax, ay, bx, by, narrow, box), "#d5282d")
     p.s.rect(24, 52, 208, 156, 10, "none", OUTLINE, 6)
 
 
@@ -389,7 +425,8 @@ ICONS = {"weather_sunny": weather_sunny, "weather_moon": weather_moon, "weather_
 def frames():
     """(name, width, height, painter)"""
     out = []
-    for name, base in (("button", "#3ac06a"), ("button_pressed", "#2a9a50")):
+    for name, base in (("button", "#3ac06a"), ("button_pressed", "#2a9a50"), ("button_red", "#e0483f"),
+                       ("button_blue", "#3a96e0")):
         out.append((name, 384, 128, lambda p, b=base: button(p, 384, 128, b)))
     out.append(("panel", 512, 384, lambda p: panel(p, 512, 384, "#f4ead2", "#c8a86a")))
     out.append(("panel_dark", 512, 384, lambda p: panel(p, 512, 384, "#2e3a4a", "#5a7090")))

@@ -15,7 +15,11 @@ namespace quillmere {
 
 Device::Device() : opener_(&Device::OpenWithXdgOpen) {}
 
-void Device::Vibrate() { Log::Line("Vibrate"); }
+void Device::Vibrate() {
+    if (vibrationLogged_) return;
+    vibrationLogged_ = true;
+    Log::Line("Vibrate");
+}
 
 bool Device::IsOpenableLink(std::string_view url) {
     auto startsWith = [&](std::string_view prefix) {

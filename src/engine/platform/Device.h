@@ -16,7 +16,8 @@ public:
     Device();
     virtual ~Device() = default;
 
-    // Desktops cannot vibrate: one log line instead.
+    // Desktops cannot vibrate: one log line instead, the first time only (a fight vibrates
+    // many times).
     virtual void Vibrate();
 
     void SetKeepScreenAwake(bool awake) { keepAwake_ = awake; }
@@ -44,6 +45,7 @@ private:
     std::optional<bool> reachable_;
     bool keepAwake_ = false;
     bool quitRequested_ = false;
+    bool vibrationLogged_ = false;
 };
 
 }  // namespace quillmere

@@ -114,5 +114,7 @@ TEST(Device, FlagsAndReachabilityOverride) {
 
     LogCapture log;
     device.Vibrate();
-    EXPECT_EQ(log.lines, std::vector<std::string>{"Vibrate"});
+    device.Vibrate();
+    device.Vibrate();
+    EXPECT_EQ(log.lines, std::vector<std::string>{"Vibrate"}) << "one line for the session, not one per vibration";
 }

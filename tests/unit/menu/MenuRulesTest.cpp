@@ -49,7 +49,9 @@ TEST_F(MenuRules, TitlesFollowTheTableWithItsPagesAndFallbacks) {
         {0, 2, T(3) + " - " + T(251)},
         {1, 8, T(4) + " - " + T(46)},   // coin exchange
         {2, 5, T(5) + " - " + T(43)},   // the store's reels
-        {2, 9, T(5) + " - " + T(52)},   // backpack upgrade
+        {2, 9, T(5) + " - " + T(51)},   // the store's page value 9 is the cage upgrade
+        {2, 10, T(5) + " - " + T(52)},  // and 10 the backpack upgrade
+        {2, 8, T(5) + " - "},           // 8 is no store page
         {3, 2, T(6) + " - " + T(230)},
         {4, 2, T(7) + " - " + T(232)},
         {5, 1, T(100) + " - " + T(37)},
@@ -57,7 +59,7 @@ TEST_F(MenuRules, TitlesFollowTheTableWithItsPagesAndFallbacks) {
         {7, 0, T(10)},
         {8, 3, T(11) + " - " + T(257)},
         {9, 0, T(242)},
-        {2, 10, T(5) + " - "},          // a page outside its row
+        {2, 11, T(5) + " - "},          // a page outside its row
         {3, -1, T(6) + " - "},
         {10, 0, ""},                    // a screen outside 0..9
         {-1, 0, ""},

@@ -1,0 +1,181 @@
+// What lies over the menu's screens and who gets a press: the loading cover, the notices, the
+// question windows under Esc, the daily wheel offer and links that cannot be opened.
+#include "MenuFixture.h"
+
+#include "catalog/EnumNames.h"
+#include "catalog/StaticCatalog.h"
+#include "common/NoticeCreate.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "menu/MenuLogicScript.h"
+
+namespace quillmere::testing {
+
+class MenuOverlaysTest : public MenuFixture {
+protected:
+    MenuLogicScript& Menu() { return *app_->scenes().Find("MenuLogicScript")->Get<MenuLogicScript>(); }
+    void Esc() {
+        InputEvent e;
+        e.type = InputEvent::Type::KeyDown;
+        e.key = Key::Escape;
+        app_->QueueEvent(e);
+        Frames(1);
+    }
+    // A real pointer press and release on the middle of the node: whatever lies on top gets it.
+    void Tap(const std::string& name) {
+        Node* n = Active(name);
+        ASSERT_NE(n, nullptr) << name << " is not on screen";
+        InputEvent e;
+        e.canvas = App::CanvasRectOf(*n).Center();
+        e.type = InputEvent::Type::PointerDown;
+        app_->QueueEvent(e);
+        e.type = InputEvent::Type::PointerUp;
+        app_->QueueEvent(e);
+        Frames(1);
+    }
+    static void FillCage(int n) {
+        const std::string fish(EnumName(StaticCatalog::GameCatalog->Fishes.front().FishEnum));
+        for (int i = 0; i < n; ++i) StaticInstance::AddCatchItem(CatchTypeEnums::Fish, fish, 1000 + i, 10);
+    }
+    void ReturnFromFishing() {
+        app_->scenes().Register("Level01", [](Scene&) {});
+        app_->scenes().Load("Level01");
+        Frames(2);
+        app_->scenes().Load("Menu");
+        Frames(2);
+    }
+    std::vector<std::string> Notices() {
+        std::vector<std::string> shown;
+        for (auto& c : app_->scenes().Find("SlotPanelTransform")->children())
+            if (!c->IsDestroyed()) shown.push_back(c->Get<Notice>()->NoticeText->text);
+        return shown;
+    }
+};
+
+TEST_F(MenuOverlaysTest, AReturnWithFishInTheCageLeavesNoLoadingCoverOverTheLocations) {
+    StartToMenu();
+    FillCage(5);
+    ReturnFromFishing();
+    EXPECT_TRUE(IsActive("SubMenuPanel_0"));
+    EXPECT_FALSE(IsActive("OBJLoadingItemsPanel")) << "the hidden market left its cover up";
+    // The market still covers its own list while it builds it, and lowers the cover when done.
+    Press("ActiveSubMenu_5");
+    EXPECT_TRUE(IsActive("OBJLoadingItemsPanel"));
+    Play(1);
+    EXPECT_FALSE(IsActive("OBJLoadingItemsPanel"));
+}
+
+TEST_F(MenuOverlaysTest, LeavingTheMarketWhileItsListBuildsLowersTheCover) {
+    StartToMenu();
+    FillCage(30);
+    Press("ActiveSubMenu_5");
+    ASSERT_TRUE(IsActive("OBJLoadingItemsPanel"));
+    Press("ActiveSubMenu_6");
+    EXPECT_FALSE(IsActive("OBJLoadingItemsPanel"));
+    Play(2);
+    EXPECT_FALSE(IsActive("OBJLoadingItemsPanel"));
+}
+
+TEST_F(MenuOverlaysTest, TheLoadingCoverTakesThePressesMeantForTheMarketBelowIt) {
+    StartToMenu();
+    FillCage(30);
+    const int silver = StaticInstance::Gsc();
+    Press("ActiveSubMenu_5");
+    ASSERT_TRUE(IsActive("OBJLoadingItemsPanel"));
+    Tap("SellAllItems");
+    EXPECT_EQ(StaticInstance::FishInCage.size(), 30u) << "sold while the list was still being built";
+    EXPECT_EQ(StaticInstance::Gsc(), silver);
+    Play(2);
+    ASSERT_FALSE(IsActive("OBJLoadingItemsPanel"));
+    Tap("SellAllItems");
+    EXPECT_TRUE(StaticInstance::FishInCage.empty());
+    EXPECT_EQ(StaticInstance::Gsc(), silver + 300);
+}
+
+TEST_F(MenuOverlaysTest, TwentyCatchesOfferNoWheelWhileTheWheelIsNotBuilt) {
+    StartToMenu();
+    StaticInstance::ValueCatchInSession(25);
+    ReturnFromFishing();
+    EXPECT_FALSE(IsActive("OBJWOFWindow"));
+    EXPECT_FALSE(IsActive("BGMenuWindows")) << "nothing to close, yet every press is swallowed";
+    EXPECT_FALSE(prefs_->HasKey("DateWOF")) << "the day's wheel was spent on nothing";
+    EXPECT_FALSE(StaticInstance::GETSETShowWOFInSession());
+    // The rule itself still stands for when the wheel is there.
+    Menu().WheelOfFateBuilt = true;
+    Menu().AddWheelOfFate();
+    EXPECT_TRUE(IsActive("OBJWOFWindow"));
+    EXPECT_TRUE(prefs_->HasKey("DateWOF"));
+}
+
+TEST_F(MenuOverlaysTest, NoticesCloseUpWhenOneExpiresAndLetPressesThrough) {
+    StartToMenu();
+    auto* notices = StaticInstance::SCRNoticeCreate;
+    ASSERT_NE(notices, nullptr);
+    notices->CreateNotice("ui/coin_silver", Color::White(), "first", true, true);
+    Play(2);
+    notices->CreateNotice("ui/coin_silver", Color::White(), "second", true, true);
+    notices->CreateNotice("ui/coin_silver", Color::White(), "third", true, true);
+    Frames(1);
+    // The stack lies over the screen's close button; a press there still reaches it.
+    Tap("OpenCloseExitMenu");
+    EXPECT_TRUE(IsActive("ExitPanel"));
+    Esc();
+    Play(2.2f);
+    ASSERT_EQ(Notices(), (std::vector<std::string>{"second", "third"}));
+    Node* stack = app_->scenes().Find("SlotPanelTransform");
+    std::vector<float> tops;
+    for (auto& c : stack->children())
+        if (!c->IsDestroyed()) tops.push_back(App::CanvasRectOf(*c).y);
+    ASSERT_EQ(tops.size(), 2u);
+    EXPECT_FLOAT_EQ(tops[0], App::CanvasRectOf(*stack).y) << "a gap where the first notice was";
+    EXPECT_LT(tops[0], tops[1]);
+}
+
+TEST_F(MenuOverlaysTest, EscClosesTheQuestionWindowBeforeAnythingElse) {
+    StartToMenu();
+    Press("ActiveSubMenu_2");
+    Press("OpenBuyConfirmWindow");
+    ASSERT_TRUE(IsActive("ConfirmWindow"));
+    ASSERT_TRUE(IsActive("BGMenuWindows"));
+    Esc();
+    EXPECT_FALSE(IsActive("ConfirmWindow"));
+    EXPECT_FALSE(IsActive("ExitPanel")) << "Esc asked to quit under the open question";
+    EXPECT_FALSE(IsActive("BGMenuWindows"));
+    Esc();
+    EXPECT_TRUE(IsActive("ExitPanel"));
+}
+
+TEST_F(MenuOverlaysTest, EveryQuestionOfTheMenuHasNoOnTheLeftAndYesOnTheRight) {
+    StartToMenu();
+    struct Case {
+        const char *open, *no, *yes;
+    };
+    const Case cases[] = {
+        {"OpenBuyConfirmWindow", "PressButtonNo", "PressButtonYes"},
+        {"OpenCloseExitMenu", "ExitPanel/ExitPanelPanel/OpenCloseExitMenu", "ExitGame"},
+    };
+    Press("ActiveSubMenu_2");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.open);
+        Press(c.open);
+        ASSERT_NE(Active(c.no), nullptr);
+        ASSERT_NE(Active(c.yes), nullptr);
+        EXPECT_LT(App::CanvasRectOf(*Active(c.no)).x, App::CanvasRectOf(*Active(c.yes)).x);
+        Esc();
+    }
+}
+
+TEST_F(MenuOverlaysTest, ALinkThatCannotBeOpenedShowsItsAddressInANotice) {
+    StartToMenu();
+    auto device = std::make_shared<Device>();
+    device->SetLinkOpener([](const std::string&) { return false; });
+    Platform::SetDevice(device);
+    Press("ActiveSubMenu_8");
+    Press("SHowCloseSocialWindow");
+    Press("PressButtonVK");
+    const std::string link = GameSettings::GetText("CommunityLink");
+    ASSERT_EQ(Notices().size(), 1u);
+    EXPECT_EQ(Notices()[0], StaticInstance::GetlocalisedString(291) + "\n" + link);
+}
+
+}  // namespace quillmere::testing
