@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/EffectPresets.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/App.h"
 #include "engine/input/Input.h"
@@ -103,11 +104,7 @@ void ShowcaseScene::Build(Scene& scene) {
     Node& sparkNode = panel.CreateChild("ShowcaseSparks");
     sparkNode.position = {left + 190, 290};
     self.sparks_ = &sparkNode.AddBehaviour<ParticleEmitter>();
-    self.sparks_->startColor = kAccent;
-    self.sparks_->endColor = Color{255, 120, 60, 0};
-    self.sparks_->speed = 420;
-    self.sparks_->gravity = 600;
-    self.sparks_->lifetime = 0.8f;
+    ApplyEffect(*self.sparks_, Effect::ShowcaseSparks);
     self.Keep(press.onClick.Connect([&self] {
         self.presses_++;
         self.counter_->SetText("Presses: " + std::to_string(self.presses_));
@@ -206,12 +203,7 @@ void ShowcaseScene::Build(Scene& scene) {
     Node& rippleNode = panel.CreateChild("ShowcaseRipples");
     rippleNode.position = {mid + 180, 560};
     self.ripples_ = &rippleNode.AddBehaviour<ParticleEmitter>();
-    self.ripples_->mode = ParticleEmitter::Mode::Ring;
-    self.ripples_->startColor = {180, 235, 250, 200};
-    self.ripples_->endColor = {180, 235, 250, 0};
-    self.ripples_->speed = 90;
-    self.ripples_->lifetime = 1.4f;
-    self.ripples_->burstCount = 36;
+    ApplyEffect(*self.ripples_, Effect::ShowcaseRipples);
 
     Node& star = panel.CreateChild("ShowcaseStar");
     star.Place(layout::TopLeft, {0, 0}, {mid, 640}, {110, 110});
