@@ -96,7 +96,14 @@ void ShowcaseScene::Build(Scene& scene) {
     line.width = 3;
     line.color = kFrame.WithAlpha(160);
 
-    // Left column: controls.
+    BuildControls(self, panel);
+    BuildPictures(self, panel);
+    BuildList(panel);
+    BuildWindow(self, root);
+}
+
+// Left column: controls.
+void ShowcaseScene::BuildControls(ShowcaseScene& self, Node& panel) {
     const float left = 80;
     auto& press = AddButton(panel, "ShowcaseButton", {left, 240}, {380, 100}, "Press me · Нажми");
     self.counter_ = &AddText(panel, "ShowcaseCounter", {left + 410, 240}, {300, 100}, "Presses: 0", 38, kAccent);
@@ -167,8 +174,10 @@ void ShowcaseScene::Build(Scene& scene) {
 
     AddButton(panel, "OpenShowcaseWindow", {left, 760}, {380, 100}, "Open window · Окно", {170, 225, 255, 255});
     self.Keep(panel.FindChild("OpenShowcaseWindow")->Get<Button>()->onClick.Connect([&self] { self.OpenWindow(); }));
+}
 
-    // Middle column: pictures, an animation, a routine and fills.
+// Middle column: pictures, an animation, a routine and fills.
+void ShowcaseScene::BuildPictures(ShowcaseScene& self, Node& panel) {
     const float mid = 760;
     Node& blink = panel.CreateChild("ShowcaseBlink");
     blink.Place(layout::TopLeft, {0, 0}, {mid, 240}, {320, 50});
@@ -219,8 +228,10 @@ void ShowcaseScene::Build(Scene& scene) {
     auto& barImg = barFill.AddBehaviour<Image>("ui/bar_fill");
     barImg.fill = FillMethod::Horizontal;
     barImg.fillAmount = 0.62f;
+}
 
-    // Right column: a list of 30 entries.
+// Right column: a list of 30 entries.
+void ShowcaseScene::BuildList(Node& panel) {
     const float right = 1180;
     Node& listFrame = panel.CreateChild("ShowcaseListFrame");
     listFrame.Place(layout::TopLeft, {0, 0}, {right, 240}, {420, 620});
@@ -242,8 +253,10 @@ void ShowcaseScene::Build(Scene& scene) {
                 HAlign::Right);
     }
     box.Relayout();
+}
 
-    // The small window over a darkened background; closed at first.
+// The small window over a darkened background; closed at first.
+void ShowcaseScene::BuildWindow(ShowcaseScene& self, Node& root) {
     Node& window = root.CreateChild("ShowcaseWindow");
     window.Fill();
     auto& shade = window.AddBehaviour<Image>();
