@@ -239,6 +239,7 @@ void Level01Scene::Build(Scene& scene) {
     loading.OBJNGUIDecoration = [](Node& parent) { return &BuildNGDecoration(parent); };
     BindControls(hud, windows, play, logic);
     OnClick(*loadingView.continueButton, [&loading] { loading.PressButtonContinue(); });
+    // The rod comes out with the first cast.
     world.rod->SetActive(false);
 }
 

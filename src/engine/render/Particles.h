@@ -26,6 +26,8 @@ struct ParticleSettings {
     float spin = 0;                // degrees per second (leaves)
     float sway = 0;                // sideways drift amplitude (falling)
     std::uint32_t seed = 1;        // particles look the same in every run with the same seed
+
+    bool operator==(const ParticleSettings&) const = default;
 };
 
 class ParticleEmitter : public Behaviour, public ParticleSettings {
