@@ -21,11 +21,11 @@ class Animator;
 class ParticleEmitter;
 class GamePlay;
 
-class FloatWobblerScript : public Behaviour {
-public:
+// What the rig is given of its scene: its pictures and effects, the animator, the state machine,
+// the sound and camera-shake players and the fight's fatigue displays. The views fill it and
+// `FloatWobblerScript::Bind` takes it in one go.
+struct FloatWobblerNodes {
     Node* StartPosition = nullptr;
-    Node* FinishPosition = nullptr;
-    Node* PullOutPosition = nullptr;
     Node* OBJCastSprite = nullptr;
     Node* OBJFloatRenderer = nullptr;
     Node* OBJFloatGameSprite = nullptr;
@@ -34,12 +34,23 @@ public:
     Node* OBJGlow = nullptr;
     Node* OBJGlowReflection = nullptr;
     Animator* ANMFloatAnimator = nullptr;
-    std::string ACWaterSplash = "sounds/float_plop";
     ParticleEmitter *WaterSplesh = nullptr, *WaterSpleshAction = nullptr, *WaterRingsCast = nullptr,
                     *WaterRingsMove = nullptr, *WaterRingsBite = nullptr;
     GamePlay* SCRGamePlay = nullptr;
     std::function<void(const std::string&)> SCRSoundFX;  // one-shot sound player
     std::function<void()> SCRCameraShake;
+    Node* OBJFishPowerPanel = nullptr;
+    Image* IMGFishPowerBar = nullptr;
+    Slider* SLDActionProgress = nullptr;
+};
+
+class FloatWobblerScript : public Behaviour, public FloatWobblerNodes {
+public:
+    void Bind(const FloatWobblerNodes& n) { static_cast<FloatWobblerNodes&>(*this) = n; }
+
+    Node* FinishPosition = nullptr;
+    Node* PullOutPosition = nullptr;
+    std::string ACWaterSplash = "sounds/float_plop";
 
     float MinDeltaY = -2.4f, MaxDeltaY = -0.3f;
     int MinDistance = 300, MaxDistance = 1500;
@@ -69,9 +80,6 @@ public:
     bool PressReel = false;
     Vec2 StartActionPosition{0, 0};
     float StartDistanceToTarget = 1;
-    Node* OBJFishPowerPanel = nullptr;
-    Image* IMGFishPowerBar = nullptr;
-    Slider* SLDActionProgress = nullptr;
     bool ShowFishFatigueScale() const;
 
     void SetObject(FishingGameType GameType, Node* finishtransform, Node* pullouttransform,

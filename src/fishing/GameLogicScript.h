@@ -23,16 +23,12 @@ class InstanceScript;
 class GameGiftScript;
 struct Camera;
 
-class GameLogicScript : public Behaviour, public BoosterTimers {
-public:
+// What the controller is given of its scene: the state machine and the HUD beside it, the
+// windows with their backgrounds, the rod, the gift's template. The views fill it and
+// `GameLogicScript::Bind` takes it in one go.
+struct GameLogicNodes {
     GamePlay* SCRGamePlay = nullptr;
     MainGameUI* SCRMainGameUI = nullptr;
-    static constexpr int MaxAdditionTime = 3600;
-    InstanceScript* SCRInstance = nullptr;  // the game clock this controller was given to
-    FishingGameType TypeFishing = FishingGameType::Float;
-    std::array<std::string, 3> IDAdditions{"None", "None", "None"};
-    std::array<int, 3> TimeAdditions{0, 0, 0};
-
     Node* OBJLoadingPanel = nullptr;
     Node* OBJWindowsBG = nullptr;
     Node* OBJTopWindowsBG = nullptr;
@@ -45,8 +41,6 @@ public:
     Node* OBJDialogueWindow = nullptr;
     Text* TXTDialogue = nullptr;
     Node* OBJWindowFishLost = nullptr;
-    // Fills the loss window for the loss just shown (the scene knows the window and the figures).
-    std::function<void(TypeFishLostEnum)> SetFishLostWindow;
     Node* OBJTrainingWindow = nullptr;
     Text* TXTTraining = nullptr;
     Node* OBJTrainingClose1 = nullptr;
@@ -62,14 +56,28 @@ public:
     Node *OBJChatPanel = nullptr, *OBJEhoSounderMainWindow = nullptr;
     Node* OBJCageBPWindow = nullptr;
     Node* OBJFishWiki = nullptr;
-    // Opens the cage and backpack window on a catch kind (the window fills itself).
-    std::function<void(CatchTypeEnums)> OpenCageBP;
     Text* TXTRigKind = nullptr;
-    bool WindowDetailsTopOpen = false, WindowINVBrokenTopOpen = false, WindowCageBpTopOpen = false;
     // The New Year gift: makes a new gift on the water (the scene's template) and the camera it
     // follows. Without either the check still runs and nothing comes.
     std::function<GameGiftScript*()> OBJNGGamePrize;
     Camera* WorldCamera = nullptr;
+};
+
+class GameLogicScript : public Behaviour, public BoosterTimers, public GameLogicNodes {
+public:
+    void Bind(const GameLogicNodes& n) { static_cast<GameLogicNodes&>(*this) = n; }
+
+    static constexpr int MaxAdditionTime = 3600;
+    InstanceScript* SCRInstance = nullptr;  // the game clock this controller was given to
+    FishingGameType TypeFishing = FishingGameType::Float;
+    std::array<std::string, 3> IDAdditions{"None", "None", "None"};
+    std::array<int, 3> TimeAdditions{0, 0, 0};
+
+    // Fills the loss window for the loss just shown (the scene knows the window and the figures).
+    std::function<void(TypeFishLostEnum)> SetFishLostWindow;
+    // Opens the cage and backpack window on a catch kind (the window fills itself).
+    std::function<void(CatchTypeEnums)> OpenCageBP;
+    bool WindowDetailsTopOpen = false, WindowINVBrokenTopOpen = false, WindowCageBpTopOpen = false;
     float CheckAddNGPrizeEvery = 5.f;
     // The HUD refreshes the state machine asks for at the end of every attempt.
     std::function<void()> UpdateInventoryPanel, UpdateCageInfo, UpdateBackpackInfo;

@@ -28,42 +28,9 @@ class FloatVisualPanel;
 class WobblerVisualPanel;
 class FishInHookPanel;
 
-class GamePlay : public Behaviour {
-public:
-    // ---- state flags ----------------------------------------------------------------------
-    FishingGameType GameTypeEnum = FishingGameType::Float;
-    bool JerkActive = false;
-    bool BiteActive = false;
-    bool ActionActive = false;
-    bool ActivePullUpWobler = false;
-    bool PressReelPullUpWobler = false;
-    bool PressReelAction = false;
-    bool ShowTrainingStep1 = false;
-    bool ShowTrainingStep2 = false;
-    bool TrainingActiveStep1 = false;
-    RoutineHandle FishWaitingTimer;
-    bool NewLevel = false;
-    int StepCheckSubWindow = 0, StepCheckETask = 0;
-
-    // ---- bite selection and catch (WaitingFishTime, the pools and the catch fields) --------
-    CatchRules rules;
-
-    // ---- fight -----------------------------------------------------------------------------
-    float ValueFlineBar = 0, ValueReelBar = 0, ValueRodBar = 0;
-    float SpeedUpFlineBar = 0, SpeedUpReelBar = 0, SpeedUpRodBar = 0;
-    float MaxSpeedMoveBar = CatchRules::MaxSpeedMoveBar;
-    float MinSpeedMoveBar = CatchRules::MinSpeedMoveBar;
-    float DownSpeedMoveBar = CatchRules::DownSpeedMoveBar;
-    float DefaultPercentReel = 1, DefaultPercentRod = 1;
-    float CurrentPercentReel = 1, CurrentPercentRod = 1;
-    float FishLostTime = 10;
-    float ValueFishLost = 0;
-    // What the loss window explains: the limit of the part that tore or broke (read before the
-    // tackle is taken) and how long the reel had been released when the fish got away.
-    int LostPartLimit = 0;
-    float ValueReelReleased = 0;
-
-    // ---- scene references ------------------------------------------------------------------
+// What the state machine is given of its scene: the nodes, pictures and controls it drives and
+// the view's small helpers. The views fill it and `GamePlay::Bind` takes it in one go.
+struct GamePlayNodes {
     Animation* ANMGameUI = nullptr;
     GameLogicScript* SCRGameLogic = nullptr;
     AudioSource* ASFXSound = nullptr;  // the reel sound's own source
@@ -83,8 +50,6 @@ public:
     Node* OBJButtonPullUpWobbler = nullptr;
     ReelButton* SCRReelButtonPullUp = nullptr;
     ReelButton* SCRReelButtonAction = nullptr;
-    Node* OBJRod = nullptr;
-    RodScript* SCRRod = nullptr;
     FloatWobblerScript* SCRFloatWobbler = nullptr;
     Node* OBJFishCatchWindow = nullptr;
     Node* OBJFindCatchWindow = nullptr;
@@ -98,6 +63,48 @@ public:
     Node* OBJStrikeHint = nullptr;     // shown while a strike would hook (the float is under)
     // Per-cent labels beside the strain bars (colour is never the only sign).
     std::function<void(float line, float reel, float rod, float reelCond, float rodCond)> ShowBarFigures;
+};
+
+class GamePlay : public Behaviour, public GamePlayNodes {
+public:
+    void Bind(const GamePlayNodes& n) { static_cast<GamePlayNodes&>(*this) = n; }
+
+    // ---- state flags ----------------------------------------------------------------------
+    FishingGameType GameTypeEnum = FishingGameType::Float;
+    bool JerkActive = false;
+    bool BiteActive = false;
+    bool ActionActive = false;
+    bool ActivePullUpWobler = false;
+    bool PressReelPullUpWobler = false;
+    bool PressReelAction = false;
+    bool ShowTrainingStep1 = false;
+    bool ShowTrainingStep2 = false;
+    bool TrainingActiveStep1 = false;
+    RoutineHandle FishWaitingTimer;
+    bool NewLevel = false;
+    int StepCheckSubWindow = 0, StepCheckETask = 0;
+
+    // ---- bite selection and catch (WaitingFishTime, the pools and the catch fields) --------
+    CatchRules rules;
+
+    // Found on the controller when the attempt starts (the rod of the scene controller).
+    Node* OBJRod = nullptr;
+    RodScript* SCRRod = nullptr;
+
+    // ---- fight -----------------------------------------------------------------------------
+    float ValueFlineBar = 0, ValueReelBar = 0, ValueRodBar = 0;
+    float SpeedUpFlineBar = 0, SpeedUpReelBar = 0, SpeedUpRodBar = 0;
+    float MaxSpeedMoveBar = CatchRules::MaxSpeedMoveBar;
+    float MinSpeedMoveBar = CatchRules::MinSpeedMoveBar;
+    float DownSpeedMoveBar = CatchRules::DownSpeedMoveBar;
+    float DefaultPercentReel = 1, DefaultPercentRod = 1;
+    float CurrentPercentReel = 1, CurrentPercentRod = 1;
+    float FishLostTime = 10;
+    float ValueFishLost = 0;
+    // What the loss window explains: the limit of the part that tore or broke (read before the
+    // tackle is taken) and how long the reel had been released when the fish got away.
+    int LostPartLimit = 0;
+    float ValueReelReleased = 0;
 
     // Windows of other rooms (catch windows, level-up, task completed) fill themselves here.
     std::function<void(const LandingResult&)> SetFishWindow;

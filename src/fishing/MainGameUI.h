@@ -16,15 +16,12 @@ class Text;
 class Image;
 class GameLogicScript;
 
-class MainGameUI : public Behaviour {
-public:
+// What the HUD is given of its scene: the controller, the rig picture, the tackle slots, the
+// fills, the addition slots, the prize panel and the effect player. The HUD's view fills it and
+// `MainGameUI::Bind` takes it in one go.
+struct MainGameUINodes {
     GameLogicScript* SCRGameLogic = nullptr;
-
     Image* OBJFishingTypeImage = nullptr;
-    // The pictures of empty slots and of the two rigs.
-    std::string BaitIcon = "ui/slot", HookIcon = "ui/slot", FloatIcon = "goods/Float_Avon", WobblerIcon = "ui/slot",
-                FlineIcon = "ui/slot", ReelIcon = "ui/slot", RodIcon = "ui/slot";
-    std::string FloatRigIcon = "goods/Float_Avon", WobblerRigIcon = "goods/Wob_Crank";
     // Slots 1..6 at 0..5: bait, hook, float or wobbler, line, reel, rod.
     std::array<Image*, 6> OBJInventoryImage{};
     std::array<Text*, 6> OBJInventoryValue{};
@@ -36,14 +33,23 @@ public:
     std::array<Image*, 3> OBJAdditionImage{};
     std::array<Text*, 3> OBJAdditionTime{};
     Node* OBJInventoryWindow = nullptr;
-    // Opens the fishing-scene inventory window on a category (absent until that window exists).
-    std::function<void(int category)> OpenInventoryWindow;
-
     // The prize panel of the New Year gift.
     Node* OBJPrizePanel = nullptr;
     Text* TXTPrizeText = nullptr;
     Image* IMGPrizeImage = nullptr;
     std::function<void(const std::string& clip)> SCRFXSoundControl;
+};
+
+class MainGameUI : public Behaviour, public MainGameUINodes {
+public:
+    void Bind(const MainGameUINodes& n) { static_cast<MainGameUINodes&>(*this) = n; }
+
+    // The pictures of empty slots and of the two rigs.
+    std::string BaitIcon = "ui/slot", HookIcon = "ui/slot", FloatIcon = "goods/Float_Avon", WobblerIcon = "ui/slot",
+                FlineIcon = "ui/slot", ReelIcon = "ui/slot", RodIcon = "ui/slot";
+    std::string FloatRigIcon = "goods/Float_Avon", WobblerRigIcon = "goods/Wob_Crank";
+    // Opens the fishing-scene inventory window on a category (absent until that window exists).
+    std::function<void(int category)> OpenInventoryWindow;
     std::string AddNGPrizeSound = "sounds/gift";
     std::string CoinsSound = "sounds/coins";
     float PrizePanelTime = 6.f;

@@ -1,5 +1,6 @@
 #include "menu/StartupPanel.h"
 
+#include "common/EffectPresets.h"
 #include "common/SoundPlayers.h"
 #include "common/UiKit.h"
 #include "engine/platform/Platform.h"
@@ -20,18 +21,7 @@ Node& BuildNGDecoration(Node& parent) {
     deco.Fill();
     Node& snow = deco.CreateChild("NGSnowfall");
     snow.Fill();
-    auto& flakes = snow.AddBehaviour<ParticleEmitter>();
-    flakes.mode = ParticleEmitter::Mode::Falling;
-    flakes.sprite = "ui/ng_snowflake";
-    flakes.rate = 4;
-    flakes.speed = 70;
-    flakes.sway = 40;
-    flakes.spin = 25;
-    flakes.startSize = 26;
-    flakes.endSize = 18;
-    flakes.startColor = Color{255, 255, 255, 210};
-    flakes.endColor = Color{255, 255, 255, 60};
-    flakes.seed = 2027;
+    ApplyEffect(snow.AddBehaviour<ParticleEmitter>(), Effect::Snowfall);
     Node& garland = deco.CreateChild("NGGarland");
     garland.Place(layout::TopLeft, {0, 0}, {0, 0}, {1920, 170});
     garland.AddBehaviour<Image>("ui/ng_garland");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/EffectPresets.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/App.h"
 #include "engine/input/Input.h"
@@ -95,7 +96,14 @@ void ShowcaseScene::Build(Scene& scene) {
     line.width = 3;
     line.color = kFrame.WithAlpha(160);
 
-    // Left column: controls.
+    BuildControls(self, panel);
+    BuildPictures(self, panel);
+    BuildList(panel);
+    BuildWindow(self, root);
+}
+
+// Left column: controls.
+void ShowcaseScene::BuildControls(ShowcaseScene& self, Node& panel) {
     const float left = 80;
     auto& press = AddButton(panel, "ShowcaseButton", {left, 240}, {380, 100}, "Press me · Нажми");
     self.counter_ = &AddText(panel, "ShowcaseCounter", {left + 410, 240}, {300, 100}, "Presses: 0", 38, kAccent);
@@ -103,11 +111,7 @@ void ShowcaseScene::Build(Scene& scene) {
     Node& sparkNode = panel.CreateChild("ShowcaseSparks");
     sparkNode.position = {left + 190, 290};
     self.sparks_ = &sparkNode.AddBehaviour<ParticleEmitter>();
-    self.sparks_->startColor = kAccent;
-    self.sparks_->endColor = Color{255, 120, 60, 0};
-    self.sparks_->speed = 420;
-    self.sparks_->gravity = 600;
-    self.sparks_->lifetime = 0.8f;
+    ApplyEffect(*self.sparks_, Effect::ShowcaseSparks);
     self.Keep(press.onClick.Connect([&self] {
         self.presses_++;
         self.counter_->SetText("Presses: " + std::to_string(self.presses_));
@@ -170,8 +174,10 @@ void ShowcaseScene::Build(Scene& scene) {
 
     AddButton(panel, "OpenShowcaseWindow", {left, 760}, {380, 100}, "Open window · Окно", {170, 225, 255, 255});
     self.Keep(panel.FindChild("OpenShowcaseWindow")->Get<Button>()->onClick.Connect([&self] { self.OpenWindow(); }));
+}
 
-    // Middle column: pictures, an animation, a routine and fills.
+// Middle column: pictures, an animation, a routine and fills.
+void ShowcaseScene::BuildPictures(ShowcaseScene& self, Node& panel) {
     const float mid = 760;
     Node& blink = panel.CreateChild("ShowcaseBlink");
     blink.Place(layout::TopLeft, {0, 0}, {mid, 240}, {320, 50});
@@ -206,12 +212,7 @@ void ShowcaseScene::Build(Scene& scene) {
     Node& rippleNode = panel.CreateChild("ShowcaseRipples");
     rippleNode.position = {mid + 180, 560};
     self.ripples_ = &rippleNode.AddBehaviour<ParticleEmitter>();
-    self.ripples_->mode = ParticleEmitter::Mode::Ring;
-    self.ripples_->startColor = {180, 235, 250, 200};
-    self.ripples_->endColor = {180, 235, 250, 0};
-    self.ripples_->speed = 90;
-    self.ripples_->lifetime = 1.4f;
-    self.ripples_->burstCount = 36;
+    ApplyEffect(*self.ripples_, Effect::ShowcaseRipples);
 
     Node& star = panel.CreateChild("ShowcaseStar");
     star.Place(layout::TopLeft, {0, 0}, {mid, 640}, {110, 110});
@@ -227,8 +228,10 @@ void ShowcaseScene::Build(Scene& scene) {
     auto& barImg = barFill.AddBehaviour<Image>("ui/bar_fill");
     barImg.fill = FillMethod::Horizontal;
     barImg.fillAmount = 0.62f;
+}
 
-    // Right column: a list of 30 entries.
+// Right column: a list of 30 entries.
+void ShowcaseScene::BuildList(Node& panel) {
     const float right = 1180;
     Node& listFrame = panel.CreateChild("ShowcaseListFrame");
     listFrame.Place(layout::TopLeft, {0, 0}, {right, 240}, {420, 620});
@@ -250,8 +253,10 @@ void ShowcaseScene::Build(Scene& scene) {
                 HAlign::Right);
     }
     box.Relayout();
+}
 
-    // The small window over a darkened background; closed at first.
+// The small window over a darkened background; closed at first.
+void ShowcaseScene::BuildWindow(ShowcaseScene& self, Node& root) {
     Node& window = root.CreateChild("ShowcaseWindow");
     window.Fill();
     auto& shade = window.AddBehaviour<Image>();

@@ -25,6 +25,10 @@ protected:
     void Start() override;
 
 private:
+    static void BuildControls(ShowcaseScene& self, Node& panel);
+    static void BuildPictures(ShowcaseScene& self, Node& panel);
+    static void BuildList(Node& panel);
+    static void BuildWindow(ShowcaseScene& self, Node& root);
     Routine Blink();
     Routine Ripples();
 

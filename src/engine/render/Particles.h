@@ -1,6 +1,7 @@
 #pragma once
 // Simple particle effects in the node's space: bursts (splashes, sparkles), rings (ripples on
 // the water), and falling flakes or leaves over the node's rectangle.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,8 @@
 
 namespace quillmere {
 
-class ParticleEmitter : public Behaviour {
-public:
+// How an emitter looks and moves; an emitter is set up by assigning a whole set at once.
+struct ParticleSettings {
     enum class Mode { Burst, Ring, Falling };
     Mode mode = Mode::Burst;
     std::string sprite;            // a picture per particle; empty draws round dots
@@ -26,6 +27,12 @@ public:
     float sway = 0;                // sideways drift amplitude (falling)
     std::uint32_t seed = 1;        // particles look the same in every run with the same seed
 
+    bool operator==(const ParticleSettings&) const = default;
+};
+
+class ParticleEmitter : public Behaviour, public ParticleSettings {
+public:
+    void Apply(const ParticleSettings& s) { static_cast<ParticleSettings&>(*this) = s; }
     void Emit(int count);  // a burst (or a ring) now, at the node's position
     void Clear() { particles_.clear(); }
     size_t Alive() const { return particles_.size(); }
