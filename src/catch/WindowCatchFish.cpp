@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "state/GameActions.h"
 #include "state/StaticInstance.h"
 
 namespace quillmere {
@@ -376,12 +377,12 @@ void WindowCatchFish::AdFailure() { ObjButtonsBlock->SetActive(false); }
 
 void WindowCatchFish::GetFish() {
     OBJAdBonusPanel->SetActive(false);
-    if (!StaticInstance::CatchFits(CatchTypeEnums::Fish, CurrentWeightFish)) {
+    const ActionOutcome kept =
+        GameActions::KeepCatch(CatchTypeEnums::Fish, std::string(EnumName(CurrentIDFish)), CurrentWeightFish, TotalCostFish);
+    if (!kept.Done()) {
         OBJNOTEPanel->SetPanel(160, 1);
         return;
     }
-    StaticInstance::AddCatchItem(CatchTypeEnums::Fish, std::string(EnumName(CurrentIDFish)), CurrentWeightFish,
-                                 TotalCostFish);
     if (CloseCatchWindow) CloseCatchWindow();
     Play(ACGetFish);
     Hide();
