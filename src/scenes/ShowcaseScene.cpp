@@ -95,23 +95,30 @@ void ShowcaseScene::Build(Scene& scene) {
     line.width = 3;
     line.color = kFrame.WithAlpha(160);
 
+    self.BuildControls(panel);
+    self.BuildPictures(panel);
+    BuildList(panel);
+    self.BuildWindow(root);
+}
+
+void ShowcaseScene::BuildControls(Node& panel) {
     // Left column: controls.
     const float left = 80;
     auto& press = AddButton(panel, "ShowcaseButton", {left, 240}, {380, 100}, "Press me · Нажми");
-    self.counter_ = &AddText(panel, "ShowcaseCounter", {left + 410, 240}, {300, 100}, "Presses: 0", 38, kAccent);
-    self.counter_->bold = true;
+    counter_ = &AddText(panel, "ShowcaseCounter", {left + 410, 240}, {300, 100}, "Presses: 0", 38, kAccent);
+    counter_->bold = true;
     Node& sparkNode = panel.CreateChild("ShowcaseSparks");
     sparkNode.position = {left + 190, 290};
-    self.sparks_ = &sparkNode.AddBehaviour<ParticleEmitter>();
-    self.sparks_->startColor = kAccent;
-    self.sparks_->endColor = Color{255, 120, 60, 0};
-    self.sparks_->speed = 420;
-    self.sparks_->gravity = 600;
-    self.sparks_->lifetime = 0.8f;
-    self.Keep(press.onClick.Connect([&self] {
-        self.presses_++;
-        self.counter_->SetText("Presses: " + std::to_string(self.presses_));
-        self.sparks_->Emit(24);
+    sparks_ = &sparkNode.AddBehaviour<ParticleEmitter>();
+    sparks_->startColor = kAccent;
+    sparks_->endColor = Color{255, 120, 60, 0};
+    sparks_->speed = 420;
+    sparks_->gravity = 600;
+    sparks_->lifetime = 0.8f;
+    Keep(press.onClick.Connect([this] {
+        presses_++;
+        counter_->SetText("Presses: " + std::to_string(presses_));
+        sparks_->Emit(24);
     }));
 
     Node& toggleNode = panel.CreateChild("ShowcaseToggle");
@@ -143,9 +150,9 @@ void ShowcaseScene::Build(Scene& scene) {
     handleImg.cornerRadius = 22;
     slider.fill = &fill;
     slider.handle = &handle;
-    self.sliderValue_ = &AddText(panel, "ShowcaseSliderValue", {left + 470, 480}, {240, 60}, "", 30, kMuted);
-    self.Keep(slider.onValueChanged.Connect([&self](float v) {
-        self.sliderValue_->SetText("Volume " + std::to_string(static_cast<int>(std::lround(v * 100))) + "%");
+    sliderValue_ = &AddText(panel, "ShowcaseSliderValue", {left + 470, 480}, {240, 60}, "", 30, kMuted);
+    Keep(slider.onValueChanged.Connect([this](float v) {
+        sliderValue_->SetText("Volume " + std::to_string(static_cast<int>(std::lround(v * 100))) + "%");
     }));
     slider.SetValue(0.6f);
 
@@ -162,22 +169,25 @@ void ShowcaseScene::Build(Scene& scene) {
     placeholder.Fill(22);
     input.placeholder = &placeholder.AddBehaviour<Text>("Your name · Ваше имя", 32, Color{110, 130, 150, 255});
     input.characterLimit = 24;
-    self.greeting_ = &AddText(panel, "ShowcaseGreeting", {left, 676}, {620, 50}, "Type a name and press Enter", 28, kMuted);
-    self.Keep(input.onSubmit.Connect([&self](const std::string& name) {
-        self.greeting_->SetText(name.empty() ? "Type a name and press Enter"
+    greeting_ = &AddText(panel, "ShowcaseGreeting", {left, 676}, {620, 50}, "Type a name and press Enter", 28, kMuted);
+    Keep(input.onSubmit.Connect([this](const std::string& name) {
+        greeting_->SetText(name.empty() ? "Type a name and press Enter"
                                              : "Привет, <color=#FFD166>" + name + "</color>!");
     }));
 
     AddButton(panel, "OpenShowcaseWindow", {left, 760}, {380, 100}, "Open window · Окно", {170, 225, 255, 255});
-    self.Keep(panel.FindChild("OpenShowcaseWindow")->Get<Button>()->onClick.Connect([&self] { self.OpenWindow(); }));
+    Keep(panel.FindChild("OpenShowcaseWindow")->Get<Button>()->onClick.Connect([this] { OpenWindow(); }));
 
+}
+
+void ShowcaseScene::BuildPictures(Node& panel) {
     // Middle column: pictures, an animation, a routine and fills.
     const float mid = 760;
     Node& blink = panel.CreateChild("ShowcaseBlink");
     blink.Place(layout::TopLeft, {0, 0}, {mid, 240}, {320, 50});
     auto& blinkText = blink.AddBehaviour<Text>("<color=#F25F5C>●</color> LIVE · в эфире", 30, kInk);
     blinkText.bold = true;
-    self.blink_ = &blink;
+    blink_ = &blink;
 
     Node& fish = panel.CreateChild("ShowcaseFish");
     fish.pivot = {0.5f, 0.5f};
@@ -205,13 +215,13 @@ void ShowcaseScene::Build(Scene& scene) {
     wave.color = {123, 223, 242, 200};
     Node& rippleNode = panel.CreateChild("ShowcaseRipples");
     rippleNode.position = {mid + 180, 560};
-    self.ripples_ = &rippleNode.AddBehaviour<ParticleEmitter>();
-    self.ripples_->mode = ParticleEmitter::Mode::Ring;
-    self.ripples_->startColor = {180, 235, 250, 200};
-    self.ripples_->endColor = {180, 235, 250, 0};
-    self.ripples_->speed = 90;
-    self.ripples_->lifetime = 1.4f;
-    self.ripples_->burstCount = 36;
+    ripples_ = &rippleNode.AddBehaviour<ParticleEmitter>();
+    ripples_->mode = ParticleEmitter::Mode::Ring;
+    ripples_->startColor = {180, 235, 250, 200};
+    ripples_->endColor = {180, 235, 250, 0};
+    ripples_->speed = 90;
+    ripples_->lifetime = 1.4f;
+    ripples_->burstCount = 36;
 
     Node& star = panel.CreateChild("ShowcaseStar");
     star.Place(layout::TopLeft, {0, 0}, {mid, 640}, {110, 110});
@@ -228,6 +238,9 @@ void ShowcaseScene::Build(Scene& scene) {
     barImg.fill = FillMethod::Horizontal;
     barImg.fillAmount = 0.62f;
 
+}
+
+void ShowcaseScene::BuildList(Node& panel) {
     // Right column: a list of 30 entries.
     const float right = 1180;
     Node& listFrame = panel.CreateChild("ShowcaseListFrame");
@@ -251,6 +264,9 @@ void ShowcaseScene::Build(Scene& scene) {
     }
     box.Relayout();
 
+}
+
+void ShowcaseScene::BuildWindow(Node& root) {
     // The small window over a darkened background; closed at first.
     Node& window = root.CreateChild("ShowcaseWindow");
     window.Fill();
@@ -267,8 +283,8 @@ void ShowcaseScene::Build(Scene& scene) {
             "Фон за окном не пропускает нажатия.",
             28, kMuted, HAlign::Center);
     AddButton(wp, "CloseShowcaseWindow", {280, 320}, {340, 96}, "Close · Закрыть");
-    self.Keep(wp.FindChild("CloseShowcaseWindow")->Get<Button>()->onClick.Connect([&self] { self.CloseWindow(); }));
-    self.window_ = &window;
+    Keep(wp.FindChild("CloseShowcaseWindow")->Get<Button>()->onClick.Connect([this] { CloseWindow(); }));
+    window_ = &window;
     window.SetActive(false);
 }
 

@@ -25,6 +25,11 @@ protected:
     void Start() override;
 
 private:
+    // The three columns and the window of Build.
+    void BuildControls(Node& panel);
+    void BuildPictures(Node& panel);
+    static void BuildList(Node& panel);
+    void BuildWindow(Node& root);
     Routine Blink();
     Routine Ripples();
 
