@@ -220,7 +220,9 @@ ActionOutcome ConfirmWindow::Perform() const {
         case ConfirmTypeEnum::GoLocation: return GameActions::PayTrip(IDItem, CurType, price);
         case ConfirmTypeEnum::Improve: return GameActions::Improve(InventoryType, CurType, price);
     }
-    return {};
+    ActionOutcome none;
+    none.result = ActionResult::NotFound;
+    return none;
 }
 
 // The rules (coins, limits, saving) are the actions'; the window shows what happened.
