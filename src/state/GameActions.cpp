@@ -137,8 +137,9 @@ ActionOutcome GameActions::Destroy(UserInventoryEnums kind, TypeConsumableItemEn
 
 ActionOutcome GameActions::Repair(UserInventoryEnums kind, TypeConsumableItemEnum type, const std::string& id,
                                   CurrencyType currency, std::int64_t unitPrice) {
-    if (!Owned(kind, id)) return Refused(ActionResult::NotFound);
-    const std::int64_t cost = OperationCost(type, unitPrice, 100);
+    // Only a good that wears has a condition to restore.
+    if (type != TypeConsumableItemEnum::Damage || !Owned(kind, id)) return Refused(ActionResult::NotFound);
+    const std::int64_t cost = OperationCost(type, unitPrice, 1);
     if (Balance(currency) < cost) return Refused(ActionResult::NotEnoughCoins);
     // The inventory caps a condition at 100, so the good is whole again.
     StaticInstance::SetInventoryValue(kind, type, id, true, 100, true);

@@ -73,7 +73,7 @@ public:
     // Throws away `amount` of an owned counted good, or the whole other good. No coins.
     static ActionOutcome Destroy(UserInventoryEnums kind, TypeConsumableItemEnum type, const std::string& id,
                                  int amount);
-    // Makes an owned good whole again for `unitPrice`.
+    // Makes an owned good that wears whole again for `unitPrice` (NotFound for any other good).
     static ActionOutcome Repair(UserInventoryEnums kind, TypeConsumableItemEnum type, const std::string& id,
                                 CurrencyType currency, std::int64_t unitPrice);
     // Buys the next level of the cage (`Cage`) or backpack (`Backpack`) for `price`.

@@ -174,6 +174,7 @@ TEST_F(Goods, RepairingMakesAWornGoodWholeForItsPrice) {
     struct Case {
         const char* name;
         const char* id;
+        T type;
         int condition;  // -1: not owned
         int silver;
         int price;
@@ -181,18 +182,19 @@ TEST_F(Goods, RepairingMakesAWornGoodWholeForItsPrice) {
         int after;
     };
     const Case cases[] = {
-        {"a rod at 35 per cent", "Rod_Telescope", 35, 100, 30, R::Done, 100},
-        {"a broken rod", "Rod_Telescope", 0, 30, 30, R::Done, 100},
-        {"too few coins", "Rod_Telescope", 35, 29, 30, R::NotEnoughCoins, 35},
-        {"a free repair", "Rod_Telescope", 80, 0, 0, R::Done, 100},
-        {"a rod not owned", "Rod_Match", -1, 100, 30, R::NotFound, 0},
+        {"a rod at 35 per cent", "Rod_Telescope", T::Damage, 35, 100, 30, R::Done, 100},
+        {"a broken rod", "Rod_Telescope", T::Damage, 0, 30, 30, R::Done, 100},
+        {"too few coins", "Rod_Telescope", T::Damage, 35, 29, 30, R::NotEnoughCoins, 35},
+        {"a free repair", "Rod_Telescope", T::Damage, 80, 0, 0, R::Done, 100},
+        {"a rod not owned", "Rod_Match", T::Damage, -1, 100, 30, R::NotFound, 0},
+        {"a counted good does not wear", "Rod_Match", T::Amount, 5, 100, 30, R::NotFound, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
-        if (c.condition >= 0) SetOwned(K::Rods, T::Damage, c.id, c.condition);
+        if (c.condition >= 0) SetOwned(K::Rods, c.type, c.id, c.condition);
         SetSilver(c.silver);
-        const ActionOutcome o = GameActions::Repair(K::Rods, T::Damage, c.id, C::SilverCoins, c.price);
+        const ActionOutcome o = GameActions::Repair(K::Rods, c.type, c.id, C::SilverCoins, c.price);
         EXPECT_EQ(o.result, c.result);
         EXPECT_EQ(SI::GetInventoryValue(K::Rods, c.id), c.after);
         const int silver = c.silver - (c.result == R::Done ? c.price : 0);
