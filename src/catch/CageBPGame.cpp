@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollBox.h"
 #include "engine/ui/Text.h"
 #include "state/DefaultAndSetGame.h"
+#include "state/GameActions.h"
 #include "state/StaticInstance.h"
 
 namespace quillmere {
@@ -103,15 +104,11 @@ Routine CageBPGame::EntryRoutine() {
     }
 }
 
-void CageBPGame::DestroyItem(const std::string& id) {
-    auto& list = Storage(CurrentCatchType);
-    const auto it = std::find(list.begin(), list.end(), id);
-    if (it == list.end()) return;
-    const int index = static_cast<int>(it - list.begin());
-    const int weight = StaticInstance::GetItemCBWeight(CurrentCatchType, index);
-    const int cost = StaticInstance::GetItemCBCost(CurrentCatchType, index);
+bool CageBPGame::DestroyItem(const std::string& id) {
+    const ActionOutcome gone = GameActions::ThrowAwayCatch(CurrentCatchType, id);
+    if (!gone.Done()) return false;
+    const auto& list = Storage(CurrentCatchType);
     HeaderText = StorageName();
-    list.erase(it);
     amountitemsinstorage = static_cast<int>(list.size());
     if (CurrentCatchType == CatchTypeEnums::Fish) {
         if (UpdateCageInfo) UpdateCageInfo();
@@ -120,12 +117,13 @@ void CageBPGame::DestroyItem(const std::string& id) {
     }
     if (SCRSoundControll)
         SCRSoundControll->PlaySoundFX(CurrentCatchType == CatchTypeEnums::Fish ? DeleteFishSound : DeleteFindSound);
-    TotalCostValue = std::clamp(TotalCostValue - cost, 0, MaxCostSum);
-    TotalweightItemsInStorage = std::clamp(TotalweightItemsInStorage - weight, 0, MaxWeightSum);
+    TotalCostValue = std::clamp(TotalCostValue - gone.price, 0, MaxCostSum);
+    TotalweightItemsInStorage = std::clamp(TotalweightItemsInStorage - gone.weight, 0, MaxWeightSum);
     if (OBJTotalCostValue) OBJTotalCostValue->SetText(std::to_string(TotalCostValue));
     if (OBJHeaderText) OBJHeaderText->SetText(Header(StaticInstance::GetWeightInKG(TotalweightItemsInStorage)));
     WriteCount();
     if (list.empty()) ShowNotItemsMessage();
+    return true;
 }
 
 void CageBPGame::ShowNotItemsMessage() {

@@ -47,7 +47,8 @@ public:
 
     void OpenWindow(CatchTypeEnums catchtype);
     void SetWindow();
-    void DestroyItem(const std::string& id);
+    // False when no such entry was there to throw away (the list entry then stays).
+    bool DestroyItem(const std::string& id);
     void ShowNotItemsMessage();
 
     // The window (hidden). With `ownShade` false the scene's background darkens behind it.

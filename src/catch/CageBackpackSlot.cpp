@@ -54,12 +54,14 @@ void CageBackpackSlot::SetSlot(ActionCageBackpackEnums actiontype, const std::st
 
 void CageBackpackSlot::PressButton() {
     if (node().IsDestroyed()) return;
+    bool gone = false;
     if (ActionType == ActionCageBackpackEnums::Destroy) {
-        if (SCRCageBPGame) SCRCageBPGame->DestroyItem(StringItem);
+        if (SCRCageBPGame) gone = SCRCageBPGame->DestroyItem(StringItem);
     } else if (SCRMarket) {
-        SCRMarket->SellItem(StringItem);
+        gone = SCRMarket->SellItem(StringItem);
     }
-    node().Destroy();
+    // The entry leaves the list only when it left the storage.
+    if (gone) node().Destroy();
 }
 
 std::unique_ptr<Node> CageBackpackSlot::Make(int index, float width) {

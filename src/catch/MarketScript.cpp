@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollBox.h"
 #include "engine/ui/Text.h"
 #include "state/DefaultAndSetGame.h"
+#include "state/GameActions.h"
 #include "state/StaticInstance.h"
 
 namespace quillmere {
@@ -123,42 +124,29 @@ Routine MarketScript::EntryRoutine() {
     }
 }
 
-void MarketScript::SellItem(const std::string& stringcurentitem) {
+bool MarketScript::SellItem(const std::string& stringcurentitem) {
     const CatchTypeEnums kind = Kind();
+    const ActionOutcome sold = GameActions::SellCatch(kind, stringcurentitem);
+    if (!sold.Done()) return false;
     auto& list = Storage(kind);
-    const auto it = std::find(list.begin(), list.end(), stringcurentitem);
-    if (it == list.end()) return;
-    const int index = static_cast<int>(it - list.begin());
-    const int price = StaticInstance::GetItemCBCost(kind, index);
-    const int weight = StaticInstance::GetItemCBWeight(kind, index);
     HeaderText = StorageName();
-    list.erase(it);
     amountitemsinstorage = static_cast<int>(list.size());
-    SetSum(static_cast<std::int64_t>(SellAllCostValue()) - price);
-    TotalweightItemsInStorage = std::clamp(TotalweightItemsInStorage - weight, 0, MaxWeightSum);
-    if (price > 0) {
-        StaticInstance::Csv(CurrencyType::SilverCoins, price, true);
-        if (SCRSoundControll) SCRSoundControll->PlaySoundFX(CoinsSound);
-    }
+    SetSum(static_cast<std::int64_t>(SellAllCostValue()) - sold.price);
+    TotalweightItemsInStorage = std::clamp(TotalweightItemsInStorage - sold.weight, 0, MaxWeightSum);
+    if (sold.coins > 0 && SCRSoundControll) SCRSoundControll->PlaySoundFX(CoinsSound);
     if (OBJSellAllCostValue) OBJSellAllCostValue->SetText(std::to_string(SellAllCostValue()));
     if (OBJHeaderText)
         OBJHeaderText->SetText(HeaderText + " (" + StaticInstance::GetWeightInKG(TotalweightItemsInStorage) + " / " +
                                MaxWeightStorage + ")");
     if (OBJAmountItemsValue) OBJAmountItemsValue->SetText(Count(amountitemsinstorage));
     if (list.empty()) ShowNotItemsMessage();
+    return true;
 }
 
 void MarketScript::SellAllItems() {
     const CatchTypeEnums kind = Kind();
-    auto& list = Storage(kind);
-    // The true worth of everything that leaves: each entry's own price, summed in 64 bits, so
-    // a storage worth more than the shown sum's bound is paid in full (the balance keeps its
-    // own maximum).
-    std::int64_t total = 0;
-    for (int i = 0; i < static_cast<int>(list.size()); ++i)
-        total += std::max(0, StaticInstance::GetItemCBCost(kind, i));
+    const ActionOutcome sold = GameActions::SellAllCatch(kind);
     StopAllRoutines();
-    list.clear();
     amountitemsinstorage = 0;
     TotalweightItemsInStorage = 0;
     SetSum(0);
@@ -167,10 +155,7 @@ void MarketScript::SellAllItems() {
     if (OBJHeaderText)
         OBJHeaderText->SetText(HeaderText + " (" + StaticInstance::GetWeightInKG(0) + " / " + MaxWeightStorage + ")");
     if (OBJAmountItemsValue) OBJAmountItemsValue->SetText(Count(0));
-    if (total > 0) {
-        StaticInstance::Csv(CurrencyType::SilverCoins, total, true);
-        if (SCRSoundControll) SCRSoundControll->PlaySoundFX(CoinsSound);
-    }
+    if (sold.coins > 0 && SCRSoundControll) SCRSoundControll->PlaySoundFX(CoinsSound);
     if (SCRScrollBox) {
         SCRScrollBox->ClearScrolBox();
         SCRScrollBox->SetDefScrollPosition();

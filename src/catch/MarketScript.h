@@ -44,7 +44,8 @@ public:
 
     int GetMarketSubMenuEnum() const { return OpenedMarketSubMenu; }
     void ActiveMarketSubMenu(int index);
-    void SellItem(const std::string& stringcurentitem);
+    // False when no such entry was there to sell (the list entry then stays).
+    bool SellItem(const std::string& stringcurentitem);
     void SellAllItems();
     void SetWindow();
     void SetActiveButtonsMarketMenu();

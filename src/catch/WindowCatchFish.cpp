@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "state/GameActions.h"
 #include "state/StaticInstance.h"
 
 namespace quillmere {
@@ -67,31 +68,8 @@ Clip DTaskClip() {
     return c;
 }
 
-}  // namespace
-
-FishValue WindowCatchFish::ComputeValue(int base, bool vip, bool trophy) {
-    FishValue v;
-    v.base = base;
-    const int half = std::clamp(base / 2, 1, 999999);
-    v.vipBonus = vip ? half : 0;
-    v.trophyBonus = trophy ? half : 0;
-    v.total = base + v.vipBonus + v.trophyBonus;
-    return v;
-}
-
-WindowCatchFish& WindowCatchFish::Create(Node& parent, bool ownShade) {
-    Node& panel = ui::MakeWindow(parent, "OBJFishCatchWindow", kPanel);
-    Node& root = *panel.parent();
-    if (!ownShade) {
-        auto* shade = root.Get<Image>();
-        shade->color = Color::Clear();
-        shade->raycastTarget = false;
-    }
-    auto& w = root.AddBehaviour<WindowCatchFish>();
-    Instance = &w;
-    w.AudioFX = &root.AddBehaviour<AudioSource>();
-
-    // Name of the species across the top.
+// The name across the top; left: the picture with its prints, the stars, bait and weight.
+void BuildFishSide(WindowCatchFish& w, Node& panel) {
     w.TXTNameFish = &ui::Label(panel, "TXTNameFish", {40, 22}, {kPanel.x - 80, 76}, "", ui::size::Title,
                                Color::White(), HAlign::Center);
     w.TXTNameFish->bold = true;
@@ -130,8 +108,10 @@ WindowCatchFish& WindowCatchFish::Create(Node& parent, bool ownShade) {
     w.TXTWeightFish = &ui::Label(panel, "TXTWeightFish", {50, 630}, {700, 46}, "", ui::size::Body, ui::color::Ink);
     w.TXTBait->wrap = w.TXTWeightFish->wrap = false;
     w.TXTBait->minFontSize = 20;
+}
 
-    // Right: the value and experience columns.
+// Right: the value and experience columns.
+void BuildValueTable(WindowCatchFish& w, Node& panel) {
     Image& table = ui::Box(panel, "ValueTable", {800, 110}, {660, 430}, ui::color::WindowDark, 22);
     Node& t = table.node();
     const float colLabel = 24, colCost = 250, colExp = 460, colW = 180;
@@ -171,7 +151,10 @@ WindowCatchFish& WindowCatchFish::Create(Node& parent, bool ownShade) {
     w.TXTEXPVIPBonus = cell("TXTEXPVIPBonus", colExp, rowY[1], false);
     w.TXTEXPTrophyBonus = cell("TXTEXPTrophyBonus", colExp, rowY[2], false);
     w.TXTEXPTotal = cell("TXTEXPTotal", colExp, rowY[3], true);
+}
 
+// The advertisement offer and the species' daily task.
+void BuildOffers(WindowCatchFish& w, Node& panel) {
     // The advertisement offer.
     Image& ad = ui::Box(panel, "OBJAdBonusPanel", {800, 556}, {660, 84}, Color{58, 44, 10, 240}, 18);
     w.OBJAdBonusPanel = &ad.node();
@@ -179,7 +162,8 @@ WindowCatchFish& WindowCatchFish::Create(Node& parent, bool ownShade) {
     w.TXTAdBonusText->minFontSize = 16;
     auto& adButton = ui::MakeButton(ad.node(), "PressButtonPlayADS", {436, 10}, {210, 64}, "x2", ui::ButtonStyle::Green);
     ui::Picture(adButton.node(), "AdCoin", {14, 12}, {40, 40}, "ui/coin_silver");
-    w.Keep(adButton.onClick.Connect([&w] { w.PressButtonPlayADS(); }));
+    WindowCatchFish* self = &w;
+    w.Keep(adButton.onClick.Connect([self] { self->PressButtonPlayADS(); }));
 
     // The species' daily task.
     Image& dtask = ui::Box(panel, "OBJFishForDTaskPanel", {800, 650}, {660, 78}, Color{22, 60, 58, 245}, 18);
@@ -196,6 +180,36 @@ WindowCatchFish& WindowCatchFish::Create(Node& parent, bool ownShade) {
     w.TXTDTaskName->minFontSize = 16;
     w.ANMFishDTaskPanel = &d.AddBehaviour<Animation>();
     w.ANMFishDTaskPanel->AddClip(DTaskClip());
+}
+
+}  // namespace
+
+
+FishValue WindowCatchFish::ComputeValue(int base, bool vip, bool trophy) {
+    FishValue v;
+    v.base = base;
+    const int half = std::clamp(base / 2, 1, 999999);
+    v.vipBonus = vip ? half : 0;
+    v.trophyBonus = trophy ? half : 0;
+    v.total = base + v.vipBonus + v.trophyBonus;
+    return v;
+}
+
+WindowCatchFish& WindowCatchFish::Create(Node& parent, bool ownShade) {
+    Node& panel = ui::MakeWindow(parent, "OBJFishCatchWindow", kPanel);
+    Node& root = *panel.parent();
+    if (!ownShade) {
+        auto* shade = root.Get<Image>();
+        shade->color = Color::Clear();
+        shade->raycastTarget = false;
+    }
+    auto& w = root.AddBehaviour<WindowCatchFish>();
+    Instance = &w;
+    w.AudioFX = &root.AddBehaviour<AudioSource>();
+
+    BuildFishSide(w, panel);
+    BuildValueTable(w, panel);
+    BuildOffers(w, panel);
 
     // The note line (cage full) with its button.
     w.OBJNOTEPanel = &WindowNotePanel::Build(panel, "OBJNOTEPanel", {40, 740}, {kPanel.x - 80, 80}, "OpenCage", 156,
@@ -376,12 +390,12 @@ void WindowCatchFish::AdFailure() { ObjButtonsBlock->SetActive(false); }
 
 void WindowCatchFish::GetFish() {
     OBJAdBonusPanel->SetActive(false);
-    if (!StaticInstance::CatchFits(CatchTypeEnums::Fish, CurrentWeightFish)) {
+    const ActionOutcome kept =
+        GameActions::KeepCatch(CatchTypeEnums::Fish, std::string(EnumName(CurrentIDFish)), CurrentWeightFish, TotalCostFish);
+    if (!kept.Done()) {
         OBJNOTEPanel->SetPanel(160, 1);
         return;
     }
-    StaticInstance::AddCatchItem(CatchTypeEnums::Fish, std::string(EnumName(CurrentIDFish)), CurrentWeightFish,
-                                 TotalCostFish);
     if (CloseCatchWindow) CloseCatchWindow();
     Play(ACGetFish);
     Hide();

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "state/GameActions.h"
 #include "state/StaticInstance.h"
 
 namespace quillmere {
@@ -100,15 +101,15 @@ void WindowFindCatch::SetWindow(GarbageEnums IDFind, int Weight) {
 }
 
 void WindowFindCatch::GetFind() {
-    if (!StaticInstance::CatchFits(CatchTypeEnums::Finds, CurrentWeight)) {
+    // Keeping a find saves the profile at once (the action does).
+    const ActionOutcome kept =
+        GameActions::KeepCatch(CatchTypeEnums::Finds, std::string(EnumName(CurrentFindID)), CurrentWeight, CurrentCost);
+    if (!kept.Done()) {
         OBJNOTEPanel->SetPanel(164, 1);
         return;
     }
-    StaticInstance::AddCatchItem(CatchTypeEnums::Finds, std::string(EnumName(CurrentFindID)), CurrentWeight,
-                                 CurrentCost);
     if (CloseCatchWindow) CloseCatchWindow();
     Play(ACGetFind);
-    StaticInstance::SaveProfile();
     node().SetActive(false);
 }
 

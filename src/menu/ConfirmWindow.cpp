@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "catalog/StaticCatalog.h"
 #include "common/SmallWindows.h"
 #include "common/SoundPlayers.h"
 #include "common/UiKit.h"
@@ -10,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/TripScript.h"
 #include "state/DefaultAndSetGame.h"
+#include "state/GameActions.h"
 #include "state/StaticInstance.h"
 
 namespace quillmere {
@@ -28,26 +27,21 @@ void ConfirmWindow::SetDefaultAmount() {
 }
 
 std::int64_t ConfirmWindow::GetCostOperation() const {
-    const std::int64_t price = UnitPrice();
-    if (price <= 0) return 0;
-    switch (ItemType) {
-        case TypeConsumableItemEnum::Amount: return price * static_cast<std::int64_t>(AmountItemValue);
-        case TypeConsumableItemEnum::Damage:
-        case TypeConsumableItemEnum::Permanent: return price;
-    }
-    return 0;
+    return GameActions::OperationCost(ItemType, UnitPrice(), AmountItemValue);
 }
 
-std::int64_t ConfirmWindow::GetUserCoinsForOperation() const {
-    if (CurType == CurrencyType::SilverCoins) return StaticInstance::Gsc();
-    if (CurType == CurrencyType::GoldCoins) return StaticInstance::Ggc();
-    return 0;
-}
+std::int64_t ConfirmWindow::GetUserCoinsForOperation() const { return GameActions::Balance(CurType); }
 
 void ConfirmWindow::SetWindow(ConfirmTypeEnum typeaction, const std::string& ID, const std::string& nameitem,
                               const std::string& spriteitem, CurrencyType curtype, std::int64_t cost,
                               TypeConsumableItemEnum itemtype, UserInventoryEnums inventoryenum) {
     Links.Background(true);
+    // A sale that would bring nothing (a worn good whose repair costs more than it sells for)
+    // is asked as what it is: the good is destroyed, for no coins.
+    if (typeaction == ConfirmTypeEnum::Sell && GameActions::OperationCost(itemtype, cost, 1) <= 0) {
+        typeaction = ConfirmTypeEnum::Destroy;
+        cost = 0;
+    }
     IDItem = ID;
     CurentitemImage = spriteitem;
     ActionType = typeaction;
@@ -205,7 +199,6 @@ void ConfirmWindow::PlayCoins() {
 
 void ConfirmWindow::Finish() {
     Links.Background(false);
-    StaticInstance::SaveProfile();
     Show(false);
 }
 
@@ -215,71 +208,66 @@ void ConfirmWindow::PressButtonNo() {
     Show(false);
 }
 
+ActionOutcome ConfirmWindow::Perform() const {
+    const std::int64_t price = UnitPrice();
+    switch (ActionType) {
+        case ConfirmTypeEnum::Buy:
+            return GameActions::Buy(InventoryType, ItemType, IDItem, AmountItemValue, CurType, price);
+        case ConfirmTypeEnum::Sell:
+            return GameActions::Sell(InventoryType, ItemType, IDItem, AmountItemValue, CurType, price);
+        case ConfirmTypeEnum::Destroy: return GameActions::Destroy(InventoryType, ItemType, IDItem, AmountItemValue);
+        case ConfirmTypeEnum::Repair: return GameActions::Repair(InventoryType, ItemType, IDItem, CurType, price);
+        case ConfirmTypeEnum::GoLocation: return GameActions::PayTrip(IDItem, CurType, price);
+        case ConfirmTypeEnum::Improve: return GameActions::Improve(InventoryType, CurType, price);
+    }
+    ActionOutcome none;
+    none.result = ActionResult::NotFound;
+    return none;
+}
+
+// The rules (coins, limits, saving) are the actions'; the window shows what happened.
 void ConfirmWindow::PressButtonYes() {
     if (BlockButtons) return;
-    const std::int64_t cost = GetCostOperation();
-    const bool counted = ItemType == TypeConsumableItemEnum::Amount;
-    const bool coinSound = UnitPrice() > 0 && (!counted || cost > 0);
-    const bool hasCoins = GetUserCoinsForOperation() >= cost;
-    const bool needsCoins = ActionType == ConfirmTypeEnum::Buy || ActionType == ConfirmTypeEnum::Repair ||
-                            ActionType == ConfirmTypeEnum::GoLocation || ActionType == ConfirmTypeEnum::Improve;
-    if (needsCoins && !hasCoins) {
+    const ActionOutcome done = Perform();
+    if (done.result == ActionResult::NotEnoughCoins) {
         ShowTextNotEnoughCoins(true);
         return;
     }
+    if (!done.Done()) {
+        // Nothing to do (the last level reached, the good gone, no room): nothing was taken.
+        Finish();
+        return;
+    }
+    const bool counted = ItemType == TypeConsumableItemEnum::Amount;
+    const std::string pieces = std::to_string(done.amount);
     switch (ActionType) {
         case ConfirmTypeEnum::Buy:
-            StaticInstance::SetInventoryValue(InventoryType, ItemType, IDItem, true, AmountItemValue, true);
-            StaticInstance::Csv(CurType, cost, false);
             if (SCRStoreScrollMenu) SCRStoreScrollMenu();
-            Notice(counted ? "+" + std::to_string(AmountItemValue) : Txt(77), true);
-            if (coinSound) PlayCoins();
+            Notice(counted ? "+" + pieces : Txt(77), true);
             break;
         case ConfirmTypeEnum::Sell:
-        case ConfirmTypeEnum::Destroy: {
-            const bool sell = ActionType == ConfirmTypeEnum::Sell;
-            StaticInstance::SetInventoryValue(InventoryType, ItemType, IDItem, false, AmountItemValue, true);
-            if (sell) StaticInstance::Csv(CurType, cost, true);
+        case ConfirmTypeEnum::Destroy:
             if (SCRInventoryScrollMenu)
                 SCRInventoryScrollMenu(!StaticInstance::GetItemInInventory(InventoryType, IDItem));
-            Notice(counted ? "-" + std::to_string(AmountItemValue) : Txt(sell ? 104 : 103), false);
-            if (sell && coinSound) PlayCoins();
+            Notice(counted ? "-" + pieces : Txt(ActionType == ConfirmTypeEnum::Sell ? 104 : 103), false);
             break;
-        }
         case ConfirmTypeEnum::Repair:
-            StaticInstance::SetInventoryValue(InventoryType, ItemType, IDItem, true, AmountItemValue, true);
-            StaticInstance::Csv(CurType, cost, false);
             if (SCRInventoryScrollMenu) SCRInventoryScrollMenu(false);
             Notice(Txt(105), true);
-            if (coinSound) PlayCoins();
             break;
         case ConfirmTypeEnum::GoLocation:
-            StaticInstance::Csv(CurType, cost, false);
-            TripScript::PaidTrip(IDItem, Links);
-            if (coinSound) PlayCoins();
+            Links.OpenLevel();
+            if (done.coins > 0) PlayCoins();
             // The background stays while the scene changes.
             Show(false);
             return;
-        case ConfirmTypeEnum::Improve: {
-            const bool cage = InventoryType == UserInventoryEnums::Cage;
-            const auto* catalog = StaticCatalog::GameCatalog.get();
-            const int levels = catalog ? static_cast<int>(cage ? catalog->Cages.size() : catalog->Backpacks.size()) : 0;
-            const int level = cage ? StaticInstance::GetCageLevel() : StaticInstance::GetBackpackLevel();
-            if (level + 1 > levels - 1) {
-                // Already at the last level: nothing to buy, so nothing is taken.
-                Links.Background(false);
-                Show(false);
-                return;
-            }
-            if (cage) StaticInstance::SetCageLevel(level + 1);
-            else StaticInstance::SetBackpackLevel(level + 1);
-            StaticInstance::Csv(CurType, cost, false);
+        case ConfirmTypeEnum::Improve:
             if (SCRStoreUpCageBackpack) SCRStoreUpCageBackpack();
             Notice(Txt(95), true);
             PlayCoins();
             break;
-        }
     }
+    if (done.coins > 0 && ActionType != ConfirmTypeEnum::Improve) PlayCoins();
     Finish();
 }
 

@@ -2,7 +2,8 @@
 // The one question window of every menu action that moves goods or coins: buying, selling,
 // destroying, repairing, paying a trip and improving the cage or the backpack. It shows the
 // item, the question and the price, and for counted goods an amount chooser whose buttons
-// repeat while held. On yes it checks the coins, changes the profile, shows a notice and saves.
+// repeat while held. On yes it asks the action (state/GameActions), which checks the coins,
+// changes the profile and saves; the window shows the answer: a notice, the coin sound, the note.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "catalog/SharedEnums.h"
 #include "engine/scene/Behaviour.h"
 #include "common/TripLinks.h"
+#include "state/GameActions.h"
 
 namespace quillmere {
 
@@ -94,6 +96,7 @@ private:
     Routine AutoClick();
     Routine ReleaseCheck();
     void StopRepeat();
+    ActionOutcome Perform() const;
     void Finish();
     void Notice(const std::string& text, bool positive);
     void PlayCoins();

@@ -11,13 +11,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "state/DefaultAndSetGame.h"
-#include "state/CoinExchange.h"
+#include "state/GameActions.h"
 #include "state/StaticInstance.h"
 
 namespace quillmere {
 
 namespace {
-constexpr int kMaxGold = 999;
+constexpr int kMaxGold = GameActions::MaxGoldForExchange;
 std::string Txt(int i) { return StaticInstance::GetlocalisedString(i); }
 }  // namespace
 
@@ -59,7 +59,7 @@ void ExchangeCoins::CloseWindow() {
         return;
     }
     if (gam) return;
-    const auto result = ExchangeGold(ValueGoldForExchange);
+    const ActionOutcome result = GameActions::ExchangeGold(ValueGoldForExchange);
     if (result.result == ActionResult::NoRoom) {
         // The silver purse cannot take even one gold coin's worth.
         ShowTextNotEnouchCoins(true, 306);

@@ -1,6 +1,7 @@
 #include "menu/InventoryDetails.h"
 
 #include "catalog/StaticCatalog.h"
+#include "state/GameActions.h"
 #include "state/StaticInstance.h"
 
 namespace quillmere {
@@ -59,13 +60,9 @@ InventoryDetails InventoryDetailsOf(int page, const std::string& id) {
     InventoryDetails d;
     d.good = InventoryGoodOf(page, id);
     if (page < 0 || page > 7) return d;
-    const bool wears = d.good.type == TypeConsumableItemEnum::Damage;
-    if (wears && d.good.value < 100)
-        d.repairCost = StaticInstance::GetRepairItemCost(d.good.currency, d.good.cost, d.good.value);
-    if (d.good.canSell) {
-        d.sellCost = StaticInstance::GetSellCost(d.good.currency, d.good.cost);
-        if (wears) d.sellCost -= d.repairCost;
-    }
+    // The prices are the actions' own, so what the panel shows is what a sale or repair moves.
+    d.repairCost = GameActions::RepairPrice(d.good.kind, id);
+    d.sellCost = GameActions::OfferedSellPrice(d.good.kind, id);
     InfoLines(page, id, d);
     SubButton(page, d);
     return d;

@@ -1,19 +1,20 @@
 #pragma once
 // The trip itself: what the profile holds before the fishing scene is loaded. A paid trip (its
-// coins already taken by the confirm window) may turn into a trip to the alien location from
+// coins already taken by GameActions::PayTrip) may turn into a trip to the alien location from
 // level 20 and makes the chosen location the free way back; the free trip uses that way back.
 #include <string>
 
 #include "common/TripLinks.h"
+#include "state/GameActions.h"
 
 namespace quillmere {
 
 class TripScript {
 public:
-    static constexpr const char* AlienLocationID = "Location_33";
-    static constexpr int AlienLevel = 20;
-    static constexpr int AlienDrawTop = 100;   // a uniform draw 0..100 inclusive
-    static constexpr int AlienDrawHit = 6;     // one outcome in 101
+    static constexpr const char* AlienLocationID = GameActions::AlienLocationID;
+    static constexpr int AlienLevel = GameActions::AlienLevel;
+    static constexpr int AlienDrawTop = GameActions::AlienDrawTop;   // a uniform draw 0..100 inclusive
+    static constexpr int AlienDrawHit = GameActions::AlienDrawHit;   // one outcome in 101
 
     // The draw of a paid trip to `idlocation`: never below level 20.
     static bool DrawAlien(const std::string& idlocation);

@@ -196,5 +196,26 @@ TEST_F(ConfirmTest, SellingAWornReelRemovesItAndRepairingARodMakesItWhole) {
     }
 }
 
+TEST_F(ConfirmTest, ASaleWorthNothingIsAskedAsDestroyingAndPaysNothing) {
+    const std::string reel = StaticCatalog::GameCatalog->Reels.back().ID;
+    StaticInstance::SetInventoryValue(UserInventoryEnums::Reels, TypeConsumableItemEnum::Damage, reel, true, 10, true);
+    SetSilver(100);
+    Open(1);
+    // A worn good whose repair costs more than its sell price: the menu offers less than nothing.
+    confirm->SetWindow(ConfirmTypeEnum::Sell, reel, "x", "", CurrencyType::SilverCoins, -4,
+                       TypeConsumableItemEnum::Damage, UserInventoryEnums::Reels);
+    confirm->Show(true);
+    EXPECT_EQ(confirm->ActionType, ConfirmTypeEnum::Destroy);
+    EXPECT_EQ(TextOf("HeaderText"), Tx(73) + " \"x\"?");
+    EXPECT_FALSE(Find("CostPanel").activeSelf());
+    notices.shown.clear();
+    Click("PressButtonYes");
+    EXPECT_FALSE(StaticInstance::GetItemInInventory(UserInventoryEnums::Reels, reel));
+    EXPECT_EQ(StaticInstance::Gsc(), 100);
+    ASSERT_EQ(notices.shown.size(), 1u);
+    EXPECT_EQ(notices.shown[0].text, Tx(103));
+    EXPECT_EQ(SavedSilver(), 100);
+}
+
 }  // namespace
 }  // namespace quillmere::trade_test

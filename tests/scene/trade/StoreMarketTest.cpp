@@ -190,5 +190,39 @@ TEST_F(TradeTest, ThrowingAwayOneOfTwoIdenticalCageEntriesRemovesExactlyOne) {
     EXPECT_EQ(cage->SCRNotItems->TXTMessage->text, Tx(129));
 }
 
+TEST_F(TradeTest, AListedEntryTheStorageNoLongerHoldsStaysListedAndPaysNothing) {
+    const FishEnums fish = StaticCatalog::GameCatalog->Fishes.front().FishEnum;
+    Open(2);
+    for (bool marketRow : {true, false}) {
+        SCOPED_TRACE(marketRow ? "selling at the market" : "throwing away from the cage");
+        StaticInstance::FishInCage.clear();
+        StaticInstance::AddCatchItem(CatchTypeEnums::Fish, std::string(EnumName(fish)), 1500, 20);
+        StaticInstance::AddCatchItem(CatchTypeEnums::Fish, std::string(EnumName(fish)), 1700, 30);
+        SetSilver(100);
+        VerticalScrollBox* list = market->SCRScrollBox;
+        if (marketRow) {
+            market->SetWindow();
+        } else {
+            cage->OpenWindow(CatchTypeEnums::Fish);
+            list = cage->SCRScrollBox;
+        }
+        RunFor(0.2f);
+        ASSERT_EQ(list->SlotCount(), 2);
+        // The first entry leaves the storage while its row is still shown.
+        StaticInstance::FishInCage.erase(StaticInstance::FishInCage.begin());
+        list->TRFContentPanel().children().front()->GetInChildren<CageBackpackSlot>()->PressButton();
+        Frames(1);
+        EXPECT_EQ(list->SlotCount(), 2) << "no entry went, so no row goes";
+        EXPECT_EQ(StaticInstance::FishInCage.size(), 1u);
+        EXPECT_EQ(StaticInstance::Gsc(), 100);
+        // The other row still sells or throws away its own entry.
+        list->TRFContentPanel().children().back()->GetInChildren<CageBackpackSlot>()->PressButton();
+        Frames(1);
+        EXPECT_EQ(list->SlotCount(), 1);
+        EXPECT_TRUE(StaticInstance::FishInCage.empty());
+        EXPECT_EQ(StaticInstance::Gsc(), marketRow ? 130 : 100);
+    }
+}
+
 }  // namespace
 }  // namespace quillmere::trade_test

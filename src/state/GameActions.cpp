@@ -1,0 +1,197 @@
+// The actions on goods, trips and storage levels (the confirm window's and the inventory
+// menu's rules). The catch and coin actions are in GameActionsCatch.cpp.
+#include "state/GameActions.h"
+
+#include <algorithm>
+
+#include "catalog/StaticCatalog.h"
+#include "engine/platform/Platform.h"
+#include "state/DefaultAndSetGame.h"
+#include "state/StaticInstance.h"
+
+namespace quillmere {
+
+namespace {
+
+ActionOutcome Refused(ActionResult r) {
+    ActionOutcome o;
+    o.result = r;
+    return o;
+}
+
+// The catalog record of a good of the eight goods kinds (the first with that identifier).
+const Merch* FindMerch(UserInventoryEnums kind, const std::string& id) {
+    const Catalog* c = StaticCatalog::GameCatalog.get();
+    if (!c) return nullptr;
+    auto first = [&id](const auto& list) -> const Merch* {
+        for (const auto& r : list)
+            if (r.ID == id) return &r;
+        return nullptr;
+    };
+    switch (kind) {
+        case UserInventoryEnums::Baits: return first(c->Baits);
+        case UserInventoryEnums::Hooks: return first(c->Hooks);
+        case UserInventoryEnums::Floats: return first(c->Floats);
+        case UserInventoryEnums::Wobblers: return first(c->Wobblers);
+        case UserInventoryEnums::FLines: return first(c->FLines);
+        case UserInventoryEnums::Reels: return first(c->Reels);
+        case UserInventoryEnums::Rods: return first(c->Rods);
+        case UserInventoryEnums::Additions: return first(c->Additions);
+        default: return nullptr;
+    }
+}
+
+bool Owned(UserInventoryEnums kind, const std::string& id) {
+    return StaticInstance::InventoryList(kind) && StaticInstance::GetItemInInventory(kind, id);
+}
+
+// The amount a removal takes: at most what is owned of a counted good, the whole other good.
+int RemovedAmount(UserInventoryEnums kind, TypeConsumableItemEnum type, const std::string& id, int amount) {
+    if (type != TypeConsumableItemEnum::Amount) return 100;
+    return std::clamp(amount, 1, std::max(1, StaticInstance::GetInventoryValue(kind, id)));
+}
+
+void Take(CurrencyType currency, std::int64_t coins) { StaticInstance::Csv(currency, coins, false); }
+
+}  // namespace
+
+std::int64_t GameActions::OperationCost(TypeConsumableItemEnum type, std::int64_t unitPrice, int amount) {
+    if (unitPrice <= 0) return 0;
+    switch (type) {
+        case TypeConsumableItemEnum::Amount: return unitPrice * static_cast<std::int64_t>(std::max(amount, 0));
+        case TypeConsumableItemEnum::Damage:
+        case TypeConsumableItemEnum::Permanent: return unitPrice;
+    }
+    return 0;
+}
+
+std::int64_t GameActions::Balance(CurrencyType currency) {
+    if (currency == CurrencyType::SilverCoins) return StaticInstance::Gsc();
+    if (currency == CurrencyType::GoldCoins) return StaticInstance::Ggc();
+    return 0;
+}
+
+int GameActions::RepairPrice(UserInventoryEnums kind, const std::string& id) {
+    const Merch* m = FindMerch(kind, id);
+    if (!m || m->ConsumableType != TypeConsumableItemEnum::Damage || !Owned(kind, id)) return 0;
+    const int condition = StaticInstance::GetInventoryValue(kind, id);
+    if (condition >= 100) return 0;
+    return StaticInstance::GetRepairItemCost(m->CurrencyTypePrice, m->Cost, condition);
+}
+
+int GameActions::OfferedSellPrice(UserInventoryEnums kind, const std::string& id) {
+    const Merch* m = FindMerch(kind, id);
+    if (!m || !m->CanSell || !Owned(kind, id)) return 0;
+    const std::int64_t price = static_cast<std::int64_t>(StaticInstance::GetSellCost(m->CurrencyTypePrice, m->Cost)) -
+                               RepairPrice(kind, id);
+    return static_cast<int>(std::max<std::int64_t>(price, 0));
+}
+
+ActionOutcome GameActions::Buy(UserInventoryEnums kind, TypeConsumableItemEnum type, const std::string& id, int amount,
+                               CurrencyType currency, std::int64_t unitPrice) {
+    if (!StaticInstance::InventoryList(kind) || id.empty() || id == "None") return Refused(ActionResult::NotFound);
+    int bought = 100;
+    if (type == TypeConsumableItemEnum::Amount) {
+        const int room = DefaultAndSetGame::MaxAmountItemInInventory - StaticInstance::GetInventoryValue(kind, id);
+        if (room <= 0) return Refused(ActionResult::NoRoom);
+        bought = std::clamp(amount, 1, room);
+    } else if (Owned(kind, id)) {
+        return Refused(ActionResult::NoRoom);  // owned once
+    }
+    const std::int64_t cost = OperationCost(type, unitPrice, bought);
+    if (Balance(currency) < cost) return Refused(ActionResult::NotEnoughCoins);
+    StaticInstance::SetInventoryValue(kind, type, id, true, bought, true);
+    Take(currency, cost);
+    StaticInstance::SaveProfile();
+    ActionOutcome o;
+    o.coins = cost;
+    o.amount = bought;
+    return o;
+}
+
+ActionOutcome GameActions::Sell(UserInventoryEnums kind, TypeConsumableItemEnum type, const std::string& id, int amount,
+                                CurrencyType currency, std::int64_t unitPrice) {
+    if (!Owned(kind, id)) return Refused(ActionResult::NotFound);
+    const int sold = RemovedAmount(kind, type, id, amount);
+    const std::int64_t worth = OperationCost(type, unitPrice, sold);
+    if (worth <= 0) return Refused(ActionResult::WorthNothing);
+    StaticInstance::SetInventoryValue(kind, type, id, false, sold, true);
+    StaticInstance::Csv(currency, worth, true);
+    StaticInstance::SaveProfile();
+    ActionOutcome o;
+    o.coins = worth;
+    o.amount = sold;
+    return o;
+}
+
+ActionOutcome GameActions::Destroy(UserInventoryEnums kind, TypeConsumableItemEnum type, const std::string& id,
+                                   int amount) {
+    if (!Owned(kind, id)) return Refused(ActionResult::NotFound);
+    const int gone = RemovedAmount(kind, type, id, amount);
+    StaticInstance::SetInventoryValue(kind, type, id, false, gone, true);
+    StaticInstance::SaveProfile();
+    ActionOutcome o;
+    o.amount = gone;
+    return o;
+}
+
+ActionOutcome GameActions::Repair(UserInventoryEnums kind, TypeConsumableItemEnum type, const std::string& id,
+                                  CurrencyType currency, std::int64_t unitPrice) {
+    // Only a good that wears has a condition to restore.
+    if (type != TypeConsumableItemEnum::Damage || !Owned(kind, id)) return Refused(ActionResult::NotFound);
+    const std::int64_t cost = OperationCost(type, unitPrice, 1);
+    if (Balance(currency) < cost) return Refused(ActionResult::NotEnoughCoins);
+    // The inventory caps a condition at 100, so the good is whole again.
+    StaticInstance::SetInventoryValue(kind, type, id, true, 100, true);
+    Take(currency, cost);
+    StaticInstance::SaveProfile();
+    ActionOutcome o;
+    o.coins = cost;
+    o.amount = 100;
+    return o;
+}
+
+ActionOutcome GameActions::Improve(UserInventoryEnums storage, CurrencyType currency, std::int64_t price) {
+    const bool cage = storage == UserInventoryEnums::Cage;
+    if (!cage && storage != UserInventoryEnums::Backpack) return Refused(ActionResult::NotFound);
+    const Catalog* catalog = StaticCatalog::GameCatalog.get();
+    const int levels = catalog ? static_cast<int>(cage ? catalog->Cages.size() : catalog->Backpacks.size()) : 0;
+    const int level = cage ? StaticInstance::GetCageLevel() : StaticInstance::GetBackpackLevel();
+    // Nothing to buy beyond the last level, so nothing is taken.
+    if (level + 1 > levels - 1) return Refused(ActionResult::AtLastLevel);
+    const std::int64_t cost = std::max<std::int64_t>(price, 0);
+    if (Balance(currency) < cost) return Refused(ActionResult::NotEnoughCoins);
+    if (cage) StaticInstance::SetCageLevel(level + 1);
+    else StaticInstance::SetBackpackLevel(level + 1);
+    Take(currency, cost);
+    StaticInstance::SaveProfile();
+    ActionOutcome o;
+    o.coins = cost;
+    o.amount = 1;
+    return o;
+}
+
+bool GameActions::DrawAlien(const std::string& idlocation) {
+    if (StaticCatalog::GetLevelForLocation(idlocation) < AlienLevel) return false;
+    return Platform::GetRandom().RangeInt(0, AlienDrawTop + 1) == AlienDrawHit;
+}
+
+void GameActions::StartPaidTrip(const std::string& idlocation) {
+    StaticInstance::AlienLocation = DrawAlien(idlocation);
+    StaticInstance::IDCurentLocation = StaticInstance::AlienLocation ? AlienLocationID : idlocation;
+    // The way back is to the chosen water, also when the trip ended up with the aliens.
+    StaticInstance::IDLocationFreeBack = idlocation;
+    StaticInstance::SaveProfile();
+}
+
+ActionOutcome GameActions::PayTrip(const std::string& idlocation, CurrencyType currency, std::int64_t fare) {
+    const std::int64_t cost = std::max<std::int64_t>(fare, 0);
+    if (Balance(currency) < cost) return Refused(ActionResult::NotEnoughCoins);
+    Take(currency, cost);
+    StartPaidTrip(idlocation);
+    ActionOutcome o;
+    o.coins = cost;
+    return o;
+}
+
+}  // namespace quillmere

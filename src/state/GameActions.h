@@ -1,0 +1,112 @@
+#pragma once
+// The game's rules for every action that moves goods, coins or catches. A screen asks for an
+// action; the action checks it, changes the profile through StaticInstance's operations, saves
+// and answers what happened. The screen only shows the answer (a notice, a sound, a note).
+// There are no nodes here, so every rule runs and is tested without a scene.
+//
+// A refused action changes nothing, in memory or on disk.
+#include <cstdint>
+#include <string>
+
+#include "catalog/SharedEnums.h"
+
+namespace quillmere {
+
+enum class ActionResult {
+    Done,            // performed and saved
+    NotEnoughCoins,  // the balance is below the price
+    AtLastLevel,     // the cage or backpack has no further level to buy
+    NoRoom,          // no room for it: the storage is full, the good is owned to its limit, the balance is full
+    NotFound,        // no such good, storage entry or storage kind
+    WorthNothing,    // a sale that would bring no coins: nothing is removed (destroy the good instead)
+};
+
+struct ActionOutcome {
+    ActionResult result = ActionResult::Done;
+    // Coins that changed hands: taken by a purchase, repair, trip or improvement; credited by a
+    // sale; the silver credited by an exchange.
+    std::int64_t coins = 0;
+    // What moved: pieces bought, sold or destroyed (100 for a good that wears or is owned once),
+    // entries sold from a storage, gold coins exchanged.
+    int amount = 0;
+    // The storage entry that left: its weight in grams and the price stored with it.
+    int weight = 0;
+    int price = 0;
+
+    bool Done() const { return result == ActionResult::Done; }
+};
+
+class GameActions {
+public:
+    // One gold coin buys this much silver; at most this much gold is exchanged at once.
+    static constexpr int MaxGoldForExchange = 999;
+    // A paid trip from this level may end at the alien location: one draw in 101 hits.
+    static constexpr const char* AlienLocationID = "Location_33";
+    static constexpr int AlienLevel = 20;
+    static constexpr int AlienDrawTop = 100;   // a uniform draw 0..100 inclusive
+    static constexpr int AlienDrawHit = 6;
+
+    // ---- prices ------------------------------------------------------------------------------
+    // The coins an operation moves: unit price times the amount for counted goods, the unit
+    // price for goods that wear or are owned once, 0 for a unit price of 0 or less.
+    static std::int64_t OperationCost(TypeConsumableItemEnum type, std::int64_t unitPrice, int amount);
+    // The coins of that currency the player has (0 for anything else).
+    static std::int64_t Balance(CurrencyType currency);
+    // What the inventory menu offers for one unit of an owned good, in silver: half its catalog
+    // price (gold converted) and, for a worn good, less its repair price, never below 0. 0 when
+    // the catalog does not let it be sold, has no record of it, or it is not owned. A price of
+    // 0 means selling brings nothing: offer to destroy it instead.
+    static int OfferedSellPrice(UserInventoryEnums kind, const std::string& id);
+    // What repairing an owned good that wears costs, in silver: 0 for a whole good, a good
+    // that does not wear, or one that is not owned.
+    static int RepairPrice(UserInventoryEnums kind, const std::string& id);
+
+    // ---- goods -------------------------------------------------------------------------------
+    // Buys `amount` of a counted good (only what fits under 999 is bought and paid for), or a
+    // good that wears or is owned once (NoRoom when it is already owned).
+    static ActionOutcome Buy(UserInventoryEnums kind, TypeConsumableItemEnum type, const std::string& id, int amount,
+                             CurrencyType currency, std::int64_t unitPrice);
+    // Sells `amount` of an owned counted good (at most what is owned), or the whole good that
+    // wears or is owned once, at `unitPrice`; WorthNothing when that brings no coins.
+    static ActionOutcome Sell(UserInventoryEnums kind, TypeConsumableItemEnum type, const std::string& id, int amount,
+                              CurrencyType currency, std::int64_t unitPrice);
+    // Throws away `amount` of an owned counted good, or the whole other good. No coins.
+    static ActionOutcome Destroy(UserInventoryEnums kind, TypeConsumableItemEnum type, const std::string& id,
+                                 int amount);
+    // Makes an owned good that wears whole again for `unitPrice` (NotFound for any other good).
+    static ActionOutcome Repair(UserInventoryEnums kind, TypeConsumableItemEnum type, const std::string& id,
+                                CurrencyType currency, std::int64_t unitPrice);
+    // Buys the next level of the cage (`Cage`) or backpack (`Backpack`) for `price`.
+    static ActionOutcome Improve(UserInventoryEnums storage, CurrencyType currency, std::int64_t price);
+
+    // ---- trips -------------------------------------------------------------------------------
+    // Pays the fare, then starts the paid trip (StartPaidTrip). The caller then leaves for the
+    // fishing scene.
+    static ActionOutcome PayTrip(const std::string& idlocation, CurrencyType currency, std::int64_t fare);
+    // A paid trip whose fare is settled: the alien draw, the location, the way back; saved.
+    static void StartPaidTrip(const std::string& idlocation);
+    // The draw of a paid trip to `idlocation`: never below level 20.
+    static bool DrawAlien(const std::string& idlocation);
+
+    // ---- catches -----------------------------------------------------------------------------
+    // Puts a landed catch into the cage (fish) or backpack (finds) at `price`; NoRoom when it
+    // does not fit by count or weight. A kept find is saved at once; a kept fish waits for the
+    // next save of the profile.
+    static ActionOutcome KeepCatch(CatchTypeEnums type, const std::string& id, int weight, int price);
+    // The first storage entry equal to `stored` leaves for its stored price in silver (nothing
+    // is credited for a price of 0); NotFound when there is no such entry.
+    static ActionOutcome SellCatch(CatchTypeEnums type, const std::string& stored);
+    // Every entry of the storage leaves; their prices are credited once. NotFound when empty.
+    static ActionOutcome SellAllCatch(CatchTypeEnums type);
+    // The first storage entry equal to `stored` is thrown away, for nothing.
+    static ActionOutcome ThrowAwayCatch(CatchTypeEnums type, const std::string& stored);
+
+    // ---- coins -------------------------------------------------------------------------------
+    // Turns gold into silver at 1 gold = 1000 silver (`gold` is held to 1..999). Only the gold
+    // whose silver fits under the silver maximum is taken (outcome.amount, with the silver in
+    // outcome.coins); NoRoom when not one gold coin fits, NotEnoughCoins when the player has
+    // fewer gold coins than asked.
+    static ActionOutcome ExchangeGold(int gold);
+};
+
+}  // namespace quillmere

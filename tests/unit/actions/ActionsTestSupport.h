@@ -1,0 +1,57 @@
+#pragma once
+// A fresh default profile for every case, saving switched on, the notices recorded, and a way
+// to read back what a restarted game would find on disk.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "state/GameActions.h"
+#include "unit/state/StateTestSupport.h"
+
+namespace quillmere::actions_test {
+
+using SI = StaticInstance;
+using K = UserInventoryEnums;
+using T = TypeConsumableItemEnum;
+using C = CurrencyType;
+using R = ActionResult;
+
+class ActionsTest : public state_test::StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        Fresh();
+    }
+    void TearDown() override {
+        SI::SCRNoticeCreate = nullptr;
+        StateTest::TearDown();
+    }
+
+    // The default profile of a new player, nothing on disk yet, saving on.
+    void Fresh(std::shared_ptr<const Catalog> catalog = nullptr) {
+        ResetState();
+        if (catalog) StaticCatalog::SetGameCatalog(std::move(catalog));
+        std::error_code ec;
+        std::filesystem::remove(JsonSaveLoad::SavePath(), ec);
+        SI::SetDefaultProfile();
+        SI::SaveAllowed = true;
+        notices.shown.clear();
+        SI::SCRNoticeCreate = &notices;
+    }
+    // Replaces the profile in memory by the one saved on disk; false when nothing was saved.
+    static bool ReloadFromDisk() {
+        auto record = JsonSaveLoad::LoadFileRecord();
+        return record && SI::DecodePlayerSave(*record) == 0;
+    }
+    static bool Saved() { return JsonSaveLoad::SaveFileExists(); }
+    static void SetSilver(int v) { SI::pscCODE = SI::EncodeInt(v); }
+    static void SetGold(int v) { SI::pgcCODE = SI::EncodeInt(v); }
+    static void SetOwned(K kind, T type, const std::string& id, int value) {
+        SI::SetInventoryValue(kind, type, id, false, 1000, true);
+        SI::SetInventoryValue(kind, type, id, true, value, false);  // a worn good may stay at 0
+    }
+
+    state_test::RecordingNotices notices;
+};
+
+}  // namespace quillmere::actions_test
