@@ -22,7 +22,7 @@ public:
 
     Image* OBJFishingTypeImage = nullptr;
     // The pictures of empty slots and of the two rigs.
-    std::string BaitIcon = "ui/slot", HookIcon = "ui/slot", FloatIcon = "goods/Float_Avon", WobblerIcon = "ui/slot",
+    std::string BaitIcon = "ui/slot", HookIcon = "ui/slot", FloatIcon = "ui/slot", WobblerIcon = "ui/slot",
                 FlineIcon = "ui/slot", ReelIcon = "ui/slot", RodIcon = "ui/slot";
     std::string FloatRigIcon = "goods/Float_Avon", WobblerRigIcon = "goods/Wob_Crank";
     // Slots 1..6 at 0..5: bait, hook, float or wobbler, line, reel, rod.

@@ -35,6 +35,12 @@ public:
     bool IsNetworkReachable() const;
     void SetReachabilityOverride(std::optional<bool> reachable) { reachable_ = reachable; }
 
+    // The decimal separator of the device's number format: the environment's locale unless set
+    // (tests and the headless runs set it, so their texts do not depend on the machine).
+    char DecimalSeparator() const { return decimalSeparator_; }
+    void SetDecimalSeparator(char c) { decimalSeparator_ = c; }
+    static char LocaleDecimalSeparator();
+
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
     void ClearQuitRequest() { quitRequested_ = false; }
@@ -44,6 +50,7 @@ private:
     std::optional<bool> reachable_;
     bool keepAwake_ = false;
     bool quitRequested_ = false;
+    char decimalSeparator_ = '.';
 };
 
 }  // namespace quillmere
