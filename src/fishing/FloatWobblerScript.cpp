@@ -317,6 +317,16 @@ void FloatWobblerScript::Update() {
     if (MoveToAction || MoveToPullOut || MoveToWobblerPullUp) Movement(dt);
 }
 
+void FloatWobblerScript::LateUpdate() {
+    // After the clips have placed the float: pulled under, it dims and its reflection goes, so a
+    // dipped float never shows as a second float standing on the water.
+    if (!OBJFloatGameSprite || !OBJFloatGameSprite->activeSelf()) return;
+    const float y = OBJFloatGameSprite->position.y;
+    auto alpha = [](float a) { return static_cast<std::uint8_t>(std::lround(Clamp01(a) * 255)); };
+    OBJFloatGameSprite->tint.a = alpha(std::max(0.4f, 1 + y / 1.5f));
+    if (OBJFloatGamReflection) OBJFloatGamReflection->tint.a = alpha(1 + y / 0.3f);
+}
+
 void FloatWobblerScript::Movement(float dt) {
     Vec2 pullOut = PullOutPosition ? PullOutPosition->WorldPosition() : node().position;
     if (Vec2::Distance(node().position, pullOut) > 0.001f) {
@@ -356,28 +366,9 @@ void FloatWobblerScript::AuthorClips(Node& rig, Animator& animator) {
     if (!anim) return;
     const std::string f = "FloatRenderer/FloatGameSprite";
     const std::string r = "FloatRenderer/FloatGamReflection";
-    // Alpha that follows the float's height: 1 at the surface and above, `floor` from `depth`
-    // down; sampled along the height's own curve, so the fade ends where the float goes under.
-    auto fade = [](std::vector<Keyframe> ys, float depth, float floor) {
-        std::sort(ys.begin(), ys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-        const Track height{"", AnimProperty::PositionY, ys};
-        std::vector<Keyframe> a;
-        const float end = ys.empty() ? 0.f : ys.back().time;
-        for (float t = 0;; t = std::min(end, t + 0.02f)) {
-            a.push_back({t, std::clamp(1 + height.Sample(t) / depth, floor, 1.f)});
-            if (t >= end) break;
-        }
-        return a;
-    };
     // The reflection mirrors the float in the surface: height negated, hanging upside down.
     auto both = [&](Clip& c, AnimProperty p, std::vector<Keyframe> keys) {
         c.Add(f, p, keys);
-        if (p == AnimProperty::PositionY) {
-            // Pulled under, the float dims and its reflection goes: a dipped float never shows
-            // as a second float standing on the water.
-            c.Add(f, AnimProperty::Alpha, fade(keys, 1.5f, 0.4f));
-            c.Add(r, AnimProperty::Alpha, fade(keys, 0.3f, 0.f));
-        }
         for (auto& k : keys) k.value = p == AnimProperty::Rotation ? 180 - k.value : -k.value;
         c.Add(r, p, keys);
     };

@@ -107,6 +107,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
 
 private:
     Routine PullOutMoveTimer();
