@@ -63,7 +63,9 @@ Surface Picture(const std::string& asset, int w, int h) {
     const std::string svg = text.str();
     if (svg.empty()) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    return ToRgba(IMG_LoadSizedSVG_RW(rw, w, h));
+    Surface picture = ToRgba(IMG_LoadSizedSVG_RW(rw, w, h));
+    SDL_RWclose(rw);  // the loader leaves its source open
+    return picture;
 }
 
 class FishingLook : public ::testing::Test {
