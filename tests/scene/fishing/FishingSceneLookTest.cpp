@@ -291,26 +291,44 @@ TEST_F(FishingLook, TheBiteBannerSaysItsTextOnce) {
 }
 
 TEST_F(FishingLook, AReelHeldThroughTheHookUpBannerCountsWhenTheFightBegins) {
-    Enter();
-    Strike(300);
-    ASSERT_FALSE(Play().ActionActive);
-    // The finger goes down where the reel control comes up, while the banner still plays and
-    // the controls take no press yet.
+    // Held while the banner still plays and the controls take no press yet: a finger where the
+    // reel control comes up, or the keyboard's Space.
     const Vec2 reelCentre{1750, 910};
-    PointerAt(InputEvent::Type::PointerDown, reelCentre);
-    ASSERT_TRUE(Until([&] { return Play().ActionActive; }, 5));
-    ASSERT_TRUE(App::CanvasRectOf(*Find("PressReelButtonAction")).Contains(reelCentre));
-    Frame();
-    EXPECT_TRUE(Play().PressReelAction);
-    for (int i = 0; i < 20; ++i) Frame();
-    EXPECT_GT(Play().ValueFlineBar, 0);
-    EXPECT_LT(Play().ValueFishLost, 0.01f);
-    PointerAt(InputEvent::Type::PointerUp, reelCentre);
-    Frame();
-    EXPECT_FALSE(Play().PressReelAction);
-    const float released = Play().ValueFlineBar;
-    for (int i = 0; i < 20; ++i) Frame();
-    EXPECT_LT(Play().ValueFlineBar, released);  // let go: the bars fall again
+    auto key = [&](InputEvent::Type type) {
+        InputEvent e{};
+        e.type = type;
+        e.key = Key::Space;
+        app_->QueueEvent(e);
+        Frame();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> down, up;
+    } cases[] = {
+        {"finger", [&] { PointerAt(InputEvent::Type::PointerDown, reelCentre); },
+         [&] { PointerAt(InputEvent::Type::PointerUp, reelCentre); }},
+        {"Space", [&] { key(InputEvent::Type::KeyDown); }, [&] { key(InputEvent::Type::KeyUp); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Enter();
+        Strike(300);
+        ASSERT_FALSE(Play().ActionActive);
+        c.down();
+        ASSERT_TRUE(Until([&] { return Play().ActionActive; }, 5));
+        ASSERT_TRUE(App::CanvasRectOf(*Find("PressReelButtonAction")).Contains(reelCentre));
+        Frame();
+        EXPECT_TRUE(Play().PressReelAction);
+        for (int i = 0; i < 20; ++i) Frame();
+        EXPECT_GT(Play().ValueFlineBar, 0);
+        EXPECT_LT(Play().ValueFishLost, 0.01f);
+        c.up();
+        Frame();
+        EXPECT_FALSE(Play().PressReelAction);
+        const float released = Play().ValueFlineBar;
+        for (int i = 0; i < 20; ++i) Frame();
+        EXPECT_LT(Play().ValueFlineBar, released);  // let go: the bars fall again
+    }
 }
 
 TEST_F(FishingLook, AnEmptyFloatSlotShowsTheEmptySlotPictureNotAFloat) {
