@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ScriptRunner.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/sdl/SdlBackend.h"
 #include "scenes/Level01Scene.h"
@@ -98,6 +99,9 @@ int main(int argc, char** argv) {
     } else {
         Platform::SetClock(std::make_shared<SystemClock>());
     }
+
+    // A headless run writes numbers the same way on every machine: with a point.
+    if (cmd.headless) Platform::GetDevice().SetDecimalSeparator('.');
 
     sdl::SdlBackendOptions backendOptions;
     backendOptions.headless = cmd.headless;

@@ -98,7 +98,7 @@ WindowFishLost& WindowFishLost::Create(Node& parent, bool ownShade) {
                                ui::color::Muted);
     w.TXTHelpText->minFontSize = 18;
 
-    auto& close = ui::MakeButton(panel, "CloseWindowFishLost", {(kPanel.x - 420) / 2, 740}, {420, 84}, "OK",
+    auto& close = ui::MakeButton(panel, "CloseWindowFishLost", {(kPanel.x - 420) / 2, 740}, {420, 84}, StaticInstance::GetlocalisedString(96),
                                  ui::ButtonStyle::Green);
     w.Keep(close.onClick.Connect([&w] {
         if (w.CloseWindowFishLost) w.CloseWindowFishLost();

@@ -215,7 +215,7 @@ void BuildBiteSign(Node& gamePanel, GamePlayNodes& play) {
     Node& biteSign = gamePanel.CreateChild("BiteIndicator");
     biteSign.Place({0.5f, 0}, {0.5f, 0}, {0, 170}, {420, 90});
     biteSign.AddBehaviour<Panel>(Color{200, 60, 40, 235}, 45, ui::color::Accent, 4).raycastTarget = false;
-    auto& biteText = ui::Label(biteSign, "Text", {0, 0}, {420, 90}, "! " + SI::GetlocalisedString(205) + " !",
+    auto& biteText = ui::Label(biteSign, "Text", {0, 0}, {420, 90}, SI::GetlocalisedString(205),
                                ui::size::Heading, Color::White(), HAlign::Center);
     biteText.bold = true;
     Node& strikeHint = biteSign.CreateChild("StrikeNow");
@@ -233,9 +233,9 @@ void BuildBiteSign(Node& gamePanel, GamePlayNodes& play) {
 // The "fish on" banner of a hook-up.
 void BuildHookBanner(Node& controller, GamePlayNodes& play) {
     Node& hookBanner = controller.CreateChild("FishInHookPanel");
-    hookBanner.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -160}, {560, 110});
+    hookBanner.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -160}, {700, 110});
     hookBanner.AddBehaviour<Panel>(Color{30, 120, 60, 235}, 30, ui::color::Accent, 3).raycastTarget = false;
-    auto& hookText = ui::Label(hookBanner, "TXTFishInHook", {0, 0}, {560, 110}, "", ui::size::Title, Color::White(), HAlign::Center);
+    auto& hookText = ui::Label(hookBanner, "TXTFishInHook", {0, 0}, {700, 110}, "", ui::size::Title, Color::White(), HAlign::Center);
     hookText.bold = true;
     auto& hookAnim = hookBanner.AddBehaviour<Animation>();
     hookAnim.AddClip(Clip{"FishInHookPanelAnim", 0, {}}

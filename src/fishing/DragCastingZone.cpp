@@ -5,6 +5,8 @@
 
 #include "engine/core/App.h"
 #include "engine/input/HitArea.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "state/DefaultAndSetGame.h"
@@ -27,10 +29,16 @@ void DragCastingZone::SetDistanceVariable() {
     DeltaDistance = MaxDeltaY != MinDeltaY ? Clamp01((y - MinDeltaY) / (MaxDeltaY - MinDeltaY)) : 0;
     CastDistance = MinCastDistance + static_cast<int>((MaxCastDistance - MinCastDistance) * DeltaDistance);
     if (TextValueDistance) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.1f m.", CastDistance / 100.0);
-        TextValueDistance->SetText(buf);
+        TextValueDistance->SetText(DistanceText(CastDistance, Platform::GetDevice().DecimalSeparator()));
     }
+}
+
+std::string DragCastingZone::DistanceText(int centimetres, char decimalSeparator) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", centimetres / 100.0);
+    std::string text = buf;
+    std::replace(text.begin(), text.end(), '.', decimalSeparator);
+    return text + " m.";
 }
 
 void DragCastingZone::SetScaleCastZone() {
@@ -79,10 +87,13 @@ Routine DragCastingZone::DelayForEhoUpdate() {
 }
 
 void DragCastingZone::LateUpdate() {
-    // The label rides just below the marker on the canvas.
+    // The label rides just above the marker on the canvas: below it the finger dragging the
+    // marker would cover it, and at the nearest line it would sit behind the tackle panel.
     if (!TextValueDistance || !node().scene()) return;
-    Vec2 c = node().scene()->camera().WorldToCanvas(node().WorldPosition(), {1920, 1080});
-    TextValueDistance->node().position = c + Vec2{0, 70 * node().scale.y};
+    const Vec2 top = node().WorldPosition() + Vec2{0, node().size.y * node().scale.y / 2};
+    const Vec2 c = node().scene()->camera().WorldToCanvas(top, {1920, 1080});
+    Node& label = TextValueDistance->node();
+    label.position = c - Vec2{0, label.size.y * (1 - label.pivot.y)};
 }
 
 }  // namespace quillmere

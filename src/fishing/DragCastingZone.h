@@ -2,6 +2,7 @@
 // The casting-zone marker: dragged over the water, its height sets how far out the rig lands
 // (300 to 1500 cm), its label shows the distance in metres and it shrinks with distance.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -38,6 +39,8 @@ public:
     void OnPointerDown(const PointerEvent& e) override;
     void OnPointerDrag(const PointerEvent& e) override;
     void SetDistanceVariable();
+    // "3.0 m.": the distance in metres with one decimal, written with the device's separator.
+    static std::string DistanceText(int centimetres, char decimalSeparator);
     void SetScaleCastZone();
     int GetCastDistance() const { return CastDistance; }
     // Connects a world area's pointer signals to this marker (the water passes its drags on).

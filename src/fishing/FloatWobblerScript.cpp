@@ -6,6 +6,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/App.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
@@ -88,6 +89,10 @@ void FloatWobblerScript::SetDefaultPosition() {
     PlayRings(WaterRingsMove, false);
     if (WaterSpleshAction) WaterSpleshAction->Clear();
     if (StartPosition) node().position = StartPosition->WorldPosition();
+    // At rest the rig hangs at the rod tip, out of the water: no float (and no glow) stays
+    // standing there over the far shore.
+    Show(OBJFloatGameSprite, false);
+    Show(OBJFloatGamReflection, false);
     ActivePowerFish = false;
     Show(OBJFishPowerPanel, false);
 }
@@ -98,14 +103,39 @@ void FloatWobblerScript::StartCast() {
     if (StartPosition) node().position = StartPosition->WorldPosition();
     Rotation = 0;
     RotationValueRandom = Platform::GetRandom().RangeFloat(0.05f, 0.2f);
-    // Each flight turns the picture on from where the last spin left it.
-    if (OBJCastSprite) OBJCastSprite->rotation += 140;
+    // Every flight starts from the same turn; the spin then builds up during the flight.
+    if (OBJCastSprite) OBJCastSprite->rotation = 140;
     AnimCastMove = 0;
+    flightHeight_ = HeightCast;
+    if (node().scene() && FinishPosition) {
+        // The whole flight stays on screen, the spinning picture included.
+        const Camera& cam = node().scene()->camera();
+        float margin = 0.1f;
+        if (OBJCastSprite) margin += 0.5f * std::max(OBJCastSprite->size.x, OBJCastSprite->size.y) * MaxScale;
+        flightHeight_ = FlightHeightUnder(node().position, FinishPosition->WorldPosition(), HeightCast,
+                                          cam.position.y + cam.orthographicSize - margin);
+    }
     Show(OBJCastSprite, true);
     Show(OBJFloatGameSprite, false);
     Show(OBJFloatGamReflection, false);
     SetScaleObject(MaxScale, MinScale, 0);
     CastActive = true;
+}
+
+float FloatWobblerScript::FlightHeightUnder(Vec2 start, Vec2 finish, float height, float ceiling) {
+    // Highest point of y(t) = a + (b - a) t + 4 h t (1 - t) over 0..1; it grows with h.
+    auto peak = [&](float h) {
+        float t = h > 0 ? std::clamp(0.5f + (finish.y - start.y) / (8 * h), 0.f, 1.f) : (finish.y > start.y ? 1.f : 0.f);
+        return start.y + (finish.y - start.y) * t + 4 * h * t * (1 - t);
+    };
+    if (height <= 0 || peak(height) <= ceiling) return std::max(height, 0.f);
+    if (peak(0) > ceiling) return 0;
+    float lo = 0, hi = height;
+    for (int i = 0; i < 30; ++i) {
+        const float mid = (lo + hi) / 2;
+        (peak(mid) <= ceiling ? lo : hi) = mid;
+    }
+    return lo;
 }
 
 void FloatWobblerScript::Bite() {
@@ -260,7 +290,7 @@ void FloatWobblerScript::Update() {
             return span != 0 ? Clamp01((node().position.x - start.x) / span) : 1.f;
         };
         if (Vec2::Distance(node().position, finish) > 0.1f) {
-            node().position = Parabola::SetParabola(start, finish, HeightCast, AnimCastMove * SpeedMoveCast);
+            node().position = Parabola::SetParabola(start, finish, flightHeight_, AnimCastMove * SpeedMoveCast);
             SetScaleObject(MaxScale, MinScale, progress());
             if (Rotation < 360) Rotation += RotationValueRandom;
             else Rotation = 0;
@@ -285,6 +315,16 @@ void FloatWobblerScript::Update() {
         return;
     }
     if (MoveToAction || MoveToPullOut || MoveToWobblerPullUp) Movement(dt);
+}
+
+void FloatWobblerScript::LateUpdate() {
+    // After the clips have placed the float: pulled under, it dims and its reflection goes, so a
+    // dipped float never shows as a second float standing on the water.
+    if (!OBJFloatGameSprite || !OBJFloatGameSprite->activeSelf()) return;
+    const float y = OBJFloatGameSprite->position.y;
+    auto alpha = [](float a) { return static_cast<std::uint8_t>(std::lround(Clamp01(a) * 255)); };
+    OBJFloatGameSprite->tint.a = alpha(std::max(0.4f, 1 + y / 1.5f));
+    if (OBJFloatGamReflection) OBJFloatGamReflection->tint.a = alpha(1 + y / 0.3f);
 }
 
 void FloatWobblerScript::Movement(float dt) {
@@ -326,35 +366,35 @@ void FloatWobblerScript::AuthorClips(Node& rig, Animator& animator) {
     if (!anim) return;
     const std::string f = "FloatRenderer/FloatGameSprite";
     const std::string r = "FloatRenderer/FloatGamReflection";
-    auto both = [&](Clip& c, AnimProperty p, std::vector<Keyframe> keys, bool mirrored) {
+    // The reflection mirrors the float in the surface: height negated, hanging upside down.
+    auto both = [&](Clip& c, AnimProperty p, std::vector<Keyframe> keys) {
         c.Add(f, p, keys);
-        if (mirrored)
-            for (auto& k : keys) k.value = -k.value;
+        for (auto& k : keys) k.value = p == AnimProperty::Rotation ? 180 - k.value : -k.value;
         c.Add(r, p, keys);
     };
     {
         Clip c{"StopAnimation", 0.05f, {}};
-        both(c, AnimProperty::PositionY, {{0, 0}, {0.05f, 0}}, true);
-        both(c, AnimProperty::Rotation, {{0, 0}, {0.05f, 0}}, true);
+        both(c, AnimProperty::PositionY, {{0, 0}, {0.05f, 0}});
+        both(c, AnimProperty::Rotation, {{0, 0}, {0.05f, 0}});
         anim->AddClip(c);
     }
     {
         // The float lands on its side and stands up.
         Clip c{"FloatingUp", 0.9f, {}};
-        both(c, AnimProperty::PositionY, {{0, -0.35f}, {0.5f, 0.06f}, {0.9f, 0}}, true);
-        both(c, AnimProperty::Rotation, {{0, 80}, {0.6f, -6}, {0.9f, 0}}, true);
+        both(c, AnimProperty::PositionY, {{0, -0.35f}, {0.5f, 0.06f}, {0.9f, 0}});
+        both(c, AnimProperty::Rotation, {{0, 80}, {0.6f, -6}, {0.9f, 0}});
         anim->AddClip(c);
     }
     {
         Clip c{"JerkAndBack", 0.8f, {}};
-        both(c, AnimProperty::PositionY, {{0, 0}, {0.12f, 0.45f}, {0.45f, -0.1f}, {0.8f, 0}}, true);
-        both(c, AnimProperty::Rotation, {{0, 0}, {0.12f, -28}, {0.5f, 8}, {0.8f, 0}}, true);
+        both(c, AnimProperty::PositionY, {{0, 0}, {0.12f, 0.45f}, {0.45f, -0.1f}, {0.8f, 0}});
+        both(c, AnimProperty::Rotation, {{0, 0}, {0.12f, -28}, {0.5f, 8}, {0.8f, 0}});
         anim->AddClip(c);
     }
     {
         Clip c{"StartPullOut", 0.4f, {}};
-        both(c, AnimProperty::Rotation, {{0, 0}, {0.4f, 70}}, true);
-        both(c, AnimProperty::PositionY, {{0, 0}, {0.4f, 0}}, true);
+        both(c, AnimProperty::Rotation, {{0, 0}, {0.4f, 70}});
+        both(c, AnimProperty::PositionY, {{0, 0}, {0.4f, 0}});
         anim->AddClip(c);
     }
     // Seven bites: nibbles first, then a dive under the surface (below -0.5) that a strike
@@ -387,8 +427,8 @@ void FloatWobblerScript::AuthorClips(Node& rig, Animator& animator) {
         rot.push_back({t + s.dipLength + 0.3f, 0});
         y.push_back({t + s.dipLength + 0.8f, 0});
         Clip c{"ABite" + std::to_string(i + 1), 0, {}};
-        both(c, AnimProperty::PositionY, y, true);
-        both(c, AnimProperty::Rotation, rot, true);
+        both(c, AnimProperty::PositionY, y);
+        both(c, AnimProperty::Rotation, rot);
         anim->AddClip(c);
     }
     for (int i = 1; i <= 3; ++i) {

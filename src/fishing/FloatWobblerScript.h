@@ -108,10 +108,14 @@ public:
 
     // Builds the rig's clips, states and triggers (the authored part of the rig).
     static void AuthorClips(Node& rig, Animator& animator);
+    // The arc height, at most `height`, whose flight from `start` to `finish` keeps its highest
+    // point at or below `ceiling` (0 when even a straight flight is above it).
+    static float FlightHeightUnder(Vec2 start, Vec2 finish, float height, float ceiling);
 
 protected:
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
 
 private:
     Routine PullOutMoveTimer();
@@ -119,6 +123,7 @@ private:
     void Movement(float dt);
     bool ringsMove_ = false, ringsBite_ = false;
     float ringClock_ = 0;
+    float flightHeight_ = 5;  // HeightCast, lowered for this flight so the rig stays on screen
 };
 
 }  // namespace quillmere

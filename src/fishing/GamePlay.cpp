@@ -353,6 +353,10 @@ Routine GamePlay::PullOutCompleteTimer() {
 
 void GamePlay::JerkLucky() {
     OnOffButtonsMask(true);
+    // The bite is over: its banners make way for the hook-up banner.
+    BiteActive = false;
+    ShowNode(OBJBiteIndicator, false);
+    ShowNode(OBJStrikeHint, false);
     if (MakeLineTaut) MakeLineTaut();
     const int w = rules.WeightCatch;
     SpeedUpFlineBar = CatchRules::RiseSpeed(w, StaticCatalog::GetFLineMaxWeight(SI::CurrentUserFLineID));
@@ -388,13 +392,13 @@ Routine GamePlay::JerkLuckyTimer() {
     co_await Wait(ClipLength("HideActionPanels") + 0.5f);
     OnOffButtonsMask(false);
     if (ShowTrainingStep2 && SCRGameLogic) SCRGameLogic->ShowCloseTrainingWindow(2);
-    else ActionActive = true;
+    else StartFightControls();
     SetPressReelEffect(0);
 }
 
 void GamePlay::CloseTrainingWindow(int step) {
     if (step == 2) {
-        ActionActive = true;
+        StartFightControls();
         if (SCRGameLogic) SCRGameLogic->ShowCloseTrainingWindow(2);
     } else if (step == 1) {
         TrainingActiveStep1 = false;
@@ -513,6 +517,7 @@ void GamePlay::Update() {
             }
         }
     }
+    WatchHeldReel();
     FightStep(app() ? app()->time().deltaTime : 0.f);
     if (OBJBiteIndicator && OBJBiteIndicator->activeSelf() != BiteActive) OBJBiteIndicator->SetActive(BiteActive);
     if (OBJStrikeHint) {

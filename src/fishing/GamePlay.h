@@ -198,11 +198,17 @@ private:
     Routine ReturnToWaitTimer();
     void StartWaiting(Routine r);
     void StopWaiting();
+    // The fight controls go live; a reel already held down (Space, the control, or a finger
+    // resting where the control now is) counts from this moment.
+    void StartFightControls();
+    bool ReelHeldNow();
+    void WatchHeldReel();
     void LoseTerminalTackle();
     void Subtract(UserInventoryEnums kind, TypeConsumableItemEnum type, const std::string& id, int value, bool del);
     ActiveAdditions Additions() const;
     void ShowNode(Node* n, bool on);
     bool spaceHeld_ = false;
+    bool reelHeldFromBefore_ = false;  // the press was taken over when the fight began
     bool uiBackward_ = false;
     bool landedFind_ = false;
     int landedStars_ = 1;

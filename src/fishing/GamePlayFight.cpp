@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "catalog/StaticCatalog.h"
+#include "engine/core/App.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "fishing/FloatWobblerScript.h"
 #include "fishing/GameLogicScript.h"
@@ -19,12 +22,50 @@ namespace quillmere {
 
 using SI = StaticInstance;
 
+namespace {
+// White at the screen's edges, clear in the middle; tinted red by the strain.
+constexpr const char* kStrainPicture = "ui/strain_vignette";
+}  // namespace
+
 void GamePlay::PressReelButtonAction(bool press) {
     if (!ActionActive) return;
     PressReelAction = press;
     if (press) ValueFishLost = ValueReelReleased = 0;
     if (SCRFloatWobbler) SCRFloatWobbler->MoveToTargetAction(press);
     PlayStopReelSound(press);
+}
+
+void GamePlay::StartFightControls() {
+    ActionActive = true;
+    reelHeldFromBefore_ = false;
+    if (!ReelHeldNow()) return;
+    // Held down through the hook-up banner: the player need not let go and press again.
+    reelHeldFromBefore_ = true;
+    PressReelButtonAction(true);
+    if (SCRReelButtonAction) SCRReelButtonAction->RotateActive(true);
+}
+
+bool GamePlay::ReelHeldNow() {
+    if (!app()) return false;
+    if (app()->input().KeyHeld(Key::Space)) return true;
+    if (!SCRReelButtonAction || !SCRReelButtonAction->node().activeInHierarchy()) return false;
+    Node& control = SCRReelButtonAction->node();
+    if (auto* b = control.Get<Button>(); b && b->pressed()) return true;
+    const Rect r = App::CanvasRectOf(control);
+    for (const auto& p : app()->input().pointers())
+        if (r.Contains(p.pos)) return true;
+    return false;
+}
+
+void GamePlay::WatchHeldReel() {
+    // A press taken over at the start of the fight ends when that finger (or key) lets go,
+    // wherever its release is delivered.
+    if (!reelHeldFromBefore_) return;
+    if (ActionActive && ReelHeldNow()) return;
+    reelHeldFromBefore_ = false;
+    if (!ActionActive) return;
+    PressReelButtonAction(false);
+    if (SCRReelButtonAction) SCRReelButtonAction->RotateActive(false);
 }
 
 void GamePlay::FightStep(float dt) {
@@ -66,6 +107,9 @@ void GamePlay::SetPressReelEffect(float v) {
     if (!IMGPressReelPower) return;
     if (v >= 0.5f) {
         IMGPressReelPower->SetEnabled(true);
+        // The warning tints only the edges of the screen: the float, the line and the splash in
+        // the middle stay in sight exactly when the player has to judge them.
+        IMGPressReelPower->sprite = kStrainPicture;
         int a = std::clamp(static_cast<int>(2 * t * 255), 0, 255);
         IMGPressReelPower->color = Color{252, 67, 27, static_cast<std::uint8_t>(a)};
     } else {

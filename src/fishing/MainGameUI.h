@@ -45,7 +45,7 @@ public:
     void Bind(const MainGameUINodes& n) { static_cast<MainGameUINodes&>(*this) = n; }
 
     // The pictures of empty slots and of the two rigs.
-    std::string BaitIcon = "ui/slot", HookIcon = "ui/slot", FloatIcon = "goods/Float_Avon", WobblerIcon = "ui/slot",
+    std::string BaitIcon = "ui/slot", HookIcon = "ui/slot", FloatIcon = "ui/slot", WobblerIcon = "ui/slot",
                 FlineIcon = "ui/slot", ReelIcon = "ui/slot", RodIcon = "ui/slot";
     std::string FloatRigIcon = "goods/Float_Avon", WobblerRigIcon = "goods/Wob_Crank";
     // Opens the fishing-scene inventory window on a category (absent until that window exists).

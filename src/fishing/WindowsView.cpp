@@ -46,7 +46,7 @@ InfoWindow MakeInfoWindow(Node& windows, const std::string& name, const std::str
     v.root = w.parent();
     v.header = &ui::Label(w, "Header", {40, 24}, {820, 70}, "", ui::size::Heading, ui::color::Accent, HAlign::Center);
     v.info = &ui::Label(w, "Info", {40, 110}, {820, 150}, "", ui::size::Body, ui::color::Ink, HAlign::Center);
-    v.close = &ui::MakeButton(w, closeName, {300, 290}, {300, 100}, "OK");
+    v.close = &ui::MakeButton(w, closeName, {300, 290}, {300, 100}, SI::GetlocalisedString(96));
     return v;
 }
 
@@ -62,8 +62,8 @@ void BuildDialogue(Node& controller, GameLogicNodes& logic) {
 void BuildTraining(Node& windows, WindowsView& v, GameLogicNodes& logic) {
     Node& training = SceneWindow(windows, "OBJTrainingWindow", {900, 420}, "");
     logic.TXTTraining = &ui::Label(training, "Text", {40, 60}, {820, 180}, "", ui::size::Body, ui::color::Ink, HAlign::Center);
-    v.trainingClose1 = &ui::MakeButton(training, "CloseTrainingWindow_1", {300, 290}, {300, 100}, "OK");
-    v.trainingClose2 = &ui::MakeButton(training, "CloseTrainingWindow_2", {300, 290}, {300, 100}, "OK");
+    v.trainingClose1 = &ui::MakeButton(training, "CloseTrainingWindow_1", {300, 290}, {300, 100}, SI::GetlocalisedString(96));
+    v.trainingClose2 = &ui::MakeButton(training, "CloseTrainingWindow_2", {300, 290}, {300, 100}, SI::GetlocalisedString(96));
     logic.OBJTrainingWindow = training.parent();
     logic.OBJTrainingClose1 = &v.trainingClose1->node();
     logic.OBJTrainingClose2 = &v.trainingClose2->node();

@@ -58,7 +58,7 @@ LevelUpWindow& LevelUpWindow::Create(Node& parent, bool ownShade) {
     box.Fill(8);
     w.SCRScrollBox = &box.AddBehaviour<VerticalScrollBox>();
 
-    auto& close = ui::MakeButton(panel, "OpenCloseSubWindows", {(kPanel.x - 420) / 2, 812}, {420, 84}, "OK",
+    auto& close = ui::MakeButton(panel, "OpenCloseSubWindows", {(kPanel.x - 420) / 2, 812}, {420, 84}, StaticInstance::GetlocalisedString(96),
                                  ui::ButtonStyle::Green);
     w.Keep(close.onClick.Connect([&w] {
         if (w.onClose) w.onClose();

@@ -71,7 +71,7 @@ TaskCopletedWindow& TaskCopletedWindow::Create(Node& parent, bool ownShade) {
     w.TXTRewardItemName->minFontSize = 18;
     w.OBJRewardItemPanel = &item;
 
-    auto& close = ui::MakeButton(panel, "CloseWindow", {(kPanel.x - 420) / 2, 730}, {420, 84}, "OK",
+    auto& close = ui::MakeButton(panel, "CloseWindow", {(kPanel.x - 420) / 2, 730}, {420, 84}, StaticInstance::GetlocalisedString(96),
                                  ui::ButtonStyle::Green);
     w.Keep(close.onClick.Connect([&w] { w.CloseWindow(); }));
     root.SetActive(false);

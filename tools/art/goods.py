@@ -207,20 +207,24 @@ def float_icon(p, rid):
 
 
 def float_game(rid):
-    """The float as it stands in the water: the part above the surface and a hint below."""
+    """The float as it stands in the water, with the ripple ring where it meets the surface.
+    Everything around the float is left clear, so the lake shows through."""
     s = Svg(128, 256)
     draw_float(s, rid, 64, 0.9, 10)
-    s.rect(0, 170, 128, 86, 0, "#2a7ab0", opacity=0.35)
     s.ellipse(64, 172, 44, 7, "none", "#ffffff", 3, 0.7)
     return s
 
 
+def float_is_luminous(rid):
+    """Night floats and the golden float carry a light; the daytime floats do not glow."""
+    return "Night" in rid or "Golden" in rid
+
+
 def float_glow(rid):
+    """The light of a luminous float, in the colour of its tip."""
     _, _, _, _, topcol, _ = float_shape(rid)
-    night = "Night" in rid or "Golden" in rid
-    col = topcol if night else "#fff6d0"
     s = Svg(256, 256)
-    s.circle(128, 128, 126, s.radial([(0, col, 0.9 if night else 0.45), (0.4, col, 0.4 if night else 0.15), (1, col, 0)]))
+    s.circle(128, 128, 126, s.radial([(0, topcol, 0.9), (0.4, topcol, 0.4), (1, topcol, 0)]))
     return s
 
 
@@ -468,7 +472,8 @@ def pictures(kind, records):
         elif kind == "floats":
             named[r.get("ItemImageUI")] = lambda r=r: icon(r, lambda p: float_icon(p, r["ID"]))
             named[r.get("ItemGameSprite")] = lambda r=r: float_game(r["ID"])
-            named[r.get("GlowSprite")] = lambda r=r: float_glow(r["ID"])
+            if float_is_luminous(rid):
+                named[r.get("GlowSprite")] = lambda r=r: float_glow(r["ID"])
         elif kind == "wobblers":
             named[r.get("ItemImageUI")] = lambda r=r, i=index: icon(r, lambda p: wobbler_icon(p, r["ID"], i))
             named[r.get("ImageForGame")] = lambda r=r, i=index: wobbler_game(r["ID"], i)

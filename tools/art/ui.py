@@ -312,6 +312,19 @@ def slot(p):
     s.rect(14, 14, 100, 100, 12, "none", "#6a8aa8", 3, 0.7)
 
 
+def strain_vignette(p):
+    """The strain warning of the fight: white (the game tints it) at the screen's edges, fading to
+    nothing well before the middle, so the float, the line and the splash stay in plain sight.
+    Its strongest alpha, in the corners where two edges meet, still lets the lake show through."""
+    s = p.s
+    edge = 0.45
+    # (band, gradient from the screen edge inwards, in per cent of the band)
+    bands = (((0, 0, 1920, 300), (0, 0, 0, 100)), ((0, 780, 1920, 300), (0, 100, 0, 0)),
+             ((0, 0, 420, 1080), (0, 0, 100, 0)), ((1500, 0, 420, 1080), (100, 0, 0, 0)))
+    for (x, y, w, h), vector in bands:
+        s.rect(x, y, w, h, 0, s.linear([(0, "#ffffff", edge), (1, "#ffffff", 0)], *vector))
+
+
 def bar_frame(p):
     p.s.rect(4, 4, 504, 56, 28, "#2a3440", OUTLINE, 5)
     p.s.rect(12, 12, 488, 40, 20, "none", "#5a6a7a", 3, 0.7)
@@ -433,6 +446,7 @@ def frames():
     out.append(("slot", 128, 128, slot))
     out.append(("bar_frame", 512, 64, bar_frame))
     out.append(("bar_fill", 512, 64, bar_fill))
+    out.append(("strain_vignette", 1920, 1080, strain_vignette))
     return out
 
 

@@ -106,7 +106,8 @@ def build_floats():
     for id_, ru, en, size, cost, cur, shop in goods.FLOATS:
         r = merch(id_, ru, en, cost, cur, 1, shop, shop, "Amount")
         r["ItemGameSprite"] = "goods/%s_game" % id_
-        r["GlowSprite"] = "goods/%s_glow" % id_
+        # Only the night floats and the golden one light up; a daytime float has no glow.
+        r["GlowSprite"] = "goods/%s_glow" % id_ if ("Night" in id_ or "Golden" in id_) else ""
         r["RequiredBaitWeight"] = size
         out.append(r)
     return out

@@ -559,7 +559,8 @@ std::vector<std::string> CheckAssets(const Catalog& c, const fs::path& assets) {
     icons("additions", c.Additions);
     for (std::size_t i = 0; i < c.Floats.size(); ++i) {
         picture(At("floats", i, c.Floats[i].ID), "ItemGameSprite", c.Floats[i].ItemGameSprite);
-        picture(At("floats", i, c.Floats[i].ID), "GlowSprite", c.Floats[i].GlowSprite);
+        // Only luminous floats carry a glow picture: a daytime float names none.
+        picture(At("floats", i, c.Floats[i].ID), "GlowSprite", c.Floats[i].GlowSprite, true);
     }
     for (std::size_t i = 0; i < c.Wobblers.size(); ++i)
         picture(At("wobblers", i, c.Wobblers[i].ID), "ImageForGame", c.Wobblers[i].ImageForGame);

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
+#include <locale>
 #include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -13,7 +15,18 @@
 
 namespace quillmere {
 
-Device::Device() : opener_(&Device::OpenWithXdgOpen) {}
+Device::Device() : opener_(&Device::OpenWithXdgOpen), decimalSeparator_(LocaleDecimalSeparator()) {}
+
+char Device::LocaleDecimalSeparator() {
+    try {
+        // The user's locale as the environment names it; the C library's own stays "C", so
+        // every other formatted number keeps its point.
+        const std::locale user("");
+        return std::use_facet<std::numpunct<char>>(user).decimal_point();
+    } catch (const std::exception&) {
+        return '.';  // an unknown locale name in the environment
+    }
+}
 
 void Device::Vibrate() {
     if (vibrationLogged_) return;

@@ -36,6 +36,12 @@ public:
     bool IsNetworkReachable() const;
     void SetReachabilityOverride(std::optional<bool> reachable) { reachable_ = reachable; }
 
+    // The decimal separator of the device's number format: the environment's locale unless set
+    // (tests and the headless runs set it, so their texts do not depend on the machine).
+    char DecimalSeparator() const { return decimalSeparator_; }
+    void SetDecimalSeparator(char c) { decimalSeparator_ = c; }
+    static char LocaleDecimalSeparator();
+
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
     void ClearQuitRequest() { quitRequested_ = false; }
@@ -46,6 +52,7 @@ private:
     bool keepAwake_ = false;
     bool quitRequested_ = false;
     bool vibrationLogged_ = false;
+    char decimalSeparator_ = '.';
 };
 
 }  // namespace quillmere

@@ -10,6 +10,8 @@
 #include "engine/anim/Animation.h"
 #include "catch/WindowCatchFish.h"
 #include "catch/WindowFishLost.h"
+#include "common/UiKit.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollBox.h"
@@ -292,6 +294,29 @@ TEST_F(WindowsTest, TheEncyclopediaPageAndTheFishWindowsToggleOpenIt) {
     EXPECT_EQ(wiki->OBJWikiInfoFishValue->text, StaticCatalog::GetFishWikiInfo(f.FishEnum));
     fish->ShowFishWiki();
     EXPECT_FALSE(wiki->node().activeSelf());
+}
+
+TEST_F(WindowsTest, TheCloseButtonsOfTheLossLevelUpAndTaskWindowsSpeakThePlayersLanguage) {
+    SI::SetCurentLanguageTexts(0);  // Russian: its "OK" is written in Cyrillic
+    engine.LoadScene("Russian", [this](Scene& s) {
+        lost = &WindowFishLost::Create(s.ui());
+        levelUp = &LevelUpWindow::Create(s.ui());
+        task = &TaskCopletedWindow::Create(s.ui());
+    });
+    const struct {
+        Node* window;
+        const char* button;
+    } cases[] = {{&lost->node(), "CloseWindowFishLost"}, {&levelUp->node(), "OpenCloseSubWindows"},
+                 {&task->node(), "CloseWindow"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        Node* button = c.window->Find(c.button);
+        ASSERT_NE(button, nullptr);
+        Text* label = ui::ButtonLabel(*button);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text, SI::GetlocalisedString(96));
+        EXPECT_EQ(label->text, "\u041e\u041a");
+    }
 }
 
 }  // namespace
