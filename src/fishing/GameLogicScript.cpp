@@ -102,6 +102,10 @@ void GameLogicScript::EscapePressed() {
     if (Shown(OBJINVBrokenWindow)) return OpenCloseINVBrokenWindow(false);
     if (Shown(OBJDetailsWindow)) return OpenCloseDetailsWindow(false);
     if (Shown(OBJCageBPWindow)) return OpenCageBPWindow(CatchTypeEnums::Fish, false);
+    if (SCRMainGameUI && Shown(SCRMainGameUI->OBJInventoryWindow)) {
+        SCRMainGameUI->OBJInventoryWindow->SetActive(false);
+        return ShowWindowBG(false);
+    }
     // Before the visit starts the loading panel is on screen (and goes away on its own).
     if (!sessionStarted_ || Shown(OBJWindowsBG) || Shown(OBJTopWindowsBG)) return;
     if (OBJMainButtons && !OBJMainButtons->activeInHierarchy()) return;  // an attempt is running

@@ -30,7 +30,7 @@ protected:
 };
 
 // The tackle panel: bait, hook, float or wobbler, line, reel, rod. Answers the third caption.
-Text* BuildTacklePanel(Node& mainButtons, MainGameUINodes& hud) {
+Text* BuildTacklePanel(Node& mainButtons, MainGameUINodes& hud, std::array<Button*, 7>& buttons) {
     Node& tackle = mainButtons.CreateChild("TacklePanel");
     tackle.Place({0, 0}, {0, 0}, {370, 926}, {1120, 124});
     tackle.AddBehaviour<Panel>(ui::color::Window, 22, ui::color::Frame, 2).raycastTarget = false;
@@ -42,6 +42,8 @@ Text* BuildTacklePanel(Node& mainButtons, MainGameUINodes& hud) {
         slot.Place({0, 0}, {0, 0}, {10.f + i * 185.f, 8}, {175, 108});
         auto& frame = slot.AddBehaviour<Panel>(ui::color::WindowDark, 16);
         frame.raycastTarget = false;
+        // A tap on a slot opens the inventory on that slot's kind.
+        buttons[static_cast<size_t>(i)] = &slot.AddBehaviour<Button>();
         Node& pic = slot.CreateChild("OBJInventoryImage" + n);
         pic.Place({0, 0}, {0, 0}, {8, 36}, {64, 64});
         hud.OBJInventoryImage[static_cast<size_t>(i)] = &pic.AddBehaviour<Image>();
@@ -83,7 +85,8 @@ void BuildMainButtons(Node& gameUI, HudView& v, FishingNodes& n) {
     hud.OBJFishingTypeImage->preserveAspect = true;
     hud.OBJFishingTypeImage->raycastTarget = false;
     if (Text* rigLabel = ui::ButtonLabel(rigButton.node())) rigLabel->node().Place({0, 0}, {0, 0}, {90, 0}, {200, 110});
-    v.rigSlotCaption = BuildTacklePanel(mainButtons, hud);
+    v.rigSlotCaption = BuildTacklePanel(mainButtons, hud, v.inventory);
+    v.inventory[6] = &ui::IconButton(mainButtons, "OpenInventory_6", {1470, 40}, 110, "goods/Add_Energy");
 
     // Cage and backpack fill, top right.
     v.cage = &ui::IconButton(mainButtons, "CageButton", {1620, 40}, 110, "ui/cage");
@@ -114,6 +117,8 @@ void BuildAdditionSlots(Node& controller, MainGameUINodes& hud) {
         hud.OBJAdditionImage[static_cast<size_t>(i)]->preserveAspect = true;
         auto& time = ui::Label(panel, "OBJAdditionTime" + n, {76, 14}, {100, 52}, "10:00", ui::size::Body, ui::color::Ink);
         time.bold = true;
+        time.wrap = false;  // "09:57" keeps to one line, smaller if it must
+        time.minFontSize = 20;
         hud.OBJAdditionPanel[static_cast<size_t>(i)] = &panel;
         hud.OBJAdditionTime[static_cast<size_t>(i)] = &time;
         panel.SetActive(false);

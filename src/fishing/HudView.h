@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 // The HUD of the fishing scene: the controller node "GameLogic" the scene's controllers sit on,
 // the strain overlay, the layer the New Year gifts float in, the distance label, the main
 // buttons (cast, rig switch, home), the tackle panel, the cage and backpack fill, the addition
@@ -21,6 +22,8 @@ struct HudView {
     Button* home = nullptr;      // "ShowGoHomeWindow"
     Button* cage = nullptr;
     Button* backpack = nullptr;
+    // The tackle slots 0..5 and the boosters button 6: each opens the inventory on its kind.
+    std::array<Button*, 7> inventory{};
     // The tackle panel's third caption: "float" for the float rig, "wobbler" for the wobbler rig.
     Text* rigSlotCaption = nullptr;
     ActionView action;

@@ -125,7 +125,7 @@ void MainGameUI::OpenInventory(int slot) {
         case 6: category = static_cast<int>(UserInventoryEnums::Additions); break;
         default: category = static_cast<int>(UserInventoryEnums::Baits); break;
     }
-    if (!OBJInventoryWindow || !OpenInventoryWindow) return;  // the window comes with its own issue
+    if (!OBJInventoryWindow || !OpenInventoryWindow) return;
     if (SCRGameLogic) SCRGameLogic->ShowWindowBG(true);
     OBJInventoryWindow->SetActive(true);
     OpenInventoryWindow(category);
@@ -154,6 +154,7 @@ void MainGameUI::UpdateAdditionsTime() {
         if (left > 0)
             if (Text* t = OBJAdditionTime[static_cast<size_t>(i)]) t->SetText(GetStringTimeAddition(left));
     }
+    if (RefreshInventoryWindow) RefreshInventoryWindow();
 }
 
 void MainGameUI::ShowPrizePanel() {

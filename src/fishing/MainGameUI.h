@@ -50,6 +50,8 @@ public:
     std::string FloatRigIcon = "goods/Float_Avon", WobblerRigIcon = "goods/Wob_Crank";
     // Opens the fishing-scene inventory window on a category (absent until that window exists).
     std::function<void(int category)> OpenInventoryWindow;
+    // Re-reads the inventory window's booster button each second while the window is open.
+    std::function<void()> RefreshInventoryWindow;
     std::string AddNGPrizeSound = "sounds/gift";
     std::string CoinsSound = "sounds/coins";
     float PrizePanelTime = 6.f;

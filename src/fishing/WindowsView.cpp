@@ -127,6 +127,9 @@ WindowsView BuildWindowsView(Node& controller, FishingNodes& n, const std::funct
     // Windows opened over another window darken with the top background, below them.
     logic.OBJTopWindowsBG = &Shade(windows, "OBJTopWindowsBG");
     if (overTop) overTop(windows);
+    // The details window also opens over another window (a booster's details over the
+    // inventory), so it lies above the top background.
+    details.root->SetAsLastSibling();
     BuildGoHome(windows, v, logic);
     n.play.OBJButtonsMaskPanel = &BuildInputMask(controller);
     return v;

@@ -1,12 +1,8 @@
 #include "scenes/Level01Scene.h"
+#include "scenes/Level01RoomWindows.h"
 
 #include "catalog/CatalogLoader.h"
 #include "catalog/StaticCatalog.h"
-#include "catch/CageBPGame.h"
-#include "catch/Encyclopedia.h"
-#include "catch/WindowCatchFish.h"
-#include "catch/WindowFindCatch.h"
-#include "catch/WindowFishLost.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -22,11 +18,9 @@
 #include "fishing/WindowsView.h"
 #include "fishing/WorldView.h"
 #include "menu/StartupPanel.h"
-#include "rewards/LevelUpWindow.h"
 #include "state/Languages.h"
 #include "state/NGEventControl.h"
 #include "state/StaticInstance.h"
-#include "rewards/TaskCopletedWindow.h"
 #include "tasks/TasksGetSet.h"
 
 namespace quillmere {
@@ -34,81 +28,6 @@ namespace quillmere {
 using SI = StaticInstance;
 
 namespace {
-
-// The windows of other rooms the scene holds; they go into the fishing windows' layer.
-struct RoomWindows {
-    WindowFishLost* lost = nullptr;
-    WindowCatchFish* fish = nullptr;
-    WindowFindCatch* find = nullptr;
-    CageBPGame* cage = nullptr;
-    Encyclopedia* wiki = nullptr;
-    LevelUpWindow* level = nullptr;
-    TaskCopletedWindow* task = nullptr;
-
-    void BuildUnderTop(Node& layer) {
-        lost = &WindowFishLost::Create(layer, false);
-        fish = &WindowCatchFish::Create(layer, false);
-        find = &WindowFindCatch::Create(layer, false);
-    }
-    void BuildOverTop(Node& layer) {
-        cage = &CageBPGame::Build(layer, false);
-        wiki = &Encyclopedia::Create(layer, "OBJFishWiki", "ShowCloseFishWiki", false);
-        level = &LevelUpWindow::Create(layer, false);
-        task = &TaskCopletedWindow::Create(layer, false);
-    }
-    // What the fishing controllers are given of these windows.
-    void Fill(FishingNodes& n) const {
-        n.play.OBJFishCatchWindow = &fish->node();
-        n.play.OBJFindCatchWindow = &find->node();
-        n.play.OBJNewLevelWindow = &level->node();
-        n.play.OBJTaskCompletedWindow = &task->node();
-        n.logic.OBJWindowFishLost = &lost->node();
-        n.logic.OBJCageBPWindow = &cage->node();
-        n.logic.OBJFishWiki = &wiki->node();
-    }
-};
-
-// The hooks between the fishing controllers and the windows of other rooms, both ways.
-void WireRoomWindows(const RoomWindows& w, GamePlay& play, GameLogicScript& logic) {
-    WindowFishLost& lost = *w.lost;
-    WindowCatchFish& fish = *w.fish;
-    WindowFindCatch& find = *w.find;
-    CageBPGame& cage = *w.cage;
-    logic.SetFishLostWindow = [&lost, &play](TypeFishLostEnum type) {
-        WindowFishLostFigures f;
-        f.catchWeight = play.rules.WeightCatch;
-        f.partLimit = play.LostPartLimit;
-        f.releasedSeconds = play.ValueReelReleased;
-        f.escapeSeconds = play.FishLostTime;
-        lost.SetWindow(type, f);
-    };
-    fish.CloseCatchWindow = [&play] { play.CloseCatchWindow(); };
-    w.wiki->onClose = [&logic] { logic.ShowCloseFishWiki(); };
-    fish.ShowCloseFishWiki = w.wiki->onClose;
-    fish.SCREncyclopedia = w.wiki;
-    fish.OpenCageWindow = [&logic] { logic.OpenCageBPWindow(CatchTypeEnums::Fish, true); };
-    play.SetFishWindow = [&fish](const LandingResult& r) {
-        fish.SetWindow(r.fish, r.newFish, r.newRecord, r.weight, r.exp, r.vipBonus, r.trophyBonus, r.totalExp,
-                       r.vipActive, r.stars, r.tackleName);
-    };
-    play.StartShowStars = [&fish] { fish.ShowStars(); };
-    play.ShowPanelFishForDTask = [&fish](int i, int c, int t) { fish.ShowPanelFishForDTask(i, c, t); };
-    find.CloseCatchWindow = [&play] { play.CloseCatchWindow(); };
-    find.OpenBackpackWindow = [&logic] { logic.OpenCageBPWindow(CatchTypeEnums::Finds, true); };
-    find.SCRFXSound = play.SCRFXSound;
-    play.SetFindWindow = [&find](GarbageEnums g, int wt) { find.SetWindow(g, wt); };
-    lost.CloseWindowFishLost = [&play] { play.CloseWindowFishLost(); };
-    w.level->onClose = [&play] { play.OpenCloseSubWindows(); };
-    play.SetNewLevelWindow = [level = w.level] { level->SetWindow(); };
-    w.task->OpenCloseSubWindows = [&play] { play.OpenCloseSubWindows(); };
-    play.SetTaskCompletedWindow = [task = w.task](bool epic, int i, int g, EpicTaskEnum e) {
-        task->SetWindow(epic ? TaskTypeEnums::Epic : TaskTypeEnums::Daily, i, g, e);
-    };
-    logic.OpenCageBP = [&cage](CatchTypeEnums type) { cage.OpenWindow(type); };
-    cage.CloseWindow = [&logic, &cage] { logic.OpenCageBPWindow(cage.CurrentCatchType, false); };
-    cage.UpdateCageInfo = [&logic] { if (logic.UpdateCageInfo) logic.UpdateCageInfo(); };
-    cage.UpdateBackpackInfo = [&logic] { if (logic.UpdateBackpackInfo) logic.UpdateBackpackInfo(); };
-}
 
 // A hold control: down and up call `on(true)` / `on(false)`.
 template <typename F>
@@ -123,7 +42,7 @@ void OnClick(Button& b, F f) {
 }
 
 // The scene's controls and the operations they call.
-void BindControls(const HudView& hud, const WindowsView& w, GamePlay& play, GameLogicScript& logic) {
+void BindControls(const HudView& hud, const WindowsView& w, GamePlay& play, GameLogicScript& logic, MainGameUI& ui) {
     const ActionView& a = hud.action;
     OnClick(*hud.cast, [&play] { play.StartCast(); });
     OnClick(*hud.rigSwitch, [&logic] { logic.SwitchFishingType(); });
@@ -147,6 +66,8 @@ void BindControls(const HudView& hud, const WindowsView& w, GamePlay& play, Game
     OnClick(*w.trainingClose2, [&play] { play.CloseTrainingWindow(2); });
     OnClick(*w.detailsClose, [&logic] { logic.OpenCloseDetailsWindow(false); });
     OnClick(*w.brokenClose, [&logic] { logic.OpenCloseINVBrokenWindow(false); });
+    for (int i = 0; i < static_cast<int>(hud.inventory.size()); ++i)
+        if (hud.inventory[static_cast<size_t>(i)]) OnClick(*hud.inventory[static_cast<size_t>(i)], [&ui, i] { ui.OpenInventory(i); });
 }
 
 }  // namespace
@@ -235,9 +156,9 @@ void Level01Scene::Build(Scene& scene) {
     };
     logic.UpdateCageInfo = [&ui] { ui.UpdateCageInfo(); };
     logic.UpdateBackpackInfo = [&ui] { ui.UpdateBackpackInfo(); };
-    WireRoomWindows(rooms, play, logic);
+    WireRoomWindows(rooms, play, logic, ui, sound);
     loading.OBJNGUIDecoration = [](Node& parent) { return &BuildNGDecoration(parent); };
-    BindControls(hud, windows, play, logic);
+    BindControls(hud, windows, play, logic, ui);
     OnClick(*loadingView.continueButton, [&loading] { loading.PressButtonContinue(); });
     // The rod comes out with the first cast.
     world.rod->SetActive(false);
