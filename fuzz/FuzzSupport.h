@@ -12,12 +12,18 @@
 
 namespace quillmere::fuzz {
 
+// The last line the game logged (a refusal names its reason there).
+inline std::string& LastLogLine() {
+    static std::string line;
+    return line;
+}
+
 // Damaged input is the normal case here, and every refusal logs a line: keep them out of the
 // fuzzer's output.
 inline void QuietLog() {
     static const bool once = [] {
         Log::SetEchoToStderr(false);
-        Log::SetSink([](std::string_view) {});
+        Log::SetSink([](std::string_view line) { LastLogLine().assign(line); });
         return true;
     }();
     (void)once;

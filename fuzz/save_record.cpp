@@ -38,8 +38,9 @@ void CheckRoundTrip(const std::string& record) {
     const std::string file = Coder::Encrypt(saved);
     Require(Coder::Decrypt(file) == saved, "the saved record decrypts to itself", saved);
     ResetProfile();
-    Require(StaticInstance::DecodePlayerSave(saved) == 0, "the loader takes the record it saved",
-            "loaded:\n" + record + "\nsaved:\n" + saved);
+    const bool takenAgain = StaticInstance::DecodePlayerSave(saved) == 0;
+    Require(takenAgain, "the loader takes the record it saved",
+            fuzz::LastLogLine() + "\nloaded:\n" + record + "\nsaved:\n" + saved);
     const std::string again = StaticInstance::CreateSaveDataString();
     Require(again == saved, "a second save writes the same record",
             "first save:\n" + saved + "\nsecond save:\n" + again);
