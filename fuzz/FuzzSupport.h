@@ -61,7 +61,8 @@ inline void WriteFile(const std::filesystem::path& path, std::string_view text) 
 inline void Require(bool holds, const char* property, std::string_view detail = {}) {
     if (holds) return;
     std::fprintf(stderr, "fuzz property broken: %s\n", property);
-    if (!detail.empty()) std::fprintf(stderr, "%.*s\n", static_cast<int>(detail.size()), detail.data());
+    std::fwrite(detail.data(), 1, detail.size(), stderr);  // the input's bytes may hold NULs
+    std::fputc('\n', stderr);
     std::abort();
 }
 
