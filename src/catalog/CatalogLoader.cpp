@@ -371,7 +371,7 @@ void ReadKind(const fs::path& dir, const std::string& kind, std::vector<R>& out,
         json root;
         try {
             root = json::parse(text.str());
-        } catch (const json::parse_error& e) {
+        } catch (const json::exception& e) {  // a syntax fault, or a number too large for a double
             result.errors.push_back(file + ": not valid JSON: " + e.what());
             continue;
         }

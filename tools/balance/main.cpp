@@ -6,6 +6,9 @@
 //                     [--bait ID --hook ID --float ID --line ID --reel ID --rod ID]
 //                     [--strike P] [--greed G] [--reaction R] [--content DIR]
 //
+// --help lists the options with their ranges; a value out of range or an id the catalog does
+// not know is refused before anything is played.
+//
 // The model angler casts to a random distance, strikes a bite with probability P (default
 // 0.8; a miss means a fresh full wait), and in the fight holds the reel until a strain bar
 // reaches G (default 0.9), lets go R seconds later (default 0.2: a hand is not instant) and
@@ -21,6 +24,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <CLI/CLI.hpp>
 
 #include "catalog/CatalogLoader.h"
 #include "catalog/StaticCatalog.h"
@@ -168,7 +173,49 @@ void PlayLocation(const std::string& loc, const Tackle& t, int casts, float stri
     }
 }
 
-std::string First(const std::vector<std::string>& ids) { return ids.empty() ? "None" : ids.front(); }
+// A record id given on the command line must name a record of its kind.
+template <typename Records>
+bool Known(const Records& records, const std::string& id) {
+    return std::any_of(records.begin(), records.end(), [&](const auto& r) { return r.ID == id; });
+}
+
+// The ids the options name, checked against the catalog; an unknown one would silently play
+// with the fallback record instead.
+bool CheckIds(const Catalog& cat, const std::vector<std::string>& locations, const Tackle& t) {
+    bool ok = true;
+    auto check = [&](bool known, const char* kind, const std::string& id) {
+        if (known) return;
+        std::fprintf(stderr, "quillmere-balance: the catalog has no %s \"%s\"\n", kind, id.c_str());
+        ok = false;
+    };
+    for (const auto& loc : locations) check(Known(cat.Locations, loc), "location", loc);
+    check(Known(cat.Baits, t.bait), "bait", t.bait);
+    check(Known(cat.Hooks, t.hook), "hook", t.hook);
+    check(Known(cat.Floats, t.flt), "float", t.flt);
+    check(Known(cat.FLines, t.line), "line", t.line);
+    check(Known(cat.Reels, t.reel), "reel", t.reel);
+    check(Known(cat.Rods, t.rod), "rod", t.rod);
+    return ok;
+}
+
+std::string Number(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+// A number that must lie above `low` (not at it) and at most `high`.
+CLI::Validator AboveUpTo(double low, double high) {
+    const std::string range = "(" + Number(low) + " .. " + Number(high) + "]";
+    return CLI::Validator(
+        [low, high](std::string& text) -> std::string {
+            double v = 0;
+            if (!CLI::detail::lexical_cast(text, v)) return "not a number: " + text;
+            if (!(v > low && v <= high)) return "must be above " + Number(low) + " and at most " + Number(high);
+            return {};
+        },
+        range);
+}
 
 }  // namespace
 
@@ -179,28 +226,39 @@ int main(int argc, char** argv) {
     std::vector<std::string> locations{"Location_0", "Location_1", "Location_2"};
     std::filesystem::path content = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "content";
     Tackle t;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        std::string k = argv[i], v = argv[i + 1];
-        if (k == "--casts") casts = std::max(1, std::atoi(v.c_str()));
-        else if (k == "--seed") seed = static_cast<unsigned>(std::strtoul(v.c_str(), nullptr, 10));
-        else if (k == "--greed") gGreed = std::clamp(static_cast<float>(std::atof(v.c_str())), 0.1f, 1.f);
-        else if (k == "--reaction") gReaction = std::clamp(static_cast<float>(std::atof(v.c_str())), 0.f, 2.f);
-        else if (k == "--strike") strike = std::clamp(static_cast<float>(std::atof(v.c_str())), 0.01f, 1.f);
-        else if (k == "--content") content = v;
-        else if (k == "--bait") t.bait = v;
-        else if (k == "--hook") t.hook = v;
-        else if (k == "--float") t.flt = v;
-        else if (k == "--line") t.line = v;
-        else if (k == "--reel") t.reel = v;
-        else if (k == "--rod") t.rod = v;
-        else if (k == "--locations") {
-            locations.clear();
-            std::stringstream ss(v);
-            for (std::string id; std::getline(ss, id, ',');) locations.push_back(id);
-        } else {
-            std::fprintf(stderr, "unknown option %s\n", k.c_str());
-            return 2;
-        }
+    CLI::App cli{"Plays many float casts per location with the game's own rules and prints catch rates.",
+                 "quillmere-balance"};
+    cli.add_option("--casts", casts, "Casts per location")->check(CLI::Range(1, 10000000))->capture_default_str();
+    cli.add_option("--seed", seed, "Seed of the random source")->capture_default_str();
+    cli.add_option("--locations", locations, "Locations to fish at, comma separated")
+        ->delimiter(',')
+        ->capture_default_str();
+    cli.add_option("--bait", t.bait, "Bait id (default: the first bait of the catalog)");
+    cli.add_option("--hook", t.hook, "Hook id (default: the first hook)");
+    cli.add_option("--float", t.flt, "Float id (default: the first float)");
+    cli.add_option("--line", t.line, "Line id (default: the first line)");
+    cli.add_option("--reel", t.reel, "Reel id (default: the first reel)");
+    cli.add_option("--rod", t.rod, "Rod id (default: the first rod)");
+    cli.add_option("--strike", strike, "Chance that the angler strikes a bite in time")
+        ->check(AboveUpTo(0, 1))
+        ->capture_default_str();
+    cli.add_option("--greed", gGreed, "Strain bar at which the angler decides to let go of the reel")
+        ->check(CLI::Range(0.1, 1.0))
+        ->capture_default_str();
+    cli.add_option("--reaction", gReaction, "Seconds between deciding to let go and letting go")
+        ->check(AboveUpTo(0, 2))
+        ->capture_default_str();
+    cli.add_option("--content", content, "Content folder (holds catalog/)")
+        ->check(CLI::ExistingDirectory)
+        ->capture_default_str();
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    if (std::any_of(locations.begin(), locations.end(), [](const std::string& l) { return l.empty(); })) {
+        std::fprintf(stderr, "quillmere-balance: --locations: an empty location id\n");
+        return 2;
     }
     auto result = CatalogLoader::LoadFromDirectory(content / "catalog");
     if (!result.Ok()) {
@@ -217,6 +275,7 @@ int main(int argc, char** argv) {
     if (t.line.empty()) t.line = firstId(cat.FLines);
     if (t.reel.empty()) t.reel = firstId(cat.Reels);
     if (t.rod.empty()) t.rod = firstId(cat.Rods);
+    if (!CheckIds(cat, locations, t)) return 2;
     Platform::SetRandom(std::make_shared<Random>(seed));
     std::printf("tackle: %s %s %s %s %s %s; %d casts per location, strike %.2f, let go at %.2f after %.2f s, seed %u\n",
                 t.bait.c_str(), t.hook.c_str(), t.flt.c_str(), t.line.c_str(), t.reel.c_str(), t.rod.c_str(), casts,

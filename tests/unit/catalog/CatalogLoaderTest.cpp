@@ -118,6 +118,14 @@ TEST(CatalogLoaderTest, RefusesMalformedAndMissingFiles) {
         EXPECT_NE(result.Message().find("hooks.json: not valid JSON"), std::string::npos) << result.Message();
     }
     {
+        // Sound syntax, but a number no double holds: refused with the file named, not a crash.
+        CatalogCopy copy;
+        copy.WriteText("baits.json", "[{\"ID\": \"Bait_1\", \"Cost\": 1e309}]");
+        const auto result = CatalogLoader::LoadFromDirectory(copy.Dir());
+        ASSERT_FALSE(result.Ok());
+        EXPECT_NE(result.Message().find("baits.json: not valid JSON"), std::string::npos) << result.Message();
+    }
+    {
         CatalogCopy copy;
         fs::remove(copy.Dir() / "collections.json");
         const auto result = CatalogLoader::LoadFromDirectory(copy.Dir());

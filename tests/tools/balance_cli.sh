@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The balance simulator's command line: --help lists every option and exits 0, a value out of
+# range or an unknown option is refused with a line that names it (and nothing is simulated),
+# and a short run still prints its table.
+set -uo pipefail
+bin="$1"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+help=$("$bin" --help 2>&1); status=$?
+[ "$status" -eq 0 ] || fail "--help exited with $status"
+for option in --casts --seed --locations --bait --hook --float --line --reel --rod \
+              --strike --greed --reaction --content; do
+  grep -q -- "$option" <<<"$help" || fail "--help does not list $option"
+done
+grep -q "landed" <<<"$help" && fail "--help ran a simulation"
+
+# arguments | what the refusal must mention
+refusals=(
+  "--reaction 0|--reaction"
+  "--reaction -0.5|--reaction"
+  "--reaction 2.5|--reaction"
+  "--reaction fast|--reaction"
+  "--strike 0|--strike"
+  "--strike 1.5|--strike"
+  "--greed 0|--greed"
+  "--casts 0|--casts"
+  "--casts many|--casts"
+  "--seed -3|--seed"
+  "--content /nonexistent/quillmere|--content"
+  "--locations Location_0,Nowhere|Nowhere"
+  "--rod Rod_Nope|Rod_Nope"
+  "--frobnicate 3|--frobnicate"
+  "--casts|--casts"
+)
+for case in "${refusals[@]}"; do
+  args="${case%%|*}"
+  expect="${case#*|}"
+  # shellcheck disable=SC2086
+  out=$("$bin" $args 2>&1); status=$?
+  [ "$status" -ne 0 ] || fail "'$args' was accepted"
+  grep -q -- "$expect" <<<"$out" || fail "'$args': the message does not name $expect: $out"
+  grep -q "casts per location" <<<"$out" && fail "'$args' ran a simulation anyway"
+done
+
+out=$("$bin" --casts 20 --locations Location_0 --reaction 0.05 2>&1); status=$?
+[ "$status" -eq 0 ] || fail "a short run exited with $status: $out"
+grep -q "^Location_0 " <<<"$out" || fail "a short run printed no row for Location_0: $out"
+grep -q "after 0.05 s" <<<"$out" || fail "a short run does not report its reaction time: $out"
+
+[ "$failures" -eq 0 ] && echo "balance command line: all checks passed"
+exit $((failures > 0))
