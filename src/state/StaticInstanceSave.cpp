@@ -337,6 +337,26 @@ int StaticInstance::DecodePlayerSave(const std::string& savedata) {
 void StaticInstance::SaveProfile() {
     if (!SaveAllowed) return;
     JsonSaveLoad::SaveData(CreateSaveDataString());
+    TellSaveProblem();
+}
+
+void StaticInstance::TellSaveProblem() {
+    const auto problem = JsonSaveLoad::CurrentProblem();
+    if (problem == JsonSaveLoad::Problem::None) {
+        JsonSaveLoad::ToldProblem = problem;
+        return;
+    }
+    if (problem == JsonSaveLoad::ToldProblem || !SCRNoticeCreate) return;
+    // 301: progress cannot be saved, {r} the reason; 302: the save file could not be read.
+    std::string text = GetlocalisedString(problem == JsonSaveLoad::Problem::CannotWrite ? 301 : 302);
+    if (auto at = text.find("{r}"); at != std::string::npos) text.replace(at, 3, JsonSaveLoad::ProblemReason());
+    SCRNoticeCreate->CreateNotice("ui/broken", Color::White(), text, false, true);
+    JsonSaveLoad::ToldProblem = problem;
+}
+
+void StaticInstance::CheckSavingWorks() {
+    JsonSaveLoad::CheckWritable();
+    TellSaveProblem();
 }
 
 void StaticInstance::LoadingProfile() {
@@ -344,7 +364,8 @@ void StaticInstance::LoadingProfile() {
     if (auto file = JsonSaveLoad::LoadFileRecord(); file && DecodePlayerSave(*file) == 0) return;
     // The file is missing, does not decrypt or holds a record we refuse: the mirror key may still
     // hold a good save (for example the newest one, when the file could not be written).
-    if (fileExists) JsonSaveLoad::KeepDamagedFile();
+    if (fileExists && JsonSaveLoad::CurrentProblem() != JsonSaveLoad::Problem::FileUnreadable)
+        JsonSaveLoad::KeepDamagedFile();
     if (auto mirror = JsonSaveLoad::LoadMirrorRecord(); mirror && DecodePlayerSave(*mirror) == 0) {
         Log::Line("[JSON] Profile taken from the preference store");
         return;
