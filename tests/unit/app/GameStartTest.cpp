@@ -128,3 +128,25 @@ TEST_F(GameStart, TemporaryFilesOfSavesCutShortAreRemovedAtStart) {
     EXPECT_FALSE(fs::exists(data / "preferences.json.tmp.Qq34Rr"));
     EXPECT_TRUE(fs::exists(data / "zqkpd.txt.tmpnotes"));
 }
+
+TEST_F(GameStart, ADataFolderThatCannotBeWrittenIsToldInTheMenuAsSoonAsPlayBegins) {
+    // A file where the data folder should be: nothing can be saved there.
+    const fs::path notAFolder = work / "data";
+    Write(notAFolder, "a file");
+    const fs::path script = work / "start.txt";
+    Write(script,
+          "wait-active SelectLanguagePanel 2\n"
+          "press EventButtonsLeftRight_1\n"
+          "press ResumeLoadinSelectLanguage\n"
+          "wait-active OBJPrivacyPanel 1\n"
+          "press PolicyAcceptEvent\n"
+          "wait-active ContinueButton 9\n"
+          "press ContinueButton\n"
+          "frames 2\n"
+          "expect-text NoticeText Progress cannot be saved! The game's data folder cannot be written (the data folder "
+          "cannot be made).\n"
+          "quit\n");
+    GameRun r = Game("--clock \"2026-06-01 10:00:00\"" + Data(notAFolder) + " --script \"" + script.string() + "\"");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find("kept in the preference store"), std::string::npos) << r.output;
+}
