@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <limits>
 
 #include "catalog/StaticCatalog.h"
 #include "engine/core/Log.h"
@@ -150,6 +151,20 @@ void ClampInventory(std::size_t list, std::vector<std::string>& entries, Clamper
     }
 }
 
+// One encoded part of a cage or album entry within lo ... hi (the entry's other parts untouched).
+void ClampEntryPart(std::vector<std::string>& entries, std::string_view sep, std::size_t part, const std::string& what,
+                    std::int64_t lo, std::int64_t hi, Clamper& clamp) {
+    for (auto& entry : entries) {
+        auto parts = RecordText::Split(entry, sep);
+        std::string code = parts[part];
+        clamp.ClampCode(parts[0] + " " + what, code, lo, hi);
+        if (code == parts[part]) continue;
+        parts[part] = code;
+        entry.clear();
+        for (std::size_t i = 0; i < parts.size(); ++i) entry += (i ? std::string(sep) : std::string()) + parts[i];
+    }
+}
+
 int HighestLevel(std::size_t levels) { return levels > 0 ? static_cast<int>(levels) - 1 : 0; }
 
 // A record checked whole before anything of it is taken over.
@@ -200,11 +215,16 @@ std::string ParseGoods(const std::vector<std::string>& parts, ParsedRecord& r, C
     }
     r.cage = RecordText::SplitList(parts[15], sep);
     if (!AllValid(r.cage, ValidCageEntry)) return "bad cage entry";
+    const std::int64_t kMaxInt = std::numeric_limits<std::int32_t>::max();
+    ClampEntryPart(r.cage, StaticInstance::CATCHSEPARATOR, 1, "weight", 0, kMaxInt, clamp);
+    ClampEntryPart(r.cage, StaticInstance::CATCHSEPARATOR, 2, "price", 0, 9999999, clamp);
     r.backpack = RecordText::SplitList(parts[16], sep);
     if (!AllValid(r.backpack, [](const std::string& n) { return EnumFromName<GarbageEnums>(n).has_value(); }))
         return "bad backpack entry";
     r.album = RecordText::SplitList(parts[17], sep);
     if (!AllValid(r.album, ValidAlbumEntry)) return "bad album entry";
+    ClampEntryPart(r.album, StaticInstance::ALBUMSEPARATOR, 1, "record weight", 0, kMaxInt, clamp);
+    ClampEntryPart(r.album, StaticInstance::ALBUMSEPARATOR, 5, "count", 1, 9999999, clamp);
     r.favourites = RecordText::SplitList(parts[18], sep);
     if (!AllValid(r.favourites, ValidFish)) return "bad favourite fish";
     for (std::size_t i = 0; i < 8; ++i) {

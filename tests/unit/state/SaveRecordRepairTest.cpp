@@ -105,6 +105,10 @@ TEST_F(SaveRecordRepair, NumbersBeyondTheGamesLimitsAreClampedOnLoadAndLogged) {
          [] { return StaticInstance::GetInventoryValue(UserInventoryEnums::Baits, "Bait_Worm"); }, 999, "Bait_Worm 5000 -> 999"},
         {"condition good", [&](auto& f) { f[13] = rod + "#Inv#" + enc(250); },
          [] { return StaticInstance::GetInventoryValue(UserInventoryEnums::Rods, StaticInstance::CurrentUserRodID); }, 100, " 250 -> 100"},
+        {"cage price", [&](auto& f) { f[15] = "Lesh#Ctc#" + enc(1500) + "#Ctc#" + enc(123456789); },
+         [] { return StaticInstance::GetItemCBCost(CatchTypeEnums::Fish, 0); }, 9999999, "Lesh price 123456789 -> 9999999"},
+        {"cage weight below 0", [&](auto& f) { f[15] = "Lesh#Ctc#" + enc(-700) + "#Ctc#" + enc(40); },
+         [] { return StaticInstance::GetItemCBWeight(CatchTypeEnums::Fish, 0); }, 0, "Lesh weight -700 -> 0"},
         {"counter", [](auto& f) { f[28] = "5000000"; }, [] { return StaticInstance::ValueCatchFinds(); }, 999999, "finds 5000000 -> 999999"},
         {"completed tasks", [](auto& f) { f[32] = "-4"; }, [] { return TasksGetSet::GetSetValueCompDTasks(); }, 0, "daily tasks completed -4 -> 0"},
     };
