@@ -75,15 +75,13 @@ bool ValidEpicProgress(const std::string& entry) {
     return parts.size() == 2 && EnumFromName<EpicTaskEnum>(parts[0]).has_value() && RecordText::ParseInt32(parts[1]);
 }
 
-// An item identifier or a system marker: one plain word of the game, never a piece of the
-// record's own mark-up (a "#" would let the written-back record split differently).
-bool ValidPlainEntry(const std::string& entry) {
-    return !entry.empty() && entry != "None" && entry.find('#') == std::string::npos;
-}
-
 bool EndsWith(const std::string& text, std::string_view tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
+
+// An item identifier or a system marker: any text (a marker may come from a developer command
+// and hold a "#"); AllValid below refuses the few that would not come back as themselves.
+bool ValidPlainEntry(const std::string&) { return true; }
 
 // Every list entry must come back as itself when the list is written and read again: an empty
 // entry would make an empty field, a second "None" would be dropped on the way back, and an
@@ -229,7 +227,7 @@ std::string ParseGoods(const std::vector<std::string>& parts, ParsedRecord& r, C
     if (!AllValid(r.favourites, ValidFish)) return "bad favourite fish";
     for (std::size_t i = 0; i < 8; ++i) {
         // Written back as it stands, so it must not run into the field separator after it.
-        if (parts[19 + i].find('#') != std::string::npos) return "field " + std::to_string(19 + i) + " is no identifier";
+        if (EndsWith(parts[19 + i], "#Gen")) return "field " + std::to_string(19 + i) + " runs into a separator";
         r.current[i] = parts[19 + i];
     }
     return "";
@@ -275,7 +273,8 @@ std::string Parse(const std::string& savedata, ParsedRecord& r, Clamper& clamp) 
         if (p.empty()) return "empty field";
     if (parts.size() < kMinFields) return "only " + std::to_string(parts.size()) + " fields";
     if (parts.size() > kFields) return std::to_string(parts.size()) + " fields";
-    // A shorter record is written back with the fields it lacks after its last one.
+    // Only the last field can end in "#Gen" (anywhere else that would be a separator); a shorter
+    // record is written back with the fields it lacks after it, which would run into it.
     if (parts.size() < kFields && EndsWith(parts.back(), "#Gen")) return "last field runs into a separator";
     if (auto fault = ParseHead(parts, r, clamp); !fault.empty()) return fault;
     if (auto fault = ParseGoods(parts, r, clamp); !fault.empty()) return fault;

@@ -143,7 +143,6 @@ TEST_F(SaveRecordRepair, ListsThatWouldNotComeBackAsThemselvesAreRefused) {
         {"two None entries", [](auto& f) { f[35] = "None#Sec#None"; }},
         {"35 fields, the last ending in #Gen", [](auto& f) { f.resize(35); f[34] = "Rod_Telescope#Gen"; }},
         {"marker ending in #Sec", [](auto& f) { f[35] = "NG2026#Sec#A#Sec"; }},
-        {"current rod ending in #Gen", [](auto& f) { f[25] = "Rod_X#Gen"; }},
     };
     for (const auto& c : cases) {
         ResetState();
