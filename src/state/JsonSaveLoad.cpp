@@ -26,8 +26,8 @@ bool JsonSaveLoad::SaveData(const std::string& data) {
     // The newer save may still be in the file we could not read: it is never written over.
     if (problem_ == Problem::FileUnreadable) return false;
     bool written = false;
-    std::string why = "the data folder cannot be made";
-    if (Platform::GetDataFolder().EnsureExists()) written = TextFile::ReplaceAtomically(SavePath(), text, ops_, &why);
+    std::string why;
+    if (Platform::GetDataFolder().EnsureExists(&why)) written = TextFile::ReplaceAtomically(SavePath(), text, ops_, &why);
     if (written) {
         failureLogged_ = false;
         SetProblem(Problem::None, "");
@@ -45,8 +45,8 @@ bool JsonSaveLoad::SaveData(const std::string& data) {
 
 bool JsonSaveLoad::CheckWritable() {
     if (problem_ == Problem::FileUnreadable) return false;
-    if (!Platform::GetDataFolder().EnsureExists()) {
-        SetProblem(Problem::CannotWrite, "the data folder cannot be made");
+    if (std::string why; !Platform::GetDataFolder().EnsureExists(&why)) {
+        SetProblem(Problem::CannotWrite, why);
         return false;
     }
     FileOps& io = ops_ ? *ops_ : FileOps::Posix();

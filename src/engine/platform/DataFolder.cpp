@@ -37,13 +37,14 @@ DataFolder::DataFolder() : root_(Resolve()) {}
 
 DataFolder::DataFolder(std::filesystem::path root) : root_(std::move(root)) {}
 
-bool DataFolder::EnsureExists() const {
+bool DataFolder::EnsureExists(std::string* error) const {
     std::error_code ec;
     if (std::filesystem::is_directory(root_, ec)) return true;
     std::filesystem::create_directories(root_, ec);
     if (ec || !std::filesystem::is_directory(root_)) {
-        Log::Line("Could not create the data folder " + root_.string() + ": " +
-                  (ec ? ec.message() : std::string("not a folder")));
+        const std::string why = ec ? ec.message() : std::string("not a folder");
+        Log::Line("Could not create the data folder " + root_.string() + ": " + why);
+        if (error) *error = why;
         return false;
     }
     return true;

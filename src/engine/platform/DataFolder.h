@@ -28,8 +28,9 @@ public:
 
     const std::filesystem::path& Root() const { return root_; }
 
-    // Creates the folder when missing; false (and a log line) when it cannot be made.
-    bool EnsureExists() const;
+    // Creates the folder when missing; false (and a log line) when it cannot be made, with the
+    // system's reason in `error` when given.
+    bool EnsureExists(std::string* error = nullptr) const;
 
     // The path of a file in the folder. Leading slashes are dropped ("/zqkpd.txt" is the file
     // zqkpd.txt here), and a name that would climb out of the folder keeps only its last part.

@@ -143,8 +143,8 @@ TEST_F(GameStart, ADataFolderThatCannotBeWrittenIsToldInTheMenuAsSoonAsPlayBegin
           "wait-active ContinueButton 9\n"
           "press ContinueButton\n"
           "frames 2\n"
-          "expect-text NoticeText Progress cannot be saved! The game's data folder cannot be written (the data folder "
-          "cannot be made).\n"
+          "expect-text NoticeText Progress cannot be saved: the game's data folder cannot be written (Not a "
+          "directory).\n"
           "quit\n");
     GameRun r = Game("--clock \"2026-06-01 10:00:00\"" + Data(notAFolder) + " --script \"" + script.string() + "\"");
     EXPECT_EQ(r.status, 0) << r.output;

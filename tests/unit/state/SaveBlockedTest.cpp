@@ -109,7 +109,7 @@ TEST_F(SaveBlocked, ADataFolderThatCannotBeWrittenIsToldAtOnceWithTheReason) {
              ASSERT_TRUE(TextFile::ReplaceAtomically(aFile, "x"));
              Platform::SetDataFolder(std::make_shared<DataFolder>(aFile));
          },
-         "the data folder cannot be made"},
+         "(Not a directory)"},
     };
     for (const auto& c : cases) {
         Restart();
