@@ -22,12 +22,16 @@ void JsonSaveLoad::SetProblem(Problem problem, std::string reason) {
 
 bool JsonSaveLoad::SaveData(const std::string& data) {
     const std::string text = Coder::Encrypt(data);
-    Platform::GetPreferences().SetString(MirrorKey(), text);
-    // The newer save may still be in the file we could not read: it is never written over.
-    if (problem_ == Problem::FileUnreadable) return false;
+    // The newer save may still be in the file we could not read: it is never written over, and
+    // the mirror alone takes this save.
+    if (problem_ == Problem::FileUnreadable) {
+        Platform::GetPreferences().SetString(MirrorKey(), text);
+        return false;
+    }
     bool written = false;
     std::string why;
     if (Platform::GetDataFolder().EnsureExists(&why)) written = TextFile::ReplaceAtomically(SavePath(), text, ops_, &why);
+    Platform::GetPreferences().SetString(MirrorKey(), text);
     if (written) {
         failureLogged_ = false;
         SetProblem(Problem::None, "");
