@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <cstdio>
+
 #include <CLI/CLI.hpp>
 
 namespace quillmere {
@@ -11,7 +13,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     cli.add_flag("--fresh-data", out.freshData, "Empty the --data-dir folder before starting");
     std::uint32_t seed = 0;
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the random source");
-    cli.add_option("--clock", out.clock, "Start the wall clock at \"YYYY-MM-DD HH:MM:SS\"");
+    auto* clockOption = cli.add_option("--clock", out.clock, "Start the wall clock at \"YYYY-MM-DD HH:MM:SS\"");
     cli.add_option("--script", out.script, "Play this script, then quit with its status");
     cli.add_option("--screenshot-dir", out.screenshotDir, "Folder for the script's screenshots");
     out.assetsDir = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "assets";
@@ -26,6 +28,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
         return cli.exit(e);
     }
     if (*seedOption) out.seed = seed;
+    // An empty text is no clock: silently running on the system clock would hide the slip.
+    if (*clockOption && out.clock.empty()) {
+        std::fprintf(stderr, "--clock wants \"YYYY-MM-DD HH:MM:SS\", not an empty text\n");
+        return 2;
+    }
     return std::nullopt;
 }
 

@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
+#include "catalog/CatalogLoader.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/ScriptRunner.h"
@@ -17,6 +20,7 @@
 #include "scenes/Level01Scene.h"
 #include "scenes/Scenes.h"
 #include "state/GameSettings.h"
+#include "state/JsonSaveLoad.h"
 
 namespace fs = std::filesystem;
 using namespace quillmere;
@@ -35,22 +39,20 @@ private:
     std::shared_ptr<VirtualClock> clock_;
 };
 
-// Empties the data folder the run was given (never the player's usual one).
-bool EmptyFolder(const fs::path& dir) {
-    std::error_code ec;
-    if (!fs::exists(dir, ec)) return true;
-    if (!fs::is_directory(dir, ec) || fs::equivalent(dir, "/", ec)) {
-        Log::Line("--fresh-data: " + dir.string() + " is not a folder that can be emptied");
-        return false;
-    }
-    for (const auto& entry : fs::directory_iterator(dir, ec)) {
-        fs::remove_all(entry.path(), ec);
-        if (ec) {
-            Log::Line("--fresh-data: " + entry.path().string() + " could not be removed: " + ec.message());
-            return false;
-        }
-    }
-    return true;
+// The files the game keeps in its data folder (with their temporary files, kept damaged copies
+// and the previous log): the only ones --fresh-data removes.
+std::vector<std::string> GameFiles() {
+    return {std::string(JsonSaveLoad::SaveFileName) + ".txt", "preferences.json", "settings.json", "quillmere.log"};
+}
+
+// The authored catalog must read whole before anything starts: a game without its catalog has
+// nothing to fish, buy or load a profile against.
+bool CatalogReadable() {
+    const auto dir = Platform::ContentDir() / "catalog";
+    auto result = CatalogLoader::LoadFromDirectory(dir);
+    if (result.Ok()) return true;
+    Log::Line("Quillmere cannot start: the catalog in " + dir.string() + " cannot be read:\n" + result.Message());
+    return false;
 }
 
 // The game starts in the menu. A script may ask for another scene on its first line
@@ -77,13 +79,18 @@ int main(int argc, char** argv) {
             Log::Line("--fresh-data empties only a folder given with --data-dir");
             return 2;
         }
-        if (!EmptyFolder(cmd.dataDir)) return 2;
+        std::string error;
+        if (!DataFolder(cmd.dataDir).RemoveOwnFiles(GameFiles(), error)) {
+            Log::Line("--fresh-data: " + error);
+            return 2;
+        }
     }
 
     // Platform services.
     auto folder = std::make_shared<DataFolder>(DataFolder::Open(cmd.dataDir));
     Platform::SetDataFolder(folder);
     Platform::OpenLogFile();
+    folder->RemoveStaleTemporaryFiles(GameFiles());
     auto preferences = std::make_shared<PreferenceStore>(folder->File("preferences.json"));
     Platform::SetPreferences(preferences);
     Platform::SetRandom(std::make_shared<Random>(cmd.seed.value_or(Random::kDefaultSeed)));
@@ -108,6 +115,7 @@ int main(int argc, char** argv) {
     backendOptions.assetsDir = cmd.assetsDir;
     Platform::SetAssetsDir(cmd.assetsDir);
     Platform::SetContentDir(cmd.contentDir);
+    if (!CatalogReadable()) return 2;
     GameSettings::Load(Platform::ContentDir() / "settings.json", folder->File("settings.json"));
     AppOptions appOptions;
     backendOptions.virtualFrameStep = appOptions.virtualFrameStep;

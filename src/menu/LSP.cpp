@@ -197,6 +197,8 @@ void LSP::Done() {
     if (stage_ != Stage::WaitingContinue) return;
     StaticInstance::SaveAllowed = true;
     StaticInstance::VIPTimePaused = false;
+    // The player learns now, not after an hour of play, when progress cannot be kept.
+    StaticInstance::CheckSavingWorks();
     if (PlayClick) PlayClick();
     stage_ = Stage::Done;
     if (OBJNGUIDecorationCOPY) OBJNGUIDecorationCOPY->Destroy();

@@ -26,8 +26,14 @@ std::string Coder::Encrypt(std::string_view data) {
 }
 
 std::string Coder::Decrypt(std::string_view data) {
-    if (data.empty()) return "ERROR";
-    auto bytes = Crypto::Base64Decode(data);
+    // Line breaks and blanks inside the Base64 are no part of it: editors and the openssl tool
+    // wrap it or end it with a newline. The game itself always writes one line.
+    std::string compact;
+    compact.reserve(data.size());
+    for (char c : data)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\v' && c != '\f') compact += c;
+    if (compact.empty()) return "ERROR";
+    auto bytes = Crypto::Base64Decode(compact);
     if (!bytes) return "ERROR";
     auto key = Crypto::Md5(hash());
     auto plain = Crypto::TripleDesDecrypt(key, *bytes);

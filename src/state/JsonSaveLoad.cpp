@@ -1,6 +1,8 @@
 #include "state/JsonSaveLoad.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -13,18 +15,64 @@ std::string JsonSaveLoad::FileName() { return std::string("/") + SaveFileName + 
 std::string JsonSaveLoad::MirrorKey() { return std::string("res") + SaveFileName + ".txt"; }
 std::filesystem::path JsonSaveLoad::SavePath() { return Platform::GetDataFolder().File(FileName()); }
 
+void JsonSaveLoad::SetProblem(Problem problem, std::string reason) {
+    problem_ = problem;
+    reason_ = std::move(reason);
+}
+
 bool JsonSaveLoad::SaveData(const std::string& data) {
     const std::string text = Coder::Encrypt(data);
+    // The newer save may still be in the file we could not read: it is never written over, and
+    // the mirror alone takes this save.
+    if (problem_ == Problem::FileUnreadable) {
+        Platform::GetPreferences().SetString(MirrorKey(), text);
+        return false;
+    }
     bool written = false;
-    if (Platform::GetDataFolder().EnsureExists()) written = TextFile::ReplaceAtomically(SavePath(), text, ops_);
+    std::string why;
+    if (Platform::GetDataFolder().EnsureExists(&why)) written = TextFile::ReplaceAtomically(SavePath(), text, ops_, &why);
     Platform::GetPreferences().SetString(MirrorKey(), text);
     if (written) {
         failureLogged_ = false;
-    } else if (!failureLogged_) {
-        failureLogged_ = true;
-        Log::Line("[JSON] Main save file could not be written; the save is kept in the preference store");
+        SetProblem(Problem::None, "");
+    } else {
+        SetProblem(Problem::CannotWrite, why);
+        if (!failureLogged_) {
+            failureLogged_ = true;
+            // The preference store lives in the same folder, so the mirror is no safe place
+            // either: the player is told that progress is not being saved.
+            Log::Line("[JSON] Main save file could not be written (" + why + "); progress is not being saved");
+        }
     }
     return written;
+}
+
+bool JsonSaveLoad::CheckWritable() {
+    if (problem_ == Problem::FileUnreadable) return false;
+    if (std::string why; !Platform::GetDataFolder().EnsureExists(&why)) {
+        SetProblem(Problem::CannotWrite, why);
+        return false;
+    }
+    FileOps& io = ops_ ? *ops_ : FileOps::Posix();
+    std::filesystem::path temp;
+    int fd = -1;
+    auto fail = [&](FileOps::Step step, bool open) {
+        std::string why = std::string(StepName(step)) + " failed: " + std::strerror(errno);
+        if (open) io.Close(fd);
+        if (!temp.empty()) io.Remove(temp);
+        SetProblem(Problem::CannotWrite, why);
+        Log::Line("[JSON] The data folder cannot be written (" + why + "); progress cannot be saved");
+        return false;
+    };
+    if (!io.CreateTemp(SavePath(), temp, fd)) {
+        temp.clear();
+        return fail(FileOps::Step::CreateTemp, false);
+    }
+    if (!io.Write(fd, "probe")) return fail(FileOps::Step::Write, true);
+    if (!io.Close(fd)) return fail(FileOps::Step::Close, false);
+    io.Remove(temp);
+    if (problem_ == Problem::CannotWrite) SetProblem(Problem::None, "");
+    return true;
 }
 
 bool JsonSaveLoad::SaveFileExists() {
@@ -33,12 +81,22 @@ bool JsonSaveLoad::SaveFileExists() {
 }
 
 std::optional<std::string> JsonSaveLoad::LoadFileRecord() {
-    if (!SaveFileExists()) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(SavePath(), ec))) {
         Log::Line("[JSON] Main save file not found");
         return std::nullopt;
     }
-    auto content = TextFile::Read(SavePath());
-    std::string text = content ? Coder::Decrypt(*content) : "ERROR";
+    std::string why;
+    auto content = TextFile::Read(SavePath(), ops_, &why);
+    if (!content) {
+        // Something is there that we cannot read (no permission, a read error, a folder in its
+        // place): it may hold the newest save, so it is left exactly as it is.
+        Log::Line("[JSON] Main save file damaged");
+        Log::Line("[JSON] Main save file could not be read (" + why + "); it is left as it is and no save will replace it");
+        SetProblem(Problem::FileUnreadable, why);
+        return std::nullopt;
+    }
+    std::string text = Coder::Decrypt(*content);
     if (text != "ERROR") {
         Log::Line("[JSON] Main save file loaded");
         return text;
@@ -79,6 +137,8 @@ void JsonSaveLoad::SetFileOpsForTests(FileOps* ops) { ops_ = ops; }
 void JsonSaveLoad::ResetForTests() {
     ops_ = nullptr;
     failureLogged_ = false;
+    SetProblem(Problem::None, "");
+    ToldProblem = Problem::None;
 }
 
 }  // namespace quillmere

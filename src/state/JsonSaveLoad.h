@@ -22,12 +22,28 @@ public:
     // Encrypts and writes the record to the file, then sets the mirror key (even when the file
     // could not be written: the mirror then holds the newest save, and the next save tries the
     // file again). A failure is logged once until a save succeeds. True when the file was written.
+    // A save file that could not be read at start-up is never written over (the mirror still is).
     static bool SaveData(const std::string& data);
+
+    // What stands in the way of saving, for telling the player.
+    enum class Problem {
+        None,
+        FileUnreadable,  // the save file is there but could not be read: it is left alone
+        CannotWrite,     // the data folder or the save file cannot be written
+    };
+    static Problem CurrentProblem() { return problem_; }
+    // Why, in the system's words (for example "rename failed: Read-only file system").
+    static const std::string& ProblemReason() { return reason_; }
+    // Tries the first steps of a save (a temporary file beside the save file, written, closed
+    // and removed) without touching the save itself; false and CannotWrite when they fail.
+    static bool CheckWritable();
+    // The problem the player was last told about (None: nothing told, or saving worked since).
+    static inline Problem ToldProblem = Problem::None;
 
     // File first, then the mirror key; "ERROR" when neither decrypts.
     static std::string LoadData();
     // The decrypted record of the file alone (logs loaded / damaged / not found); nullopt when
-    // the file is missing or does not decrypt.
+    // the file is missing, cannot be read (then FileUnreadable) or does not decrypt.
     static std::optional<std::string> LoadFileRecord();
     // The decrypted record of the mirror key alone; nullopt when missing or not decryptable.
     static std::optional<std::string> LoadMirrorRecord();
@@ -41,8 +57,12 @@ public:
     static void ResetForTests();
 
 private:
+    static void SetProblem(Problem problem, std::string reason);
+
     static inline FileOps* ops_ = nullptr;
     static inline bool failureLogged_ = false;
+    static inline Problem problem_ = Problem::None;
+    static inline std::string reason_;
 };
 
 }  // namespace quillmere

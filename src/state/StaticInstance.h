@@ -107,6 +107,12 @@ public:
     static int DecodePlayerSave(const std::string& savedata);
     static void LoadingProfile();
     static void SetDefaultProfile();
+    // When saving is blocked (the data folder cannot be written, or the save file could not be
+    // read and is left alone), a notice in the current scene says so and why; once per problem,
+    // again after a save has succeeded in between. Called by every save and when saving is
+    // switched on (after a check that the data folder takes a file).
+    static void TellSaveProblem();
+    static void CheckSavingWorks();
 
     // ---- inventory -------------------------------------------------------------------------
     static std::vector<std::string>* InventoryList(UserInventoryEnums inventorytype);

@@ -3,18 +3,34 @@
 #include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <string>
 
 namespace quillmere {
 namespace {
 struct LogState {
     std::mutex mutex;
     std::ofstream file;
+    std::filesystem::path path;
+    std::uintmax_t size = 0, maxBytes = Log::kDefaultMaxBytes;
+    std::size_t maxLine = Log::kDefaultMaxLineBytes;
     Log::Sink sink;
     bool echo = true;
 };
 LogState& State() {
     static LogState state;
     return state;
+}
+
+// The full file becomes the previous log and a new one starts.
+void Rotate(LogState& s) {
+    s.file.close();
+    std::error_code ec;
+    std::filesystem::path previous = s.path;
+    previous += ".1";
+    std::filesystem::rename(s.path, previous, ec);
+    // Even when the old log cannot be kept, the file starts again: it must not grow unbounded.
+    s.file.open(s.path, std::ios::trunc);
+    s.size = 0;
 }
 }  // namespace
 
@@ -27,16 +43,29 @@ void Log::Line(std::string_view text) {
         std::fputc('\n', stderr);
     }
     if (s.file.is_open()) {
-        s.file << text << '\n';
+        std::string line(text.substr(0, s.maxLine));
+        if (text.size() > s.maxLine) line += " ... (" + std::to_string(text.size() - s.maxLine) + " more bytes)";
+        line += '\n';
+        if (s.size > 0 && s.size + line.size() > s.maxBytes) Rotate(s);
+        s.file << line;
         s.file.flush();
+        s.size += line.size();
     }
 }
 
-void Log::SetFile(const std::filesystem::path& path) {
+void Log::SetFile(const std::filesystem::path& path, std::uintmax_t maxBytes, std::size_t maxLineBytes) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     if (s.file.is_open()) s.file.close();
-    if (!path.empty()) s.file.open(path, std::ios::app);
+    s.path = path;
+    s.maxBytes = maxBytes;
+    s.maxLine = maxLineBytes;
+    if (path.empty()) return;
+    s.file.open(path, std::ios::app);
+    std::error_code ec;
+    s.size = std::filesystem::file_size(path, ec);
+    if (ec) s.size = 0;
+    if (s.size >= s.maxBytes) Rotate(s);
 }
 
 Log::Sink Log::SetSink(Sink sink) {

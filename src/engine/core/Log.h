@@ -1,6 +1,8 @@
 #pragma once
 // The engine log: plain lines without levels, to stderr and, once a data folder is known, to a
 // log file in it. Everything the game reports goes through here.
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,7 +16,13 @@ public:
     static void Line(std::string_view text);
 
     // Also append every later line to this file (created when missing). Empty path: stop.
-    static void SetFile(const std::filesystem::path& path);
+    // The file never grows past `maxBytes`: when it would, it becomes "<file>.1" (replacing the
+    // one before) and a new file starts. A line longer than `maxLineBytes` is cut short in the
+    // file (stderr and the sink still get it whole).
+    static constexpr std::uintmax_t kDefaultMaxBytes = 1024 * 1024;
+    static constexpr std::size_t kDefaultMaxLineBytes = 4096;
+    static void SetFile(const std::filesystem::path& path, std::uintmax_t maxBytes = kDefaultMaxBytes,
+                        std::size_t maxLineBytes = kDefaultMaxLineBytes);
 
     // Tests capture lines here; returns the previous sink. Null restores stderr.
     using Sink = std::function<void(std::string_view)>;

@@ -240,8 +240,12 @@ bool ScriptRunner::Execute(const Line& line) {
         return true;
     }
     if (cmd == "frames") {
+        // A count beyond any play (hours of frames) is a typing slip; it would not even fit a
+        // frame counter.
+        constexpr double kMaxFrames = 1000000;
         double n = 0;
         if (!ParseNumber(Trim(rest), n) || n < 0 || n != std::floor(n)) return Fail(line, "frames needs a count");
+        if (n > kMaxFrames) return Fail(line, "frames " + std::string(Trim(rest)) + " is more than 1000000 frames");
         for (long i = 0; i < static_cast<long>(n) && !app_.quitRequested(); ++i) Step();
         return true;
     }

@@ -18,6 +18,7 @@ const char* StepName(FileOps::Step step) {
         case FileOps::Step::Rename: return "rename";
         case FileOps::Step::SyncFolder: return "flush folder";
         case FileOps::Step::Remove: return "remove";
+        case FileOps::Step::Read: return "read";
     }
     return "unknown step";
 }
@@ -85,6 +86,28 @@ bool PosixFileOps::Remove(const std::filesystem::path& path) {
     return ::unlink(path.c_str()) == 0;
 }
 
+bool PosixFileOps::ReadAll(const std::filesystem::path& path, std::string& out) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::string data;
+    char buffer[65536];
+    while (true) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int saved = errno;
+            ::close(fd);
+            errno = saved;
+            return false;
+        }
+        if (n == 0) break;
+        data.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    out = std::move(data);
+    return true;
+}
+
 FailingFileOps::FailingFileOps(Step failAt, int failOnCall)
     : failAt_(failAt), failOnCall_(failOnCall < 1 ? 1 : failOnCall) {}
 
@@ -140,6 +163,11 @@ bool FailingFileOps::SyncFolder(const std::filesystem::path& folder) {
 bool FailingFileOps::Remove(const std::filesystem::path& path) {
     if (ShouldFail(Step::Remove)) return false;
     return PosixFileOps::Remove(path);
+}
+
+bool FailingFileOps::ReadAll(const std::filesystem::path& path, std::string& out) {
+    if (ShouldFail(Step::Read)) return false;
+    return PosixFileOps::ReadAll(path, out);
 }
 
 }  // namespace quillmere

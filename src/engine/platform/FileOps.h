@@ -3,6 +3,7 @@
 // one of them fail and check that a half-written save never replaces a good one.
 #include <array>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace quillmere {
@@ -10,7 +11,7 @@ namespace quillmere {
 class FileOps {
 public:
     // The steps of one atomic replace, in the order they run.
-    enum class Step { CreateTemp, Write, Sync, Close, Rename, SyncFolder, Remove };
+    enum class Step { CreateTemp, Write, Sync, Close, Rename, SyncFolder, Remove, Read };
 
     virtual ~FileOps() = default;
 
@@ -28,6 +29,8 @@ public:
     // Flushes the folder entry so the rename itself survives a power loss.
     virtual bool SyncFolder(const std::filesystem::path& folder) = 0;
     virtual bool Remove(const std::filesystem::path& path) = 0;
+    // Reads a whole file into `out` (errno tells why it failed).
+    virtual bool ReadAll(const std::filesystem::path& path, std::string& out) = 0;
 
     // The process-wide real implementation.
     static FileOps& Posix();
@@ -46,6 +49,7 @@ public:
     bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     bool SyncFolder(const std::filesystem::path& folder) override;
     bool Remove(const std::filesystem::path& path) override;
+    bool ReadAll(const std::filesystem::path& path, std::string& out) override;
 };
 
 // Real steps, except that the chosen step fails (with errno EIO) the `failOnCall`-th time it is
@@ -63,6 +67,7 @@ public:
     bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     bool SyncFolder(const std::filesystem::path& folder) override;
     bool Remove(const std::filesystem::path& path) override;
+    bool ReadAll(const std::filesystem::path& path, std::string& out) override;
 
     // How often the failing step was reached so far, and whether it has failed.
     int Calls() const { return calls_; }

@@ -2,28 +2,30 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/Log.h"
 
 namespace quillmere {
 
-std::optional<std::string> TextFile::Read(const std::filesystem::path& path) {
+std::optional<std::string> TextFile::Read(const std::filesystem::path& path, FileOps* ops, std::string* error) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(buffer).str();
+    auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::is_regular_file(status)) {
+        if (error) *error = std::filesystem::exists(status) ? "not a regular file" : "no such file";
+        return std::nullopt;
+    }
+    FileOps& io = ops ? *ops : FileOps::Posix();
+    std::string content;
+    if (!io.ReadAll(path, content)) {
+        if (error) *error = std::strerror(errno);
+        return std::nullopt;
+    }
+    return content;
 }
 
 bool TextFile::ReplaceAtomically(const std::filesystem::path& path, std::string_view content,
-                                 FileOps* ops) {
+                                 FileOps* ops, std::string* error) {
     FileOps& io = ops ? *ops : FileOps::Posix();
     std::filesystem::path temp;
     int fd = -1;
@@ -33,6 +35,7 @@ bool TextFile::ReplaceAtomically(const std::filesystem::path& path, std::string_
         int err = errno;
         if (open) io.Close(fd);
         if (!temp.empty()) io.Remove(temp);
+        if (error) *error = std::string(StepName(step)) + " failed: " + std::strerror(err);
         Log::Line("Could not write " + path.string() + ": " + StepName(step) + " failed (" +
                   std::strerror(err) + "); the old file is kept");
         return false;

@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "PlatformTestSupport.h"
 #include "engine/platform/DataFolder.h"
@@ -67,4 +69,19 @@ TEST(DataFolder, AFolderThatCannotBeMadeIsLoggedNotThrown) {
     DataFolder folder(tmp.Path() / "file" / "sub");
     EXPECT_FALSE(folder.EnsureExists());
     EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST(DataFolderOwnFiles, OnlyTheNamedFilesTheirTemporariesKeptCopiesAndPreviousLogAreOwn) {
+    const std::vector<std::string> owned = {"zqkpd.txt", "quillmere.log"};
+    struct Case {
+        const char* name;
+        bool own;
+    };
+    const Case cases[] = {
+        {"zqkpd.txt", true},         {"zqkpd.txt.tmp.A1b2C3", true}, {"zqkpd.txt.damaged-20260601-100000", true},
+        {"quillmere.log.1", true},   {"zqkpd.txt.tmp.", false},      {"zqkpd.txt.damaged-", false},
+        {"zqkpd.txt.2", false},      {"zqkpd.txtx", false},          {"photo.jpg", false},
+        {"quillmere.log.tmp", false}, {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DataFolder::IsOwnFile(c.name, owned), c.own) << c.name;
 }

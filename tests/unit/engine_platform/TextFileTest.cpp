@@ -85,3 +85,27 @@ TEST(TextFile, ReplaceIntoAMissingFolderFailsCleanly) {
     EXPECT_EQ(log.lines.size(), 1u);
     EXPECT_TRUE(dir.Names().empty());
 }
+
+TEST(TextFile, AReadThatFailsSaysWhyAndGivesNothing) {
+    TempFolder dir;
+    WriteRaw(dir / "save.txt", "content");
+    std::filesystem::create_directory(dir / "folder.txt");
+    struct Case {
+        const char* what;
+        std::string file;
+        bool failRead;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a read error", "save.txt", true, "Input/output error"},
+        {"a folder in place of the file", "folder.txt", false, "not a regular file"},
+        {"no file", "missing.txt", false, "no such file"},
+    };
+    for (const auto& c : cases) {
+        FailingFileOps ops(FileOps::Step::Read);
+        std::string why;
+        EXPECT_FALSE(TextFile::Read(dir / c.file, c.failRead ? &ops : nullptr, &why)) << c.what;
+        EXPECT_EQ(why, c.why) << c.what;
+    }
+    EXPECT_EQ(TextFile::Read(dir / "save.txt"), "content");
+}

@@ -138,6 +138,9 @@ TEST_F(ScriptFixture, FailuresEndTheRunWithTheFileLineAndAClearReason) {
         {"wait-active Never 0.5", "Never did not become active within 0.5 s"},
         {"wait soon", "wait needs SECONDS"},
         {"frames -2", "frames needs a count"},
+        // Beyond any whole number of frames a run could play (and beyond a frame counter).
+        {"frames 1e20", "frames 1e20 is more than 1000000 frames"},
+        {"frames 1000001", "frames 1000001 is more than 1000000 frames"},
         {"drag Slider 10", "drag needs NAME DX DY"},
         {"up CountButton", "up CountButton without a down"},
         {"screenshot shot.png", "screenshot shot.png was not written"},  // the null renderer draws no pixels
