@@ -13,11 +13,11 @@
 #include "menu/TripScript.h"
 #include "state/DefaultAndSetGame.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
 namespace {
-std::string Txt(int i) { return StaticInstance::GetlocalisedString(i); }
 std::string CoinSprite(CurrencyType c) {
     return c == CurrencyType::GoldCoins ? "ui/coin_gold" : "ui/coin_silver";
 }
@@ -62,35 +62,35 @@ void ConfirmWindow::SetWindow(ConfirmTypeEnum typeaction, const std::string& ID,
 
     const std::string quoted = " \"" + nameitem + "\"?";
     bool costShown = true;
-    int costLabel = 58;
+    int costLabel = text::PriceLabel;
     std::string question;
     switch (typeaction) {
         case ConfirmTypeEnum::Buy:
-            question = Txt(57) + quoted;
+            question = Txt(text::ConfirmBuyQuestion) + quoted;
             MaxItemValue = DefaultAndSetGame::MaxAmountItemInInventory -
                            StaticInstance::GetInventoryValue(inventoryenum, ID);
             break;
         case ConfirmTypeEnum::Sell:
-            question = Txt(71) + quoted;
-            costLabel = 72;
+            question = Txt(text::ConfirmSellQuestion) + quoted;
+            costLabel = text::ValueLabel;
             MaxItemValue = StaticInstance::GetInventoryValue(inventoryenum, ID);
             break;
         case ConfirmTypeEnum::Destroy:
-            question = Txt(73) + quoted;
+            question = Txt(text::ConfirmDiscardQuestion) + quoted;
             costShown = false;
             MaxItemValue = StaticInstance::GetInventoryValue(inventoryenum, ID);
             break;
         case ConfirmTypeEnum::Repair:
-            question = Txt(74) + quoted;
-            costLabel = 75;
+            question = Txt(text::ConfirmRepairQuestion) + quoted;
+            costLabel = text::RepairCostLabel;
             break;
         case ConfirmTypeEnum::GoLocation:
-            question = Txt(27) + quoted;
-            costLabel = 26;
+            question = Txt(text::GoFishing) + quoted;
+            costLabel = text::TravelCostLabel;
             break;
         case ConfirmTypeEnum::Improve:
             question = nameitem + "?";
-            costLabel = 87;
+            costLabel = text::UpgradeCostLabel;
             break;
     }
     MaxItemValue = std::max(1, MaxItemValue);
@@ -99,8 +99,8 @@ void ConfirmWindow::SetWindow(ConfirmTypeEnum typeaction, const std::string& ID,
     if (CostText) CostText->SetText(Txt(costLabel));
     ShowTextNotEnoughCoins(false);
     if (ItemImage) ItemImage->sprite = spriteitem;
-    if (YesText) YesText->SetText(Txt(2));
-    if (NoText) NoText->SetText(Txt(1));
+    if (YesText) YesText->SetText(Txt(text::Yes));
+    if (NoText) NoText->SetText(Txt(text::No));
     if (costShown) {
         if (CostValueText) CostValueText->SetText(StaticInstance::SetNullIntText(cost));
         if (CostTypeImage) {
@@ -111,7 +111,7 @@ void ConfirmWindow::SetWindow(ConfirmTypeEnum typeaction, const std::string& ID,
     const bool counted = itemtype == TypeConsumableItemEnum::Amount;
     if (AmountPanel) AmountPanel->SetActive(counted);
     if (AmountButtonsPanel) AmountButtonsPanel->SetActive(counted);
-    if (AmountText) AmountText->SetText(Txt(76));
+    if (AmountText) AmountText->SetText(Txt(text::AmountLabel));
     if (AmountValueText) AmountValueText->SetText(std::to_string(AmountItemValue));
 }
 
@@ -191,7 +191,7 @@ Routine ConfirmWindow::ReleaseCheck() {
 void ConfirmWindow::ShowTextNotEnoughCoins(bool active) {
     if (!OBJNOTEPanel) return;
     OBJNOTEPanel->node().SetActive(active);
-    if (active) OBJNOTEPanel->SetPanel(49, 1);
+    if (active) OBJNOTEPanel->SetPanel(text::NotEnoughCoinsNote, 1);
 }
 
 void ConfirmWindow::Notice(const std::string& text, bool positive) {
@@ -232,7 +232,7 @@ void ConfirmWindow::PressButtonYes() {
             StaticInstance::SetInventoryValue(InventoryType, ItemType, IDItem, true, AmountItemValue, true);
             StaticInstance::Csv(CurType, cost, false);
             if (SCRStoreScrollMenu) SCRStoreScrollMenu();
-            Notice(counted ? "+" + std::to_string(AmountItemValue) : Txt(77), true);
+            Notice(counted ? "+" + std::to_string(AmountItemValue) : Txt(text::PurchasedNotice), true);
             if (coinSound) PlayCoins();
             break;
         case ConfirmTypeEnum::Sell:
@@ -242,7 +242,7 @@ void ConfirmWindow::PressButtonYes() {
             if (sell) StaticInstance::Csv(CurType, cost, true);
             if (SCRInventoryScrollMenu)
                 SCRInventoryScrollMenu(!StaticInstance::GetItemInInventory(InventoryType, IDItem));
-            Notice(counted ? "-" + std::to_string(AmountItemValue) : Txt(sell ? 104 : 103), false);
+            Notice(counted ? "-" + std::to_string(AmountItemValue) : Txt(sell ? text::SoldNotice : text::DiscardedNotice), false);
             if (sell && coinSound) PlayCoins();
             break;
         }
@@ -250,7 +250,7 @@ void ConfirmWindow::PressButtonYes() {
             StaticInstance::SetInventoryValue(InventoryType, ItemType, IDItem, true, AmountItemValue, true);
             StaticInstance::Csv(CurType, cost, false);
             if (SCRInventoryScrollMenu) SCRInventoryScrollMenu(false);
-            Notice(Txt(105), true);
+            Notice(Txt(text::RepairedNotice), true);
             if (coinSound) PlayCoins();
             break;
         case ConfirmTypeEnum::GoLocation:
@@ -275,7 +275,7 @@ void ConfirmWindow::PressButtonYes() {
             else StaticInstance::SetBackpackLevel(level + 1);
             StaticInstance::Csv(CurType, cost, false);
             if (SCRStoreUpCageBackpack) SCRStoreUpCageBackpack();
-            Notice(Txt(95), true);
+            Notice(Txt(text::UpgradedNotice), true);
             PlayCoins();
             break;
         }

@@ -40,6 +40,7 @@
 #include "state/Languages.h"
 #include "state/NGEventControl.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 #include "tasks/TaskCopletedWindow.h"
 #include "tasks/TasksGetSet.h"
 
@@ -338,7 +339,7 @@ void Level01Scene::Build(Scene& scene) {
     // Main buttons: the cast, the rig switch and the tackle line.
     Node& mainButtons = gameUI.CreateChild("MainButtons");
     mainButtons.Fill();
-    auto& castButton = ui::MakeButton(mainButtons, "StartCast", {1520, 900}, {360, 140}, SI::GetlocalisedString(206));
+    auto& castButton = ui::MakeButton(mainButtons, "StartCast", {1520, 900}, {360, 140}, Txt(text::CastLabel));
     auto& rigButton = ui::MakeButton(mainButtons, "SwitchFishingType", {40, 930}, {300, 110}, "", ui::ButtonStyle::Blue);
     auto& homeButton = ui::IconButton(mainButtons, "ShowGoHomeWindow", {40, 40}, 110, "ui/home");
     auto& hud = controller.AddBehaviour<MainGameUI>();
@@ -353,7 +354,7 @@ void Level01Scene::Build(Scene& scene) {
     Node& tackle = mainButtons.CreateChild("TacklePanel");
     tackle.Place({0, 0}, {0, 0}, {370, 926}, {1120, 124});
     tackle.AddBehaviour<Panel>(ui::color::Window, 22, ui::color::Frame, 2).raycastTarget = false;
-    const int captions[6] = {114, 143, 144, 146, 147, 148};
+    const int captions[6] = {text::BaitLabel, text::HookName, text::FloatName, text::LineName, text::ReelName, text::RodName};
     std::array<Text*, 6> slotCaptions{};
     for (int i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i + 1);
@@ -366,7 +367,7 @@ void Level01Scene::Build(Scene& scene) {
         hud.OBJInventoryImage[static_cast<size_t>(i)] = &pic.AddBehaviour<Image>();
         hud.OBJInventoryImage[static_cast<size_t>(i)]->preserveAspect = true;
         slotCaptions[static_cast<size_t>(i)] =
-            &ui::Label(slot, "Caption", {6, 2}, {163, 34}, SI::GetlocalisedString(captions[i]), 20, ui::color::Muted, HAlign::Center);
+            &ui::Label(slot, "Caption", {6, 2}, {163, 34}, Txt(captions[i]), 20, ui::color::Muted, HAlign::Center);
         slotCaptions[static_cast<size_t>(i)]->wrap = false;
         slotCaptions[static_cast<size_t>(i)]->minFontSize = 14;
         auto& value = ui::Label(slot, "OBJInventoryValue" + n, {74, 42}, {96, 56}, "---", ui::size::Body, ui::color::Ink, HAlign::Center);
@@ -420,11 +421,11 @@ void Level01Scene::Build(Scene& scene) {
     // Game panel: strike (float), reel (wobbler), pull-out.
     Node& gamePanel = gameUI.CreateChild("GamePanel");
     gamePanel.Fill();
-    auto& strike = ui::MakeButton(gamePanel, "FloatJerk", {1520, 900}, {360, 140}, SI::GetlocalisedString(207));
+    auto& strike = ui::MakeButton(gamePanel, "FloatJerk", {1520, 900}, {360, 140}, Txt(text::StrikeLabel));
     ReelControl wobReel = MakeReelControl(gamePanel, "PullUpWobbler", {1660, 820}, 220, 170, ui::color::Frame, 4);
     auto& wobReelButton = wobReel.button;
     auto& wobReelSpin = wobReel.spin;
-    auto& pullOutButton = ui::MakeButton(gamePanel, "PullOutRod", {40, 930}, {300, 110}, "\u2190 " + SI::GetlocalisedString(148), ui::ButtonStyle::Blue);
+    auto& pullOutButton = ui::MakeButton(gamePanel, "PullOutRod", {40, 930}, {300, 110}, "\u2190 " + Txt(text::RodName), ui::ButtonStyle::Blue);
 
     // Action panels: the three strain bars, fatigue, progress, reel and cut.
     Node& actionPanels = gameUI.CreateChild("ActionPanels");
@@ -433,14 +434,14 @@ void Level01Scene::Build(Scene& scene) {
     barPanel.Place({0, 0}, {0, 0}, {30, 30}, {590, 210});
     auto& barBox = barPanel.AddBehaviour<Panel>(ui::color::Window, 20, ui::color::Frame, 2);
     barBox.raycastTarget = false;
-    Bar lineBar = MakeBar(barPanel, "FlineBar", 16, SI::GetlocalisedString(146), Color{120, 200, 255, 255}, false);
-    Bar reelBar = MakeBar(barPanel, "ReelBar", 80, SI::GetlocalisedString(147), Color{255, 200, 90, 255}, true);
-    Bar rodBar = MakeBar(barPanel, "RodBar", 144, SI::GetlocalisedString(148), Color{255, 140, 90, 255}, true);
+    Bar lineBar = MakeBar(barPanel, "FlineBar", 16, Txt(text::LineName), Color{120, 200, 255, 255}, false);
+    Bar reelBar = MakeBar(barPanel, "ReelBar", 80, Txt(text::ReelName), Color{255, 200, 90, 255}, true);
+    Bar rodBar = MakeBar(barPanel, "RodBar", 144, Txt(text::RodName), Color{255, 140, 90, 255}, true);
 
     Node& powerPanel = actionPanels.CreateChild("FishPowerPanel");
     powerPanel.Place({0.5f, 0}, {0.5f, 0}, {0, 30}, {640, 70});
     powerPanel.AddBehaviour<Panel>(ui::color::Window, 20, ui::color::Frame, 2).raycastTarget = false;
-    ui::Label(powerPanel, "Caption", {20, 8}, {260, 54}, SI::GetlocalisedString(23), ui::size::Small, ui::color::Ink);
+    ui::Label(powerPanel, "Caption", {20, 8}, {260, 54}, Txt(text::FishStrengthBarLabel), ui::size::Small, ui::color::Ink);
     ui::Box(powerPanel, "Frame", {290, 18}, {330, 34}, ui::color::WindowDark, 10);
     Node& powerFill = powerPanel.CreateChild("FishPowerBar");
     powerFill.Place({0, 0}, {0, 0}, {294, 22}, {322, 26});
@@ -462,7 +463,7 @@ void Level01Scene::Build(Scene& scene) {
         MakeReelControl(actionPanels, "PressReelButtonAction", {1620, 780}, 260, 200, ui::color::Accent, 5);
     auto& reelActionButton = reelAction.button;
     auto& reelSpin = reelAction.spin;
-    auto& cut = ui::MakeButton(actionPanels, "FLineClip", {40, 930}, {300, 110}, "\u2702 " + SI::GetlocalisedString(146), ui::ButtonStyle::Red);
+    auto& cut = ui::MakeButton(actionPanels, "FLineClip", {40, 930}, {300, 110}, "\u2702 " + Txt(text::LineName), ui::ButtonStyle::Red);
 
     // The UI clips: game panel and action panels slide up from below the screen, the main
     // buttons slide down out of it.
@@ -515,13 +516,13 @@ void Level01Scene::Build(Scene& scene) {
     Node& biteSign = gamePanel.CreateChild("BiteIndicator");
     biteSign.Place({0.5f, 0}, {0.5f, 0}, {0, 170}, {420, 90});
     biteSign.AddBehaviour<Panel>(Color{200, 60, 40, 235}, 45, ui::color::Accent, 4).raycastTarget = false;
-    auto& biteText = ui::Label(biteSign, "Text", {0, 0}, {420, 90}, "! " + SI::GetlocalisedString(205) + " !",
+    auto& biteText = ui::Label(biteSign, "Text", {0, 0}, {420, 90}, "! " + Txt(text::BiteLabel) + " !",
                                ui::size::Heading, Color::White(), HAlign::Center);
     biteText.bold = true;
     Node& strikeHint = biteSign.CreateChild("StrikeNow");
     strikeHint.Place({0.5f, 1}, {0.5f, 0}, {0, 10}, {300, 60});
     strikeHint.AddBehaviour<Panel>(ui::color::Accent, 30).raycastTarget = false;
-    auto& strikeText = ui::Label(strikeHint, "Text", {0, 0}, {300, 60}, SI::GetlocalisedString(207) + "!", ui::size::Body,
+    auto& strikeText = ui::Label(strikeHint, "Text", {0, 0}, {300, 60}, Txt(text::StrikeLabel) + "!", ui::size::Body,
                                  ui::color::WindowDark, HAlign::Center);
     strikeText.bold = true;
     strikeHint.SetActive(false);
@@ -546,7 +547,7 @@ void Level01Scene::Build(Scene& scene) {
     Node& prizePanel = controller.CreateChild("OBJPrizePanel");
     prizePanel.Place({0.5f, 0}, {0.5f, 0}, {0, 140}, {640, 260});
     prizePanel.AddBehaviour<Image>("ui/ng_prize_panel");
-    auto& prizeHeader = ui::Label(prizePanel, "TXTPrizeHeader", {230, 34}, {380, 60}, SI::GetlocalisedString(203),
+    auto& prizeHeader = ui::Label(prizePanel, "TXTPrizeHeader", {230, 34}, {380, 60}, Txt(text::GiftHeader),
                                   ui::size::Heading, ui::color::Accent, HAlign::Center);
     prizeHeader.bold = true;
     prizeHeader.shadow = true;
@@ -603,17 +604,17 @@ void Level01Scene::Build(Scene& scene) {
     auto& wiki = Encyclopedia::Create(windows, "OBJFishWiki", "ShowCloseFishWiki", false);
     auto& levelWindow = LevelUpWindow::Create(windows, false);
     auto& taskWindow = TaskCopletedWindow::Create(windows, false);
-    Node& goHome = SceneWindow(windows, "OBJGoHomeWindow", {900, 470}, SI::GetlocalisedString(126));
+    Node& goHome = SceneWindow(windows, "OBJGoHomeWindow", {900, 470}, Txt(text::GoHomeQuestion));
     Node& goHomeFreeBack = goHome.CreateChild("OBJFreeBackPanel");
     goHomeFreeBack.Place({0, 0}, {0, 0}, {60, 200}, {780, 110});
     goHomeFreeBack.AddBehaviour<Panel>(ui::color::WindowDark, 18).raycastTarget = false;
     auto& goHomeFreeBackText =
         ui::Label(goHomeFreeBack, "TXTFreeBackText", {20, 6}, {740, 98}, "", ui::size::Small, ui::color::Turquoise, HAlign::Center);
     goHomeFreeBack.SetActive(false);
-    ui::Label(goHome, "GoHomeNote", {60, 110}, {780, 80}, SI::GetlocalisedString(192), ui::size::Small, ui::color::Muted,
+    ui::Label(goHome, "GoHomeNote", {60, 110}, {780, 80}, Txt(text::BoostersEndOnLeavingNote), ui::size::Small, ui::color::Muted,
               HAlign::Center);
-    auto& goHomeNo = ui::MakeButton(goHome, "GoHomeNo", {60, 340}, {360, 100}, SI::GetlocalisedString(1), ui::ButtonStyle::Red);
-    auto& goHomeYes = ui::MakeButton(goHome, "GoHome", {480, 340}, {360, 100}, SI::GetlocalisedString(2), ui::ButtonStyle::Green);
+    auto& goHomeNo = ui::MakeButton(goHome, "GoHomeNo", {60, 340}, {360, 100}, Txt(text::No), ui::ButtonStyle::Red);
+    auto& goHomeYes = ui::MakeButton(goHome, "GoHome", {480, 340}, {360, 100}, Txt(text::Yes), ui::ButtonStyle::Green);
 
     // The input mask: while shown no control of the scene can be pressed.
     Node& mask = controller.CreateChild("ButtonsMaskPanel");
@@ -656,7 +657,7 @@ void Level01Scene::Build(Scene& scene) {
     hud.SCRGameLogic = &logic;
     logic.UpdateInventoryPanel = [&hud, &logic, rigSlotCaption] {
         hud.UpdateInventoryPanel();
-        rigSlotCaption->SetText(SI::GetlocalisedString(logic.TypeFishing == FishingGameType::Float ? 144 : 145));
+        rigSlotCaption->SetText(Txt(logic.TypeFishing == FishingGameType::Float ? text::FloatName : text::WobblerName));
     };
     logic.UpdateCageInfo = [&hud] { hud.UpdateCageInfo(); };
     logic.UpdateBackpackInfo = [&hud] { hud.UpdateBackpackInfo(); };
@@ -665,7 +666,7 @@ void Level01Scene::Build(Scene& scene) {
     logic.SetGoHomeWindow = [&goHomeFreeBack, &goHomeFreeBackText] {
         const bool freeBack = SI::IDCurentLocation == SI::IDLocationFreeBack;
         goHomeFreeBack.SetActive(freeBack);
-        if (freeBack) goHomeFreeBackText.SetText(SI::GetlocalisedString(191));
+        if (freeBack) goHomeFreeBackText.SetText(Txt(text::FreeBackNextTimeNote));
     };
 
     auto& reelSource = controller.AddBehaviour<AudioSource>();

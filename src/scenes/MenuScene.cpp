@@ -23,6 +23,7 @@
 #include "menu/MenuStarterScript.h"
 #include "menu/StartupPanel.h"
 #include "state/LSPCompanions.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
@@ -109,7 +110,7 @@ void MenuScene::Build(Scene& scene) {
     Node& loadingItems = ui::Box(root, "OBJLoadingItemsPanel", kContentAt, kContentSize, {10, 20, 32, 235}, 28).node();
     ui::Label(loadingItems, "LoadingItemsText", {0, 0}, kContentSize, "...", ui::size::Title, ui::color::Muted, HAlign::Center)
         .node()
-        .AddBehaviour<LocalisedText>(15);
+        .AddBehaviour<LocalisedText>(text::LoadingLine);
     loadingItems.SetActive(false);
     menu.OBJLoadingItemsPanel = &loadingItems;
 
