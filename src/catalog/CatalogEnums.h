@@ -7,43 +7,62 @@
 
 namespace quillmere {
 
-enum class FishEnums {
-    Ukleyka, Peskar, PlotvaObiknoven, KarasObiknoven, OkunRechnoy, ErshObiknoven, Podleshik, Lesh,
-    KarasSerebro, Lin, Jaz, Jereh, Golavl, Krasnoperka, Sazan, Beloglazka, EuroRapushka, Elec,
-    Ribec, Lenok, Nalim, ForelRuchey, Sudak, Ugor, ShukaObiknov, ShukaTrava, ShukaGlubina, Rotan,
-    Sig, Marinka, Sinec, SomObiknoven, SomAmur, SomAmer, UsachObiknoven, Verhoglad, Harius, Chir,
-    Chehon, Virezub, ErshPolosat, Podust, Beloribica, Osman, Mikija, Muksun, Gustera, Sterlad,
-    SibOsetr, Taimen, AmurWhite, AmurBlack, Peliad, Tolstolobik, Bersh, Valek, ArktikGolec,
-    KarpMirror, AtlantikLosos, Ship, KasatkaSkripun, Beluga, Veslonos, Nerka, Zmeegolov, OkunKitay,
-    Sevruga, ZoneShadow, Kefal, SeaOkun, Lufar, Zuban, StoneOkun, Pompano, Gorbil, Pelamida,
-    Barakuda, Spinorog, SolderFish, Scorpena, Selena, Tunec, Sargan, Makrel, Korifena, Gitara,
-    PavliniyBass, PolosLavrak, BelKrappy, BlackKrappy, Kijuch, Manta, Piksha, DeadFish, StoneGhost,
-    IceHunter, Aruana, Arapaima, Pacu, Piranha, Payara, ElectricEel, AmazonStingray, AmazonManatee,
-    AmazonianLungfish, BlackCaiman, PaltusAtlantic, Lepeh, Raptor, Absorber, Blade, SandKiller,
-    JapanUgor, Minoga, AmerPalia, Onamadzu, Himera, Jnec, Manek, SerebristayaSayda, ZolotoyLin,
-    PolosatayaZubatka, TropicCherepaha, TigrGoliaf, NileKrokodil, ShukaAmurskaya, RedLucian,
-    GoldDorado, PiloriliySkat, AustralianShishachnik, PatnistPancerShuka, LucianImperatorskiy,
-    RifAkula, AkulaGoblin, Megalodon, TigrAkula, Glazorvach, KlarieviySom, ElephantFish,
-    MozambiqueTilapia, TetradonMbu, NileOkun, SomElectro, Anakonda, CrocodileAlbino, Distihod,
-    ChinaVeslonos, Jeltoshek, KarpBeliy, KarpSeamskiy, Nelma, PersidskiyOsetr, TolstolobikPestriy,
-    Nightmare, Jivoglot, IlnayaFish, BigRotBufalo, MisispiPancernik, LopatanosBel, LopatanosNorm,
-    BigRotOkun, ShukaMaskinog, Trafalgar, Zoy, Panzerus, Karin, Gazilius, Viena, Kinsta, Scrumper
-};
+// The species and the finds, each listed once in its fixed order: the enumerations, their
+// member names and their counts are made from these lists, and the Python tools under tools/
+// read them from this file (tools/catalog/enums.py), so a new species or find is one edit here.
+#define QUILLMERE_FISH_SPECIES(X)                                                                \
+    X(Ukleyka) X(Peskar) X(PlotvaObiknoven) X(KarasObiknoven) X(OkunRechnoy) X(ErshObiknoven)    \
+    X(Podleshik) X(Lesh) X(KarasSerebro) X(Lin) X(Jaz) X(Jereh) X(Golavl) X(Krasnoperka)         \
+    X(Sazan) X(Beloglazka) X(EuroRapushka) X(Elec) X(Ribec) X(Lenok) X(Nalim) X(ForelRuchey)     \
+    X(Sudak) X(Ugor) X(ShukaObiknov) X(ShukaTrava) X(ShukaGlubina) X(Rotan) X(Sig) X(Marinka)    \
+    X(Sinec) X(SomObiknoven) X(SomAmur) X(SomAmer) X(UsachObiknoven) X(Verhoglad) X(Harius)      \
+    X(Chir) X(Chehon) X(Virezub) X(ErshPolosat) X(Podust) X(Beloribica) X(Osman) X(Mikija)       \
+    X(Muksun) X(Gustera) X(Sterlad) X(SibOsetr) X(Taimen) X(AmurWhite) X(AmurBlack) X(Peliad)    \
+    X(Tolstolobik) X(Bersh) X(Valek) X(ArktikGolec) X(KarpMirror) X(AtlantikLosos) X(Ship)       \
+    X(KasatkaSkripun) X(Beluga) X(Veslonos) X(Nerka) X(Zmeegolov) X(OkunKitay) X(Sevruga)        \
+    X(ZoneShadow) X(Kefal) X(SeaOkun) X(Lufar) X(Zuban) X(StoneOkun) X(Pompano) X(Gorbil)        \
+    X(Pelamida) X(Barakuda) X(Spinorog) X(SolderFish) X(Scorpena) X(Selena) X(Tunec) X(Sargan)   \
+    X(Makrel) X(Korifena) X(Gitara) X(PavliniyBass) X(PolosLavrak) X(BelKrappy) X(BlackKrappy)   \
+    X(Kijuch) X(Manta) X(Piksha) X(DeadFish) X(StoneGhost) X(IceHunter) X(Aruana) X(Arapaima)    \
+    X(Pacu) X(Piranha) X(Payara) X(ElectricEel) X(AmazonStingray) X(AmazonManatee)               \
+    X(AmazonianLungfish) X(BlackCaiman) X(PaltusAtlantic) X(Lepeh) X(Raptor) X(Absorber)         \
+    X(Blade) X(SandKiller) X(JapanUgor) X(Minoga) X(AmerPalia) X(Onamadzu) X(Himera) X(Jnec)     \
+    X(Manek) X(SerebristayaSayda) X(ZolotoyLin) X(PolosatayaZubatka) X(TropicCherepaha)          \
+    X(TigrGoliaf) X(NileKrokodil) X(ShukaAmurskaya) X(RedLucian) X(GoldDorado) X(PiloriliySkat)  \
+    X(AustralianShishachnik) X(PatnistPancerShuka) X(LucianImperatorskiy) X(RifAkula)            \
+    X(AkulaGoblin) X(Megalodon) X(TigrAkula) X(Glazorvach) X(KlarieviySom) X(ElephantFish)       \
+    X(MozambiqueTilapia) X(TetradonMbu) X(NileOkun) X(SomElectro) X(Anakonda) X(CrocodileAlbino) \
+    X(Distihod) X(ChinaVeslonos) X(Jeltoshek) X(KarpBeliy) X(KarpSeamskiy) X(Nelma)              \
+    X(PersidskiyOsetr) X(TolstolobikPestriy) X(Nightmare) X(Jivoglot) X(IlnayaFish)              \
+    X(BigRotBufalo) X(MisispiPancernik) X(LopatanosBel) X(LopatanosNorm) X(BigRotOkun)           \
+    X(ShukaMaskinog) X(Trafalgar) X(Zoy) X(Panzerus) X(Karin) X(Gazilius) X(Viena) X(Kinsta)     \
+    X(Scrumper)
 
-enum class GarbageEnums {
-    Shoe, Bottle, Bucket, Skull, GasMask, ChildrenToy, Tire, Phone, RustyCan, RitualRing, OldClock,
-    UnknownStatuette, WoodenSteeringWheel, Slipper, Flipper, DivingMask, RitualMask, WristWatch,
-    Seashell, GoldRing, ShipCompass, OldDosimeter, OldKnife, DecrepitSuitcase, GameElectro,
-    Seaweed, Underpants, Oldcupholder, WoolUnderwear, RustyPropeller, OldKettle, Aid, OldRadio,
-    OldSled, RustyRevolver, TeddyBear, Sock, Goggles, Panama, RitualBowl, Hat, Boots, Headphones,
-    StereoPlayer, Seashell2, Seashell3, Seashell4, Seashell5, Seashell6, Flashlight, Bell, Orden,
-    Flaga, Kobura, ArmyKompas, ArmyFurajka, ArmyPrajka, Katana, DoguFigure, HoteyFigure, JapanVaza,
-    Suriken, PiratCompas, PiratHook, PirateToken, CockedHat, Musket, Spyglass, RustyWrench,
-    RustyHandSaw, RustyPliers, OldScrewdriver, RustyScissors, BuildingRoulette, ToiletSeat,
-    PlemennayaMaska, AncientSpear, AncientShield, AmuletZar, DrumJambey, HunterNecklace,
-    ShamanMask, HuntingBow, FanChina, HatChina, UmbrellaChina, MoneyAmulet, GoldDragon, MoneyToad,
-    AHelmet, AFood, AGlove, Blaster, Meteorite, PressGauge, ASDetail
-};
+#define QUILLMERE_GARBAGE_FINDS(X)                                                               \
+    X(Shoe) X(Bottle) X(Bucket) X(Skull) X(GasMask) X(ChildrenToy) X(Tire) X(Phone) X(RustyCan)  \
+    X(RitualRing) X(OldClock) X(UnknownStatuette) X(WoodenSteeringWheel) X(Slipper) X(Flipper)   \
+    X(DivingMask) X(RitualMask) X(WristWatch) X(Seashell) X(GoldRing) X(ShipCompass)             \
+    X(OldDosimeter) X(OldKnife) X(DecrepitSuitcase) X(GameElectro) X(Seaweed) X(Underpants)      \
+    X(Oldcupholder) X(WoolUnderwear) X(RustyPropeller) X(OldKettle) X(Aid) X(OldRadio)           \
+    X(OldSled) X(RustyRevolver) X(TeddyBear) X(Sock) X(Goggles) X(Panama) X(RitualBowl) X(Hat)   \
+    X(Boots) X(Headphones) X(StereoPlayer) X(Seashell2) X(Seashell3) X(Seashell4) X(Seashell5)   \
+    X(Seashell6) X(Flashlight) X(Bell) X(Orden) X(Flaga) X(Kobura) X(ArmyKompas) X(ArmyFurajka)  \
+    X(ArmyPrajka) X(Katana) X(DoguFigure) X(HoteyFigure) X(JapanVaza) X(Suriken) X(PiratCompas)  \
+    X(PiratHook) X(PirateToken) X(CockedHat) X(Musket) X(Spyglass) X(RustyWrench)                \
+    X(RustyHandSaw) X(RustyPliers) X(OldScrewdriver) X(RustyScissors) X(BuildingRoulette)        \
+    X(ToiletSeat) X(PlemennayaMaska) X(AncientSpear) X(AncientShield) X(AmuletZar) X(DrumJambey) \
+    X(HunterNecklace) X(ShamanMask) X(HuntingBow) X(FanChina) X(HatChina) X(UmbrellaChina)       \
+    X(MoneyAmulet) X(GoldDragon) X(MoneyToad) X(AHelmet) X(AFood) X(AGlove) X(Blaster)           \
+    X(Meteorite) X(PressGauge) X(ASDetail)
+
+#define QUILLMERE_ENUM_MEMBER(m) m,
+#define QUILLMERE_ENUM_NAME(m) #m,
+#define QUILLMERE_ENUM_COUNT(m) +1
+
+enum class FishEnums { QUILLMERE_FISH_SPECIES(QUILLMERE_ENUM_MEMBER) };
+enum class GarbageEnums { QUILLMERE_GARBAGE_FINDS(QUILLMERE_ENUM_MEMBER) };
+inline constexpr int FishEnumsCount = 0 QUILLMERE_FISH_SPECIES(QUILLMERE_ENUM_COUNT);
+inline constexpr int GarbageEnumsCount = 0 QUILLMERE_GARBAGE_FINDS(QUILLMERE_ENUM_COUNT);
 
 enum class EpicTaskEnum {
     AllFish1 = 0, AllFish2 = 1, AllFish3 = 2, AllFind1 = 3, AllRarFind1 = 4, AllMonsters1 = 5,
@@ -54,50 +73,13 @@ enum class FallingEffectsEnum { YellowLeaf1 = 0, NeedleTree2 = 1, Dandelion3 = 2
 
 template <>
 struct EnumNames<FishEnums> {
-    static constexpr auto Members = ConsecutiveMembers<FishEnums, 170>({
-        "Ukleyka", "Peskar", "PlotvaObiknoven", "KarasObiknoven", "OkunRechnoy", "ErshObiknoven",
-        "Podleshik", "Lesh", "KarasSerebro", "Lin", "Jaz", "Jereh", "Golavl", "Krasnoperka", "Sazan",
-        "Beloglazka", "EuroRapushka", "Elec", "Ribec", "Lenok", "Nalim", "ForelRuchey", "Sudak",
-        "Ugor", "ShukaObiknov", "ShukaTrava", "ShukaGlubina", "Rotan", "Sig", "Marinka", "Sinec",
-        "SomObiknoven", "SomAmur", "SomAmer", "UsachObiknoven", "Verhoglad", "Harius", "Chir",
-        "Chehon", "Virezub", "ErshPolosat", "Podust", "Beloribica", "Osman", "Mikija", "Muksun",
-        "Gustera", "Sterlad", "SibOsetr", "Taimen", "AmurWhite", "AmurBlack", "Peliad", "Tolstolobik",
-        "Bersh", "Valek", "ArktikGolec", "KarpMirror", "AtlantikLosos", "Ship", "KasatkaSkripun",
-        "Beluga", "Veslonos", "Nerka", "Zmeegolov", "OkunKitay", "Sevruga", "ZoneShadow", "Kefal",
-        "SeaOkun", "Lufar", "Zuban", "StoneOkun", "Pompano", "Gorbil", "Pelamida", "Barakuda",
-        "Spinorog", "SolderFish", "Scorpena", "Selena", "Tunec", "Sargan", "Makrel", "Korifena",
-        "Gitara", "PavliniyBass", "PolosLavrak", "BelKrappy", "BlackKrappy", "Kijuch", "Manta",
-        "Piksha", "DeadFish", "StoneGhost", "IceHunter", "Aruana", "Arapaima", "Pacu", "Piranha",
-        "Payara", "ElectricEel", "AmazonStingray", "AmazonManatee", "AmazonianLungfish", "BlackCaiman",
-        "PaltusAtlantic", "Lepeh", "Raptor", "Absorber", "Blade", "SandKiller", "JapanUgor", "Minoga",
-        "AmerPalia", "Onamadzu", "Himera", "Jnec", "Manek", "SerebristayaSayda", "ZolotoyLin",
-        "PolosatayaZubatka", "TropicCherepaha", "TigrGoliaf", "NileKrokodil", "ShukaAmurskaya",
-        "RedLucian", "GoldDorado", "PiloriliySkat", "AustralianShishachnik", "PatnistPancerShuka",
-        "LucianImperatorskiy", "RifAkula", "AkulaGoblin", "Megalodon", "TigrAkula", "Glazorvach",
-        "KlarieviySom", "ElephantFish", "MozambiqueTilapia", "TetradonMbu", "NileOkun", "SomElectro",
-        "Anakonda", "CrocodileAlbino", "Distihod", "ChinaVeslonos", "Jeltoshek", "KarpBeliy",
-        "KarpSeamskiy", "Nelma", "PersidskiyOsetr", "TolstolobikPestriy", "Nightmare", "Jivoglot",
-        "IlnayaFish", "BigRotBufalo", "MisispiPancernik", "LopatanosBel", "LopatanosNorm",
-        "BigRotOkun", "ShukaMaskinog", "Trafalgar", "Zoy", "Panzerus", "Karin", "Gazilius", "Viena",
-        "Kinsta", "Scrumper"});
+    static constexpr auto Members =
+        ConsecutiveMembers<FishEnums, FishEnumsCount>({QUILLMERE_FISH_SPECIES(QUILLMERE_ENUM_NAME)});
 };
 template <>
 struct EnumNames<GarbageEnums> {
-    static constexpr auto Members = ConsecutiveMembers<GarbageEnums, 96>({
-        "Shoe", "Bottle", "Bucket", "Skull", "GasMask", "ChildrenToy", "Tire", "Phone", "RustyCan",
-        "RitualRing", "OldClock", "UnknownStatuette", "WoodenSteeringWheel", "Slipper", "Flipper",
-        "DivingMask", "RitualMask", "WristWatch", "Seashell", "GoldRing", "ShipCompass",
-        "OldDosimeter", "OldKnife", "DecrepitSuitcase", "GameElectro", "Seaweed", "Underpants",
-        "Oldcupholder", "WoolUnderwear", "RustyPropeller", "OldKettle", "Aid", "OldRadio", "OldSled",
-        "RustyRevolver", "TeddyBear", "Sock", "Goggles", "Panama", "RitualBowl", "Hat", "Boots",
-        "Headphones", "StereoPlayer", "Seashell2", "Seashell3", "Seashell4", "Seashell5", "Seashell6",
-        "Flashlight", "Bell", "Orden", "Flaga", "Kobura", "ArmyKompas", "ArmyFurajka", "ArmyPrajka",
-        "Katana", "DoguFigure", "HoteyFigure", "JapanVaza", "Suriken", "PiratCompas", "PiratHook",
-        "PirateToken", "CockedHat", "Musket", "Spyglass", "RustyWrench", "RustyHandSaw", "RustyPliers",
-        "OldScrewdriver", "RustyScissors", "BuildingRoulette", "ToiletSeat", "PlemennayaMaska",
-        "AncientSpear", "AncientShield", "AmuletZar", "DrumJambey", "HunterNecklace", "ShamanMask",
-        "HuntingBow", "FanChina", "HatChina", "UmbrellaChina", "MoneyAmulet", "GoldDragon",
-        "MoneyToad", "AHelmet", "AFood", "AGlove", "Blaster", "Meteorite", "PressGauge", "ASDetail"});
+    static constexpr auto Members =
+        ConsecutiveMembers<GarbageEnums, GarbageEnumsCount>({QUILLMERE_GARBAGE_FINDS(QUILLMERE_ENUM_NAME)});
 };
 template <>
 struct EnumNames<EpicTaskEnum> {
@@ -116,7 +98,8 @@ struct EnumNames<FallingEffectsEnum> {
         {"YellowLeaf1", "NeedleTree2", "Dandelion3", "RedLeaf4", "GreenLeaf5"});
 };
 
-inline constexpr int FishEnumsCount = 170;
-inline constexpr int GarbageEnumsCount = 96;
+#undef QUILLMERE_ENUM_MEMBER
+#undef QUILLMERE_ENUM_NAME
+#undef QUILLMERE_ENUM_COUNT
 
 }  // namespace quillmere

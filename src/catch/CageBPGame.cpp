@@ -15,11 +15,11 @@
 #include "state/DefaultAndSetGame.h"
 #include "state/GameActions.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
 namespace {
-std::string Txt(int i) { return StaticInstance::GetlocalisedString(i); }
 std::vector<std::string>& Storage(CatchTypeEnums t) {
     return t == CatchTypeEnums::Fish ? StaticInstance::FishInCage : StaticInstance::ItemsInBackpack;
 }
@@ -29,7 +29,7 @@ int MaxWeightOf(CatchTypeEnums t) {
 }
 }  // namespace
 
-std::string CageBPGame::StorageName() const { return Txt(CurrentCatchType == CatchTypeEnums::Fish ? 109 : 110); }
+std::string CageBPGame::StorageName() const { return Txt(CurrentCatchType == CatchTypeEnums::Fish ? text::CageName : text::BackpackName); }
 
 std::string CageBPGame::Header(const std::string& weight) const {
     return HeaderText + " (" + weight + " / " + MaxWeightStorage + ")";
@@ -70,7 +70,7 @@ void CageBPGame::SetWindow() {
     TotalweightItemsInStorage = 0;
     TotalCostValue = 0;
     if (OBJTotalCostValue) OBJTotalCostValue->SetText("---");
-    if (OBJTotalCostText) OBJTotalCostText->SetText(Txt(131));
+    if (OBJTotalCostText) OBJTotalCostText->SetText(Txt(text::TotalValueLabel));
     MaxWeightStorage = StaticInstance::GetWeightInKG(MaxWeightOf(CurrentCatchType));
     amountitemsinstorage = static_cast<int>(Storage(CurrentCatchType).size());
     if (OBJHeaderText) OBJHeaderText->SetText(HeaderText + " ( --- / " + MaxWeightStorage + ")");
@@ -133,7 +133,7 @@ void CageBPGame::ShowNotItemsMessage() {
     HeaderText = StorageName();
     if (OBJHeaderText)
         OBJHeaderText->SetText(HeaderText + " (0 / " + StaticInstance::GetWeightInKG(MaxWeightOf(CurrentCatchType)) + ")");
-    if (SCRNotItems) SCRNotItems->SetWindow(CurrentCatchType == CatchTypeEnums::Fish ? 129 : 130);
+    if (SCRNotItems) SCRNotItems->SetWindow(CurrentCatchType == CatchTypeEnums::Fish ? text::CageEmpty : text::BackpackEmpty);
 }
 
 CageBPGame& CageBPGame::Build(Node& parent, bool ownShade) {

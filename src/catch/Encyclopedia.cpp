@@ -13,12 +13,12 @@
 #include "engine/ui/ScrollBox.h"
 #include "engine/ui/Text.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
 namespace {
 constexpr Vec2 kPanel{1400, 900};
-std::string T(int i) { return StaticInstance::GetlocalisedString(i); }
 }  // namespace
 
 Encyclopedia& Encyclopedia::Create(Node& parent, const std::string& name, const std::string& closeName,
@@ -76,12 +76,12 @@ void Encyclopedia::SetWindow(FishEnums fishid) {
     OBJHeaderText->SetText(StaticCatalog::GetFishName(fishid));
     OBJHeaderText->color = StaticCatalog::GetFishMonster(fishid) ? ui::color::Gold : Color::White();
     OBJFishImage->sprite = StaticCatalog::GetFishSprite(fishid);
-    OBJMaxWeightText->SetText(T(123));
-    OBJPossiblyTrophyText->SetText(T(124));
-    OBJPredatorFishText->SetText(T(125));
+    OBJMaxWeightText->SetText(Txt(text::MaxWeightLabel));
+    OBJPossiblyTrophyText->SetText(Txt(text::CanBeTrophyLabel));
+    OBJPredatorFishText->SetText(Txt(text::PredatorLabel));
     OBJMaxWeightValue->SetText(StaticInstance::GetWeightInKG(StaticCatalog::GetMaxWeightFish(fishid)));
-    OBJPossiblyTrophyValue->SetText(T(StaticCatalog::GetFishTrophy(fishid) ? 2 : 1));
-    OBJPredatorFishValue->SetText(T(StaticCatalog::GetPredatoryFish(fishid) ? 2 : 1));
+    OBJPossiblyTrophyValue->SetText(Txt(StaticCatalog::GetFishTrophy(fishid) ? text::Yes : text::No));
+    OBJPredatorFishValue->SetText(Txt(StaticCatalog::GetPredatoryFish(fishid) ? text::Yes : text::No));
     ScrollBox->SetDefScrollPosition();
     OBJWikiInfoFishValue->SetText(StaticCatalog::GetFishWikiInfo(fishid));
     measure_ = true;

@@ -13,6 +13,7 @@
 #include "state/DefaultAndSetGame.h"
 #include "state/NoticeCreator.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
@@ -21,7 +22,6 @@ namespace {
 using S = StaticCatalog;
 using K = UserInventoryEnums;
 
-std::string Txt(int i) { return StaticInstance::GetlocalisedString(i); }
 std::string Range(int lo, int hi) { return StaticInstance::GetWeightInKG(lo) + " - " + StaticInstance::GetWeightInKG(hi); }
 
 bool Timed(AdditionTypeEnum kind) {
@@ -55,7 +55,7 @@ std::string& InventoryGameWindow::InUse(UserInventoryEnums kind) {
 void InventoryGameWindow::OpenWindow(int curinventoryenum) {
     CurrentInventorySubMenu = curinventoryenum;
     const bool named = curinventoryenum >= 0 && curinventoryenum <= 7;
-    if (OBJHeaderText) OBJHeaderText->SetText(Txt(4) + " - " + Txt(named ? 38 + curinventoryenum : 4));
+    if (OBJHeaderText) OBJHeaderText->SetText(Txt(text::InventoryTitle) + " - " + Txt(named ? text::BaitsPage + curinventoryenum : text::InventoryTitle));
     SetWindow(true);
 }
 
@@ -65,7 +65,7 @@ void InventoryGameWindow::SetWindow(bool resetscroll) {
     if (GeneralPanel) GeneralPanel->SetActive(owned);
     if (NotInventoryPanel) {
         NotInventoryPanel->node().SetActive(!owned);
-        if (!owned) NotInventoryPanel->SetWindow(101);
+        if (!owned) NotInventoryPanel->SetWindow(text::NothingOfThisKind);
     }
     if (SCRScrollBox) SCRScrollBox->ClearScrolBox();
     OBJSlotsbuttons.clear();
@@ -104,33 +104,33 @@ void InventoryGameWindow::SetActiveSlotButton(int indexActiveButton) {
 
 void InventoryGameWindow::FillTackle(const std::string& id) {
     ItemSelected = id == InUse(GeneralInventoryEnum);
-    MainButtonText = Txt(ItemSelected ? 128 : 12);
+    MainButtonText = Txt(ItemSelected ? text::TakeOffButton : text::SelectButton);
     MainButtonUsable = true;
     if (OBJNOTEPanel) OBJNOTEPanel->node().SetActive(false);
     switch (GeneralInventoryEnum) {
         case K::Baits:
-            InfoText1 = Txt(59), InfoValue1 = StaticInstance::GetTextWeightBait(static_cast<int>(S::GetWeightBait(id)));
-            SubButtonText = Txt(28);
+            InfoText1 = Txt(text::BaitSizeLabel), InfoValue1 = StaticInstance::GetTextWeightBait(static_cast<int>(S::GetWeightBait(id)));
+            SubButtonText = Txt(text::FishThatTakeIt);
             break;
-        case K::Hooks: InfoText1 = Txt(65), InfoValue1 = Range(S::GetHookMinWeight(id), S::GetHookMaxWeight(id)); break;
+        case K::Hooks: InfoText1 = Txt(text::FishWeightLabel), InfoValue1 = Range(S::GetHookMinWeight(id), S::GetHookMaxWeight(id)); break;
         case K::Floats:
-            InfoText1 = Txt(66);
+            InfoText1 = Txt(text::ForBaitLabel);
             InfoValue1 = StaticInstance::GetTextWeightBait(static_cast<int>(S::GetRequiredWeightBaitForFloat(id)));
             if (!ItemSelected && !FloatFitsBait(id)) {
                 MainButtonUsable = false;
                 if (OBJNOTEPanel) {
                     OBJNOTEPanel->node().SetActive(true);
-                    OBJNOTEPanel->SetPanel(135, 0);
+                    OBJNOTEPanel->SetPanel(text::FloatDoesNotSuitBaitNote, 0);
                 }
             }
             break;
         case K::Wobblers:
-            InfoText1 = Txt(65), InfoValue1 = Range(S::GetWobblerMinWeight(id), S::GetWobblerMaxWeight(id));
-            SubButtonText = Txt(89);
+            InfoText1 = Txt(text::FishWeightLabel), InfoValue1 = Range(S::GetWobblerMinWeight(id), S::GetWobblerMaxWeight(id));
+            SubButtonText = Txt(text::DetailsButton);
             break;
-        case K::FLines: InfoText1 = Txt(67), InfoValue1 = StaticInstance::GetWeightInKG(S::GetFLineMaxWeight(id)); break;
-        case K::Reels: InfoText1 = Txt(67), InfoValue1 = StaticInstance::GetWeightInKG(S::GetReelMaxWeight(id)); break;
-        case K::Rods: InfoText1 = Txt(67), InfoValue1 = StaticInstance::GetWeightInKG(S::GetRodMaxWeight(id)); break;
+        case K::FLines: InfoText1 = Txt(text::MaxLoadLabel), InfoValue1 = StaticInstance::GetWeightInKG(S::GetFLineMaxWeight(id)); break;
+        case K::Reels: InfoText1 = Txt(text::MaxLoadLabel), InfoValue1 = StaticInstance::GetWeightInKG(S::GetReelMaxWeight(id)); break;
+        case K::Rods: InfoText1 = Txt(text::MaxLoadLabel), InfoValue1 = StaticInstance::GetWeightInKG(S::GetRodMaxWeight(id)); break;
         default: break;
     }
 }
@@ -138,16 +138,16 @@ void InventoryGameWindow::FillTackle(const std::string& id) {
 void InventoryGameWindow::FillAddition(const std::string& id) {
     GeneralAdditionType = S::GetAdditionType(id);
     if (OBJNOTEPanel) OBJNOTEPanel->node().SetActive(false);
-    SubButtonText = Txt(89);
+    SubButtonText = Txt(text::DetailsButton);
     if (Timed(GeneralAdditionType)) {
-        InfoText1 = Txt(78), InfoValue1 = Txt(83);
-        InfoText2 = Txt(80), InfoValue2 = Txt(82);
-        MainButtonText = Txt(127);
+        InfoText1 = Txt(text::BoosterDurationLabel), InfoValue1 = Txt(text::BoosterDurationValue);
+        InfoText2 = Txt(text::BoosterStacksUpToLabel), InfoValue2 = Txt(text::BoosterStackLimitValue);
+        MainButtonText = Txt(text::UseButton);
     } else if (GeneralAdditionType == AdditionTypeEnum::Eho) {
         ItemSelected = id == StaticInstance::CurrentUserEhoID;
-        MainButtonText = Txt(ItemSelected ? 133 : 132);
+        MainButtonText = Txt(ItemSelected ? text::SwitchOffButton : text::SwitchOnButton);
     } else {
-        MainButtonText = Txt(127);
+        MainButtonText = Txt(text::UseButton);
     }
     SetActiveMainButton();
 }
@@ -174,7 +174,7 @@ void InventoryGameWindow::SetGeneralWindow() {
     OBJImageItem->sprite = GeneralItemImage;
     const bool wears = GeneralConsumableType == TypeConsumableItemEnum::Damage;
     OBJAmountDamagePanel->SetActive(GeneralConsumableType != TypeConsumableItemEnum::Permanent);
-    OBJAmoDamText->SetText(Txt(wears ? 102 : 76));
+    OBJAmoDamText->SetText(Txt(wears ? text::ConditionLabel : text::AmountLabel));
     OBJAmoDamValue->SetText(SlotInventory::ValueText(GeneralConsumableType, AmountDamageValue));
     OBJCrashPanel->SetActive(wears && AmountDamageValue <= 0);
     OBJInfoText1->SetText(InfoText1), OBJInfoValue1->SetText(InfoValue1);
@@ -245,7 +245,7 @@ void InventoryGameWindow::AddAdditionTime() {
     SCRGameLogic->SHowHideAdditionIcons();
     StaticInstance::SetInventoryValue(K::Additions, GeneralConsumableType, GeneralIDItem, false, 1, true);
     if (StaticInstance::SCRNoticeCreate)
-        StaticInstance::SCRNoticeCreate->CreateNotice(S::GetAdditionGameSprite(GeneralIDItem), Color::White(), Txt(134),
+        StaticInstance::SCRNoticeCreate->CreateNotice(S::GetAdditionGameSprite(GeneralIDItem), Color::White(), Txt(text::ActivatedNotice),
                                                       true, false);
     SetWindow(!StaticInstance::GetItemInInventory(K::Additions, GeneralIDItem));
 }
@@ -253,13 +253,13 @@ void InventoryGameWindow::AddAdditionTime() {
 void InventoryGameWindow::PressSubButton() {
     switch (GeneralInventoryEnum) {
         case K::Additions:
-            if (OpenDetails) OpenDetails(Txt(89), S::GetAdditionInfoSprite(GeneralIDItem), S::GetAdditionDetails(GeneralIDItem));
+            if (OpenDetails) OpenDetails(Txt(text::DetailsButton), S::GetAdditionInfoSprite(GeneralIDItem), S::GetAdditionDetails(GeneralIDItem));
             break;
         case K::Wobblers:
-            if (OpenDetails) OpenDetails(Txt(89), "", S::GetWobblerDetails(GeneralIDItem));
+            if (OpenDetails) OpenDetails(Txt(text::DetailsButton), "", S::GetWobblerDetails(GeneralIDItem));
             break;
         case K::Baits:
-            if (OpenInfoArray) OpenInfoArray(Txt(28), S::GetBaitPossibleFish(GeneralIDItem));
+            if (OpenInfoArray) OpenInfoArray(Txt(text::FishThatTakeIt), S::GetBaitPossibleFish(GeneralIDItem));
             break;
         default: break;
     }

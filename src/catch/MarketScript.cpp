@@ -15,28 +15,28 @@
 #include "state/DefaultAndSetGame.h"
 #include "state/GameActions.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
 namespace {
-std::string Txt(int i) { return StaticInstance::GetlocalisedString(i); }
 std::vector<std::string>& Storage(CatchTypeEnums t) {
     return t == CatchTypeEnums::Fish ? StaticInstance::FishInCage : StaticInstance::ItemsInBackpack;
 }
 std::string Count(int n) { return std::to_string(n) + " / " + std::to_string(DefaultAndSetGame::GetMaxItemsInStorage()); }
 }  // namespace
 
-std::string MarketScript::StorageName() const { return Txt(Kind() == CatchTypeEnums::Fish ? 109 : 110); }
+std::string MarketScript::StorageName() const { return Txt(Kind() == CatchTypeEnums::Fish ? text::CageName : text::BackpackName); }
 
 void MarketScript::SetSum(std::int64_t v) { sum_ = static_cast<int>(std::clamp<std::int64_t>(v, 0, MaxCostSum)) ^ kMask; }
 
 void MarketScript::OnEnable() {
     // Build adds the behaviour before its nodes; it calls this again once they exist.
     if (!built_) return;
-    if (OBJButtonSellAllText) OBJButtonSellAllText->SetText(Txt(108));
+    if (OBJButtonSellAllText) OBJButtonSellAllText->SetText(Txt(text::SellAllButton));
     for (int i = 0; i < 2; ++i)
         if (ButtonsMarketMenu[i])
-            if (auto* t = ui::ButtonLabel(ButtonsMarketMenu[i]->node())) t->SetText(Txt(36 + i));
+            if (auto* t = ui::ButtonLabel(ButtonsMarketMenu[i]->node())) t->SetText(Txt(text::MarketFishPage + i));
     SetActiveButtonsMarketMenu();
     SetWindow();
 }
@@ -91,7 +91,7 @@ void MarketScript::SetWindow() {
     amountitemsinstorage = static_cast<int>(Storage(kind).size());
     if (OBJHeaderText) OBJHeaderText->SetText(HeaderText + " ( --- / " + MaxWeightStorage + ")");
     if (OBJAmountItemsValue) OBJAmountItemsValue->SetText(Count(amountitemsinstorage));
-    if (OBJButtonSellAllText) OBJButtonSellAllText->SetText(Txt(108));
+    if (OBJButtonSellAllText) OBJButtonSellAllText->SetText(Txt(text::SellAllButton));
     if (OBJSellAllCostValue) OBJSellAllCostValue->SetText("---");
     StartRoutine(EntryRoutine());
 }
@@ -167,7 +167,7 @@ void MarketScript::SellAllItems() {
 void MarketScript::ShowNotItemsMessage() {
     if (OBJGeneralWindowPanel) OBJGeneralWindowPanel->SetActive(false);
     if (OBJNotItemsPanel) OBJNotItemsPanel->SetActive(true);
-    if (SCRNotItems) SCRNotItems->SetWindow(Kind() == CatchTypeEnums::Fish ? 106 : 107);
+    if (SCRNotItems) SCRNotItems->SetWindow(Kind() == CatchTypeEnums::Fish ? text::NoFishInCage : text::NoFindsInBackpack);
 }
 
 MarketScript& MarketScript::Build(Node& container, const TripLinks& links) {

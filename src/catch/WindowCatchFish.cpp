@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "state/GameActions.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
@@ -28,7 +29,6 @@ constexpr Color kDimmed{255, 255, 255, 63};
 const char* const kStarClip = "ShowStarCatchWindow";
 const char* const kDTaskClip = "ShowFishDTaskPanel";
 
-std::string T(int i) { return StaticInstance::GetlocalisedString(i); }
 
 std::string Bonus(int v) { return v > 0 ? "+" + std::to_string(v) : "---"; }
 
@@ -212,7 +212,7 @@ WindowCatchFish& WindowCatchFish::Create(Node& parent, bool ownShade) {
     BuildOffers(w, panel);
 
     // The note line (cage full) with its button.
-    w.OBJNOTEPanel = &WindowNotePanel::Build(panel, "OBJNOTEPanel", {40, 740}, {kPanel.x - 80, 80}, "OpenCage", 156,
+    w.OBJNOTEPanel = &WindowNotePanel::Build(panel, "OBJNOTEPanel", {40, 740}, {kPanel.x - 80, 80}, "OpenCage", text::OpenCageButton,
                                              "ui/cage");
     w.TXTButtonOpenCage = w.OBJNOTEPanel->TXTButton;
     w.Keep(w.OBJNOTEPanel->BUTButton->onClick.Connect([&w] { w.OpenCage(); }));
@@ -271,18 +271,18 @@ void WindowCatchFish::SetWindow(FishEnums IDFish, bool CurrentNewFish, bool Curr
     OBJNOTEPanel->Hide();
     OBJFishInChatButton->SetActive(false);
 
-    TXTButtonFishFree->SetText(T(155));
-    TXTButtonOpenCage->SetText(T(156));
-    TXTButtonGetFish->SetText(T(157));
-    TXTSellCostText->SetText(T(72));
-    TXTEXPScoreText->SetText(T(158));
-    TXTTrophyBonusText->SetText(T(119));
-    TXTTotalText->SetText(T(159));
+    TXTButtonFishFree->SetText(Txt(text::ReleaseButton));
+    TXTButtonOpenCage->SetText(Txt(text::OpenCageButton));
+    TXTButtonGetFish->SetText(Txt(text::KeepButton));
+    TXTSellCostText->SetText(Txt(text::ValueLabel));
+    TXTEXPScoreText->SetText(Txt(text::ExperienceColumnLabel));
+    TXTTrophyBonusText->SetText(Txt(text::TrophyMark));
+    TXTTotalText->SetText(Txt(text::TotalLabel));
 
     TXTNameFish->SetText(StaticCatalog::GetFishName(IDFish));
     TXTNameFish->color = MonsterFish ? Color{240, 186, 29, 255} : Color{255, 255, 255, 255};
-    TXTBait->SetText(T(114) + ": " + _nameBait);
-    TXTWeightFish->SetText(T(112) + ": " + StaticInstance::GetWeightInKG(CurrentWeight));
+    TXTBait->SetText(Txt(text::BaitLabel) + ": " + _nameBait);
+    TXTWeightFish->SetText(Txt(text::WeightLabel) + ": " + StaticInstance::GetWeightInKG(CurrentWeight));
     IMGImageFish->sprite = StaticCatalog::GetFishSprite(IDFish);
     IMGBaseRowFish->sprite = IMGImageFish->sprite;
 
@@ -299,9 +299,9 @@ void WindowCatchFish::SetWindow(FishEnums IDFish, bool CurrentNewFish, bool Curr
     }
 
     OBJTrophyPrint->SetActive(TrophyFish);
-    TXTTrophy->SetText(T(119));
+    TXTTrophy->SetText(Txt(text::TrophyMark));
     OBJMonsterPrint->SetActive(MonsterFish);
-    TXTMonster->SetText(T(120));
+    TXTMonster->SetText(Txt(text::MonsterMark));
 
     SetValueColumn(base);
     SetAdOffer();
@@ -309,7 +309,7 @@ void WindowCatchFish::SetWindow(FishEnums IDFish, bool CurrentNewFish, bool Curr
         OBJNewRecordPrint->SetActive(false);
     } else {
         OBJNewRecordPrint->SetActive(true);
-        TXTNewRecord->SetText(T(NewFish ? 174 : 175));
+        TXTNewRecord->SetText(Txt(NewFish ? text::NewSpeciesMark : text::NewRecordMark));
     }
 }
 
@@ -331,7 +331,7 @@ void WindowCatchFish::SetAdOffer() {
         show = StaticInstance::ValueCatchInSession() >= StaticInstance::CurrentValueCatchForAd && RevardedADReady();
     }
     OBJAdBonusPanel->SetActive(show);
-    if (show) TXTAdBonusText->SetText(T(161));
+    if (show) TXTAdBonusText->SetText(Txt(text::WatchAdToDoubleOffer));
 }
 
 void WindowCatchFish::ShowStars() { ShowStarsTimer(0.05f); }
@@ -368,7 +368,7 @@ Routine WindowCatchFish::ChatOffer() {
 void WindowCatchFish::ShowPanelFishForDTask(int IndexDTask, int CurrentValue, int TargetValue) {
     OBJFishForDTaskPanel->SetActive(true);
     TXTDTaskIndex->SetText("#" + std::to_string(IndexDTask + 1));
-    TXTDTaskName->SetText(T(186) + " #" + std::to_string(IndexDTask + 1));
+    TXTDTaskName->SetText(Txt(text::TaskName) + " #" + std::to_string(IndexDTask + 1));
     TXTDTaskProgressValue->SetText(std::to_string(CurrentValue) + " / " + std::to_string(TargetValue));
     ANMFishDTaskPanel->Play(kDTaskClip);
 }
@@ -393,7 +393,7 @@ void WindowCatchFish::GetFish() {
     const ActionOutcome kept =
         GameActions::KeepCatch(CatchTypeEnums::Fish, std::string(EnumName(CurrentIDFish)), CurrentWeightFish, TotalCostFish);
     if (!kept.Done()) {
-        OBJNOTEPanel->SetPanel(160, 1);
+        OBJNOTEPanel->SetPanel(text::CageFullNote, 1);
         return;
     }
     if (CloseCatchWindow) CloseCatchWindow();

@@ -12,12 +12,12 @@
 #include "engine/ui/Text.h"
 #include "state/GameActions.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
 namespace {
 constexpr Vec2 kPanel{1300, 860};
-std::string T(int i) { return StaticInstance::GetlocalisedString(i); }
 }  // namespace
 
 WindowFindCatch& WindowFindCatch::Create(Node& parent, bool ownShade) {
@@ -64,7 +64,7 @@ WindowFindCatch& WindowFindCatch::Create(Node& parent, bool ownShade) {
     w.TXTCostValue->bold = true;
     w.TXTCostValue->wrap = false;
 
-    w.OBJNOTEPanel = &WindowNotePanel::Build(panel, "OBJNOTEPanel", {40, 636}, {kPanel.x - 80, 80}, "OpenBackpack", 163,
+    w.OBJNOTEPanel = &WindowNotePanel::Build(panel, "OBJNOTEPanel", {40, 636}, {kPanel.x - 80, 80}, "OpenBackpack", text::OpenBackpackButton,
                                              "ui/inventory");
     w.TXTOpenBackpack = w.OBJNOTEPanel->TXTButton;
     w.Keep(w.OBJNOTEPanel->BUTButton->onClick.Connect([&w] { w.OpenBackpack(); }));
@@ -86,18 +86,18 @@ void WindowFindCatch::SetWindow(GarbageEnums IDFind, int Weight) {
     CurrentWeight = Weight;
     CurrentCost = StaticCatalog::GetCostFind(IDFind);
     OBJNOTEPanel->Hide();
-    TXTThrowFisnButton->SetText(T(162));
-    TXTOpenBackpack->SetText(T(163));
-    TXTGetFindButton->SetText(T(157));
-    TXTSellCostText->SetText(T(72));
-    TXTWeightValue->SetText(T(112) + ": " + StaticInstance::GetWeightInKG(Weight));
+    TXTThrowFisnButton->SetText(Txt(text::ThrowAwayButton));
+    TXTOpenBackpack->SetText(Txt(text::OpenBackpackButton));
+    TXTGetFindButton->SetText(Txt(text::KeepButton));
+    TXTSellCostText->SetText(Txt(text::ValueLabel));
+    TXTWeightValue->SetText(Txt(text::WeightLabel) + ": " + StaticInstance::GetWeightInKG(Weight));
     TXTCostValue->SetText(std::to_string(CurrentCost.Get()));
     const bool valuable = StaticCatalog::GetFindRar(IDFind);
     TXTHeaderText->SetText(StaticCatalog::GetGarbageName(IDFind));
     TXTHeaderText->color = valuable ? Color{84, 223, 217, 255} : Color{255, 255, 255, 255};
     IMGFindImage->sprite = StaticCatalog::GetGarbageSprite(IDFind);
     OBJValuableFindPrint->SetActive(valuable);
-    if (valuable) TXTValuableFind->SetText(T(165));
+    if (valuable) TXTValuableFind->SetText(Txt(text::ValuableFindMark));
 }
 
 void WindowFindCatch::GetFind() {
@@ -105,7 +105,7 @@ void WindowFindCatch::GetFind() {
     const ActionOutcome kept =
         GameActions::KeepCatch(CatchTypeEnums::Finds, std::string(EnumName(CurrentFindID)), CurrentWeight, CurrentCost);
     if (!kept.Done()) {
-        OBJNOTEPanel->SetPanel(164, 1);
+        OBJNOTEPanel->SetPanel(text::BackpackFullNote, 1);
         return;
     }
     if (CloseCatchWindow) CloseCatchWindow();

@@ -11,17 +11,17 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
 namespace {
 
 constexpr Vec2 kPanel{1200, 860};
-std::string T(int i) { return StaticInstance::GetlocalisedString(i); }
 
 // The explanations' text numbers. In them {w} is the catch's weight, {l} the part's limit,
 // {t} the seconds the reel was released and {e} the escape time.
-constexpr int kLineFull = 287, kReelFull = 288, kRodFull = 289, kEscape = 290;
+constexpr int kLineFull = text::LineFullReason, kReelFull = text::ReelFullReason, kRodFull = text::RodFullReason, kEscape = text::EscapeReason;
 
 std::string Seconds(float s) {
     char buf[32];
@@ -36,7 +36,7 @@ void Replace(std::string& s, const std::string& key, const std::string& value) {
 }
 
 std::string Fill(int text, const WindowFishLostFigures& f) {
-    std::string s = T(text);
+    std::string s = Txt(text);
     Replace(s, "{w}", StaticInstance::GetWeightInKG(f.catchWeight));
     Replace(s, "{l}", StaticInstance::GetWeightInKG(f.partLimit));
     Replace(s, "{t}", Seconds(f.releasedSeconds));
@@ -98,7 +98,7 @@ WindowFishLost& WindowFishLost::Create(Node& parent, bool ownShade) {
                                ui::color::Muted);
     w.TXTHelpText->minFontSize = 18;
 
-    auto& close = ui::MakeButton(panel, "CloseWindowFishLost", {(kPanel.x - 420) / 2, 740}, {420, 84}, StaticInstance::GetlocalisedString(96),
+    auto& close = ui::MakeButton(panel, "CloseWindowFishLost", {(kPanel.x - 420) / 2, 740}, {420, 84}, Txt(text::OkLabel),
                                  ui::ButtonStyle::Green);
     w.Keep(close.onClick.Connect([&w] {
         if (w.CloseWindowFishLost) w.CloseWindowFishLost();
@@ -113,26 +113,26 @@ void WindowFishLost::SetWindow(TypeFishLostEnum typelost, const WindowFishLostFi
     std::string picture;
     bool crash = false, help = false;
     switch (typelost) {
-        case TypeFishLostEnum::FishLost: header = 152; picture = SPTFishLost; break;
-        case TypeFishLostEnum::FLineCut: header = 150; picture = SPTFLineCut; break;
-        case TypeFishLostEnum::FlineTorn: header = 151; picture = SPTFLineTorn; help = true; break;
+        case TypeFishLostEnum::FishLost: header = text::FishGotAwayHeader; picture = SPTFishLost; break;
+        case TypeFishLostEnum::FLineCut: header = text::LineCutHeader; picture = SPTFLineCut; break;
+        case TypeFishLostEnum::FlineTorn: header = text::LineSnappedHeader; picture = SPTFLineTorn; help = true; break;
         case TypeFishLostEnum::ReelBroken:
-            header = 153;
+            header = text::ReelBrokeHeader;
             picture = StaticCatalog::GetReelSprite(StaticInstance::CurrentUserReelID);
             crash = help = true;
             break;
         case TypeFishLostEnum::RodBroken:
-            header = 154;
+            header = text::RodBrokeHeader;
             picture = StaticCatalog::GetRodUISprite(StaticInstance::CurrentUserRodID);
             crash = help = true;
             break;
         default: return;  // a value the game does not know leaves the window as it was
     }
-    TXTHeaderText->SetText(T(header));
+    TXTHeaderText->SetText(Txt(header));
     IMGInfoImage->sprite = picture;
     OBJCrashPanel->SetActive(crash);
     OBJHelpPanel->SetActive(help);
-    if (help) TXTHelpText->SetText(StaticInstance::GetlocalisedHelpText(15));
+    if (help) TXTHelpText->SetText(StaticInstance::GetlocalisedHelpText(text::help::DoNotReelNonStop));
     const std::string reason = ReasonText(typelost, figures);
     OBJReasonPanel->SetActive(!reason.empty());
     TXTReasonText->SetText(reason);

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
@@ -42,7 +43,7 @@ void WindowNotePanel::SetPanel(int indexstring, int indexcolor) {
 void WindowNotePanel::Hide() { node().SetActive(false); }
 
 void WindowNotePanel::RefreshButton() {
-    if (TXTButton) TXTButton->SetText(StaticInstance::GetlocalisedString(ButtonTextIndex));
+    if (TXTButton) TXTButton->SetText(Txt(ButtonTextIndex));
 }
 
 }  // namespace quillmere

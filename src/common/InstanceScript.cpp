@@ -11,6 +11,7 @@
 #include "state/DefaultAndSetGame.h"
 #include "state/RecordText.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 #include "tasks/TasksGetSet.h"
 
 namespace quillmere {
@@ -104,7 +105,7 @@ void InstanceScript::GameTimerSecondEvent() {
         if (!StaticInstance::VIPActive() && StaticInstance::SCRNoticeCreate)
             StaticInstance::SCRNoticeCreate->CreateNotice(
                 VIPSprite, DefaultAndSetGame::GetMoneyIconColor(CurrencyType::GoldCoins),
-                StaticInstance::GetlocalisedString(99), false, false);
+                Txt(text::VipEndedNotice), false, false);
     }
     TimeUpdateUI.Emit();
 

@@ -3,12 +3,13 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
 void LocalisedText::Refresh() {
     if (!Target) Target = node().Get<Text>();
-    if (Target) Target->SetText(StaticInstance::GetlocalisedString(Index));
+    if (Target) Target->SetText(Txt(Index));
 }
 
 }  // namespace quillmere

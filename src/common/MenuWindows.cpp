@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "state/GameSettings.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 #ifndef QUILLMERE_VERSION
 #define QUILLMERE_VERSION "0.0.0"
@@ -32,7 +33,7 @@ void OpenLinkOrTell(const std::string& url) {
     if (Platform::GetDevice().OpenLink(url)) return;
     if (StaticInstance::SCRNoticeCreate)
         StaticInstance::SCRNoticeCreate->CreateNotice("ui/broken", Color::White(),
-                                                      StaticInstance::GetlocalisedString(291) + "\n" + url, false, true);
+                                                      Txt(text::LinkNotOpenedNotice) + "\n" + url, false, true);
 }
 }  // namespace
 
@@ -46,10 +47,10 @@ bool RateGamePanel::ShouldAsk() {
 }
 
 void RateGamePanel::OnEnable() {
-    if (TXTQuestion) TXTQuestion->SetText(StaticInstance::GetlocalisedString(208));
-    if (TXTNo) TXTNo->SetText(StaticInstance::GetlocalisedString(209));
-    if (TXTLater) TXTLater->SetText(StaticInstance::GetlocalisedString(210));
-    if (TXTRate) TXTRate->SetText(StaticInstance::GetlocalisedString(211));
+    if (TXTQuestion) TXTQuestion->SetText(Txt(text::RateGameQuestion));
+    if (TXTNo) TXTNo->SetText(Txt(text::NoThanksButton));
+    if (TXTLater) TXTLater->SetText(Txt(text::LaterButton));
+    if (TXTRate) TXTRate->SetText(Txt(text::RateButton));
 }
 
 void RateGamePanel::NotRateButton() {
@@ -71,9 +72,9 @@ void RateGamePanel::GoRateButton() {
 // ---- exit question --------------------------------------------------------------------------
 
 void WindowExit::OnEnable() {
-    if (TXTQuestion) TXTQuestion->SetText(StaticInstance::GetlocalisedString(0) + "?");
-    if (TXTNo) TXTNo->SetText(StaticInstance::GetlocalisedString(1));
-    if (TXTYes) TXTYes->SetText(StaticInstance::GetlocalisedString(2));
+    if (TXTQuestion) TXTQuestion->SetText(Txt(text::QuitGameQuestion) + "?");
+    if (TXTNo) TXTNo->SetText(Txt(text::No));
+    if (TXTYes) TXTYes->SetText(Txt(text::Yes));
     const bool ask = RateGamePanel::ShouldAsk();
     if (SCRRatePanel) SCRRatePanel->node().SetActive(ask);
     // Without the rating request the question closes up around its two buttons.
@@ -122,7 +123,7 @@ std::string SocialWindow::Link(const std::string& page) {
 }
 
 void SocialWindow::OnEnable() {
-    if (TXTHeader) TXTHeader->SetText(StaticInstance::GetlocalisedString(137));
+    if (TXTHeader) TXTHeader->SetText(Txt(text::CommunityHeader));
 }
 
 void SocialWindow::PressButtonVK() { OpenLinkOrTell(Link("VK")); }

@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollBox.h"
 #include "engine/ui/Text.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
@@ -57,7 +58,7 @@ void NOTEPanel::SetPanel(int indexstring, int indexcolor) {
     if (IMGNOTEImage) IMGNOTEImage->color = c;
     if (TXTNOTEText) {
         TXTNOTEText->color = c;
-        TXTNOTEText->SetText(StaticInstance::GetlocalisedString(indexstring));
+        TXTNOTEText->SetText(Txt(indexstring));
     }
 }
 
@@ -71,7 +72,7 @@ NOTEPanel& NOTEPanel::Build(Node& parent, const std::string& name, Vec2 at, Vec2
 }
 
 void NotItemsMessage::SetWindow(int IndexMessageString) {
-    if (TXTMessage) TXTMessage->SetText(StaticInstance::GetlocalisedString(IndexMessageString));
+    if (TXTMessage) TXTMessage->SetText(Txt(IndexMessageString));
 }
 
 NotItemsMessage& NotItemsMessage::Build(Node& parent, const std::string& name, Vec2 at, Vec2 sz) {

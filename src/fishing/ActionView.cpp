@@ -15,6 +15,7 @@
 #include "fishing/WobblerVisualPanel.h"
 #include "fishing/WorldView.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
@@ -81,10 +82,10 @@ std::string PercentText(float v) {
 Node& BuildGamePanel(Node& gameUI, ActionView& v, GamePlayNodes& play) {
     Node& gamePanel = gameUI.CreateChild("GamePanel");
     gamePanel.Fill();
-    v.strike = &ui::MakeButton(gamePanel, "FloatJerk", {1520, 900}, {360, 140}, SI::GetlocalisedString(207));
+    v.strike = &ui::MakeButton(gamePanel, "FloatJerk", {1520, 900}, {360, 140}, Txt(text::StrikeLabel));
     ReelControl wobReel = MakeReelControl(gamePanel, "PullUpWobbler", {1660, 820}, 220, 170, ui::color::Frame, 4);
     v.wobblerReel = &wobReel.button;
-    v.pullOut = &ui::MakeButton(gamePanel, "PullOutRod", {40, 930}, {300, 110}, "\u2190 " + SI::GetlocalisedString(148), ui::ButtonStyle::Blue);
+    v.pullOut = &ui::MakeButton(gamePanel, "PullOutRod", {40, 930}, {300, 110}, "\u2190 " + Txt(text::RodName), ui::ButtonStyle::Blue);
     play.OBJButtonCutting = &v.strike->node();
     play.OBJButtonPullUpWobbler = &wobReel.button.node();
     play.SCRReelButtonPullUp = &wobReel.spin;
@@ -97,9 +98,9 @@ void BuildStrainBars(Node& actionPanels, GamePlayNodes& play) {
     barPanel.Place({0, 0}, {0, 0}, {30, 30}, {590, 210});
     auto& barBox = barPanel.AddBehaviour<Panel>(ui::color::Window, 20, ui::color::Frame, 2);
     barBox.raycastTarget = false;
-    Bar lineBar = MakeBar(barPanel, "FlineBar", 16, SI::GetlocalisedString(146), Color{120, 200, 255, 255}, false);
-    Bar reelBar = MakeBar(barPanel, "ReelBar", 80, SI::GetlocalisedString(147), Color{255, 200, 90, 255}, true);
-    Bar rodBar = MakeBar(barPanel, "RodBar", 144, SI::GetlocalisedString(148), Color{255, 140, 90, 255}, true);
+    Bar lineBar = MakeBar(barPanel, "FlineBar", 16, Txt(text::LineName), Color{120, 200, 255, 255}, false);
+    Bar reelBar = MakeBar(barPanel, "ReelBar", 80, Txt(text::ReelName), Color{255, 200, 90, 255}, true);
+    Bar rodBar = MakeBar(barPanel, "RodBar", 144, Txt(text::RodName), Color{255, 140, 90, 255}, true);
     play.OBJActionBarPanel = &barPanel;
     play.IMGFlineBarImage = lineBar.fill;
     play.IMGReelBarImage = reelBar.fill;
@@ -126,7 +127,7 @@ void BuildActionPanels(Node& gameUI, ActionView& v, FishingNodes& n) {
     Node& powerPanel = actionPanels.CreateChild("FishPowerPanel");
     powerPanel.Place({0.5f, 0}, {0.5f, 0}, {0, 30}, {640, 70});
     powerPanel.AddBehaviour<Panel>(ui::color::Window, 20, ui::color::Frame, 2).raycastTarget = false;
-    ui::Label(powerPanel, "Caption", {20, 8}, {260, 54}, SI::GetlocalisedString(23), ui::size::Small, ui::color::Ink);
+    ui::Label(powerPanel, "Caption", {20, 8}, {260, 54}, Txt(text::FishStrengthBarLabel), ui::size::Small, ui::color::Ink);
     ui::Box(powerPanel, "Frame", {290, 18}, {330, 34}, ui::color::WindowDark, 10);
     Node& powerFill = powerPanel.CreateChild("FishPowerBar");
     powerFill.Place({0, 0}, {0, 0}, {294, 22}, {322, 26});
@@ -148,7 +149,7 @@ void BuildActionPanels(Node& gameUI, ActionView& v, FishingNodes& n) {
         MakeReelControl(actionPanels, "PressReelButtonAction", {1620, 780}, 260, 200, ui::color::Accent, 5);
     v.fightReel = &reelAction.button;
     v.fightReelSpin = &reelAction.spin;
-    v.cut = &ui::MakeButton(actionPanels, "FLineClip", {40, 930}, {300, 110}, "\u2702 " + SI::GetlocalisedString(146), ui::ButtonStyle::Red);
+    v.cut = &ui::MakeButton(actionPanels, "FLineClip", {40, 930}, {300, 110}, "\u2702 " + Txt(text::LineName), ui::ButtonStyle::Red);
     n.play.SCRReelButtonAction = &reelAction.spin;
     n.rig.OBJFishPowerPanel = &powerPanel;
     n.rig.IMGFishPowerBar = &powerImage;
@@ -215,13 +216,13 @@ void BuildBiteSign(Node& gamePanel, GamePlayNodes& play) {
     Node& biteSign = gamePanel.CreateChild("BiteIndicator");
     biteSign.Place({0.5f, 0}, {0.5f, 0}, {0, 170}, {420, 90});
     biteSign.AddBehaviour<Panel>(Color{200, 60, 40, 235}, 45, ui::color::Accent, 4).raycastTarget = false;
-    auto& biteText = ui::Label(biteSign, "Text", {0, 0}, {420, 90}, SI::GetlocalisedString(205),
+    auto& biteText = ui::Label(biteSign, "Text", {0, 0}, {420, 90}, Txt(text::BiteLabel),
                                ui::size::Heading, Color::White(), HAlign::Center);
     biteText.bold = true;
     Node& strikeHint = biteSign.CreateChild("StrikeNow");
     strikeHint.Place({0.5f, 1}, {0.5f, 0}, {0, 10}, {300, 60});
     strikeHint.AddBehaviour<Panel>(ui::color::Accent, 30).raycastTarget = false;
-    auto& strikeText = ui::Label(strikeHint, "Text", {0, 0}, {300, 60}, SI::GetlocalisedString(207) + "!", ui::size::Body,
+    auto& strikeText = ui::Label(strikeHint, "Text", {0, 0}, {300, 60}, Txt(text::StrikeLabel) + "!", ui::size::Body,
                                  ui::color::WindowDark, HAlign::Center);
     strikeText.bold = true;
     strikeHint.SetActive(false);

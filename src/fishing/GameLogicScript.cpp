@@ -11,6 +11,7 @@
 #include "common/InstanceScript.h"
 #include "state/NGEventControl.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
@@ -180,7 +181,7 @@ void GameLogicScript::SetINVBrokenWindow(UserInventoryEnums invenum, const std::
                                          const std::string& headertext) {
     if (TXTINVBrokenHeader) TXTINVBrokenHeader->SetText(headertext);
     std::string name = invenum == UserInventoryEnums::Reels ? StaticCatalog::GetReelName(id) : StaticCatalog::GetRodName(id);
-    if (TXTINVBrokenInfo) TXTINVBrokenInfo->SetText("\"" + name + "\" " + StaticInstance::GetlocalisedString(140));
+    if (TXTINVBrokenInfo) TXTINVBrokenInfo->SetText("\"" + name + "\" " + Txt(text::ReelBrokenNeedsRepair));
 }
 
 void GameLogicScript::ShowCloseTrainingWindow(int step) {
@@ -191,8 +192,8 @@ void GameLogicScript::ShowCloseTrainingWindow(int step) {
     Show(OBJTrainingClose1, step == 1);
     Show(OBJTrainingClose2, step == 2);
     if (TXTTraining)
-        TXTTraining->SetText(step == 1 ? StaticInstance::GetlocalisedString(207) + ": " + StaticInstance::GetlocalisedString(205)
-                                       : StaticInstance::GetlocalisedString(240));
+        TXTTraining->SetText(step == 1 ? Txt(text::StrikeLabel) + ": " + Txt(text::BiteLabel)
+                                       : Txt(text::ReelInProgressBarLabel));
 }
 
 void GameLogicScript::ShowHideDialogue(bool show, int index) {
@@ -225,7 +226,7 @@ Routine GameLogicScript::OpenMenuLevelTimer() {
 
 void GameLogicScript::RefreshRigKind() {
     if (TXTRigKind)
-        TXTRigKind->SetText(StaticInstance::GetlocalisedString(TypeFishing == FishingGameType::Float ? 144 : 145));
+        TXTRigKind->SetText(Txt(TypeFishing == FishingGameType::Float ? text::FloatName : text::WobblerName));
 }
 
 }  // namespace quillmere

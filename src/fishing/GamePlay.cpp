@@ -19,6 +19,7 @@
 #include "fishing/RodScript.h"
 #include "fishing/WobblerVisualPanel.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
@@ -67,17 +68,17 @@ bool GamePlay::CheckInventoryForCast() {
     };
     std::vector<Need> order;
     if (GameTypeEnum == FishingGameType::Float)
-        order = {{&SI::CurrentUserBaitID, 114}, {&SI::CurrentUserHookID, 143}, {&SI::CurrentUserFloatID, 144},
-                 {&SI::CurrentUserFLineID, 146}, {&SI::CurrentUserReelID, 147}, {&SI::CurrentUserRodID, 148}};
+        order = {{&SI::CurrentUserBaitID, text::BaitLabel}, {&SI::CurrentUserHookID, text::HookName}, {&SI::CurrentUserFloatID, text::FloatName},
+                 {&SI::CurrentUserFLineID, text::LineName}, {&SI::CurrentUserReelID, text::ReelName}, {&SI::CurrentUserRodID, text::RodName}};
     else
-        order = {{&SI::CurrentUserWobblerID, 145}, {&SI::CurrentUserFLineID, 146},
-                 {&SI::CurrentUserReelID, 147}, {&SI::CurrentUserRodID, 148}};
+        order = {{&SI::CurrentUserWobblerID, text::WobblerName}, {&SI::CurrentUserFLineID, text::LineName},
+                 {&SI::CurrentUserReelID, text::ReelName}, {&SI::CurrentUserRodID, text::RodName}};
     for (const auto& n : order) {
         if (*n.id != "None") continue;
         if (SCRGameLogic) {
             SCRGameLogic->OpenCloseDetailsWindow(false);
-            SCRGameLogic->SetDetailsWindow(SI::GetlocalisedString(138),
-                                           SI::GetlocalisedString(139) + " \"" + SI::GetlocalisedString(n.text) + "\"");
+            SCRGameLogic->SetDetailsWindow(Txt(text::TackleNotReadyHeader),
+                                           Txt(text::StillNeedToCast) + " \"" + Txt(n.text) + "\"");
         }
         return false;
     }
@@ -85,7 +86,7 @@ bool GamePlay::CheckInventoryForCast() {
         if (SI::GetInventoryValue(kind, id) > 0) return false;
         if (SCRGameLogic) {
             SCRGameLogic->OpenCloseINVBrokenWindow(false);
-            SCRGameLogic->SetINVBrokenWindow(kind, id, SI::GetlocalisedString(138));
+            SCRGameLogic->SetINVBrokenWindow(kind, id, Txt(text::TackleNotReadyHeader));
         }
         return true;
     };
@@ -216,7 +217,7 @@ Routine GamePlay::StartFishWaitingTimer() {
 Routine GamePlay::TimerNotFishMessage() {
     co_await Wait(13.f);
     FishWaitingTimer = {};
-    if (SCRGameLogic) SCRGameLogic->ShowHideDialogue(true, 0);
+    if (SCRGameLogic) SCRGameLogic->ShowHideDialogue(true, text::dialogue::NothingBiting);
 }
 
 void GamePlay::BiteFloat() {
@@ -239,7 +240,7 @@ void GamePlay::BiteFloatFinish() {
 void GamePlay::FloatJerk() {
     OnOffButtonsMask(true);
     JerkActive = true;
-    if (SCRGameLogic) SCRGameLogic->ShowHideDialogue(false, 0);
+    if (SCRGameLogic) SCRGameLogic->ShowHideDialogue(false, text::dialogue::NothingBiting);
     StopWaiting();
     if (BiteActive && SCRFloatWobbler && SCRFloatWobbler->GetPositionFloat() < -0.5f) {
         JerkLucky();
@@ -317,7 +318,7 @@ Routine GamePlay::PullUpCompleteTimer() {
 // ---- pull-out ------------------------------------------------------------------------------
 
 void GamePlay::PullOutRod() {
-    if (SCRGameLogic) SCRGameLogic->ShowHideDialogue(false, 0);
+    if (SCRGameLogic) SCRGameLogic->ShowHideDialogue(false, text::dialogue::NothingBiting);
     if (GameTypeEnum == FishingGameType::Wobbler && !ActivePullUpWobler) return;
     if (GameTypeEnum == FishingGameType::Float && BiteActive) return;
     StopWaiting();

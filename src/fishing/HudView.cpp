@@ -10,6 +10,7 @@
 #include "fishing/DragCastingZone.h"
 #include "fishing/WorldView.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
@@ -34,7 +35,7 @@ Text* BuildTacklePanel(Node& mainButtons, MainGameUINodes& hud, std::array<Butto
     Node& tackle = mainButtons.CreateChild("TacklePanel");
     tackle.Place({0, 0}, {0, 0}, {370, 926}, {1120, 124});
     tackle.AddBehaviour<Panel>(ui::color::Window, 22, ui::color::Frame, 2).raycastTarget = false;
-    const int captions[6] = {114, 143, 144, 146, 147, 148};
+    const int captions[6] = {text::BaitLabel, text::HookName, text::FloatName, text::LineName, text::ReelName, text::RodName};
     std::array<Text*, 6> slotCaptions{};
     for (int i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i + 1);
@@ -49,7 +50,7 @@ Text* BuildTacklePanel(Node& mainButtons, MainGameUINodes& hud, std::array<Butto
         hud.OBJInventoryImage[static_cast<size_t>(i)] = &pic.AddBehaviour<Image>();
         hud.OBJInventoryImage[static_cast<size_t>(i)]->preserveAspect = true;
         slotCaptions[static_cast<size_t>(i)] =
-            &ui::Label(slot, "Caption", {6, 2}, {163, 34}, SI::GetlocalisedString(captions[i]), 20, ui::color::Muted, HAlign::Center);
+            &ui::Label(slot, "Caption", {6, 2}, {163, 34}, Txt(captions[i]), 20, ui::color::Muted, HAlign::Center);
         slotCaptions[static_cast<size_t>(i)]->wrap = false;
         slotCaptions[static_cast<size_t>(i)]->minFontSize = 14;
         auto& value = ui::Label(slot, "OBJInventoryValue" + n, {74, 42}, {96, 56}, "---", ui::size::Body, ui::color::Ink, HAlign::Center);
@@ -74,7 +75,7 @@ Text* BuildTacklePanel(Node& mainButtons, MainGameUINodes& hud, std::array<Butto
 void BuildMainButtons(Node& gameUI, HudView& v, FishingNodes& n) {
     Node& mainButtons = gameUI.CreateChild("MainButtons");
     mainButtons.Fill();
-    v.cast = &ui::MakeButton(mainButtons, "StartCast", {1520, 900}, {360, 140}, SI::GetlocalisedString(206));
+    v.cast = &ui::MakeButton(mainButtons, "StartCast", {1520, 900}, {360, 140}, Txt(text::CastLabel));
     auto& rigButton = ui::MakeButton(mainButtons, "SwitchFishingType", {40, 930}, {300, 110}, "", ui::ButtonStyle::Blue);
     v.rigSwitch = &rigButton;
     v.home = &ui::IconButton(mainButtons, "ShowGoHomeWindow", {40, 40}, 110, "ui/home");
@@ -130,7 +131,7 @@ void BuildPrizePanel(Node& controller, MainGameUINodes& hud) {
     Node& prizePanel = controller.CreateChild("OBJPrizePanel");
     prizePanel.Place({0.5f, 0}, {0.5f, 0}, {0, 140}, {640, 260});
     prizePanel.AddBehaviour<Image>("ui/ng_prize_panel");
-    auto& prizeHeader = ui::Label(prizePanel, "TXTPrizeHeader", {230, 34}, {380, 60}, SI::GetlocalisedString(203),
+    auto& prizeHeader = ui::Label(prizePanel, "TXTPrizeHeader", {230, 34}, {380, 60}, Txt(text::GiftHeader),
                                   ui::size::Heading, ui::color::Accent, HAlign::Center);
     prizeHeader.bold = true;
     prizeHeader.shadow = true;

@@ -10,6 +10,7 @@
 #include "common/InstanceScript.h"
 #include "state/NGEventControl.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
@@ -17,9 +18,9 @@ void LoadingGame::Start() {
     StartRoutine(LoadingTimer());
     int helps = StaticInstance::CurentLHelpTexts ? static_cast<int>(StaticInstance::CurentLHelpTexts->size()) : 0;
     if (HelpText) HelpText->SetText(StaticInstance::GetlocalisedHelpText(Platform::GetRandom().RangeInt(0, helps)));
-    if (LoadingText) LoadingText->SetText(StaticInstance::GetlocalisedString(15));
+    if (LoadingText) LoadingText->SetText(Txt(text::LoadingLine));
     if (StaticInstance::AlienLocation) {
-        if (LocationName) LocationName->SetText(StaticInstance::GetlocalisedString(271));
+        if (LocationName) LocationName->SetText(Txt(text::AlienWorldName));
         if (LocationPicture) LocationPicture->sprite = SPTUfo;
     } else {
         if (LocationName) LocationName->SetText(StaticCatalog::GetLocationName(StaticInstance::IDCurentLocation));
@@ -45,7 +46,7 @@ Routine LoadingGame::LoadingTimer() {
     if (StartUpdatePlayerInfo) StartUpdatePlayerInfo();
     if (LoadingCover) LoadingCover->SetActive(false);
     if (ContinueButton) ContinueButton->SetActive(true);
-    if (ContinueText) ContinueText->SetText(StaticInstance::GetlocalisedString(16));
+    if (ContinueText) ContinueText->SetText(Txt(text::ContinueButton));
 }
 
 void LoadingGame::PressButtonContinue() {

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Layout.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
@@ -46,7 +47,7 @@ InfoWindow MakeInfoWindow(Node& windows, const std::string& name, const std::str
     v.root = w.parent();
     v.header = &ui::Label(w, "Header", {40, 24}, {820, 70}, "", ui::size::Heading, ui::color::Accent, HAlign::Center);
     v.info = &ui::Label(w, "Info", {40, 110}, {820, 150}, "", ui::size::Body, ui::color::Ink, HAlign::Center);
-    v.close = &ui::MakeButton(w, closeName, {300, 290}, {300, 100}, SI::GetlocalisedString(96));
+    v.close = &ui::MakeButton(w, closeName, {300, 290}, {300, 100}, Txt(text::OkLabel));
     return v;
 }
 
@@ -62,8 +63,8 @@ void BuildDialogue(Node& controller, GameLogicNodes& logic) {
 void BuildTraining(Node& windows, WindowsView& v, GameLogicNodes& logic) {
     Node& training = SceneWindow(windows, "OBJTrainingWindow", {900, 420}, "");
     logic.TXTTraining = &ui::Label(training, "Text", {40, 60}, {820, 180}, "", ui::size::Body, ui::color::Ink, HAlign::Center);
-    v.trainingClose1 = &ui::MakeButton(training, "CloseTrainingWindow_1", {300, 290}, {300, 100}, SI::GetlocalisedString(96));
-    v.trainingClose2 = &ui::MakeButton(training, "CloseTrainingWindow_2", {300, 290}, {300, 100}, SI::GetlocalisedString(96));
+    v.trainingClose1 = &ui::MakeButton(training, "CloseTrainingWindow_1", {300, 290}, {300, 100}, Txt(text::OkLabel));
+    v.trainingClose2 = &ui::MakeButton(training, "CloseTrainingWindow_2", {300, 290}, {300, 100}, Txt(text::OkLabel));
     logic.OBJTrainingWindow = training.parent();
     logic.OBJTrainingClose1 = &v.trainingClose1->node();
     logic.OBJTrainingClose2 = &v.trainingClose2->node();
@@ -71,22 +72,22 @@ void BuildTraining(Node& windows, WindowsView& v, GameLogicNodes& logic) {
 
 // The go-home question; on the free way back it tells the player so.
 void BuildGoHome(Node& windows, WindowsView& v, GameLogicNodes& logic) {
-    Node& goHome = SceneWindow(windows, "OBJGoHomeWindow", {900, 470}, SI::GetlocalisedString(126));
+    Node& goHome = SceneWindow(windows, "OBJGoHomeWindow", {900, 470}, Txt(text::GoHomeQuestion));
     Node& goHomeFreeBack = goHome.CreateChild("OBJFreeBackPanel");
     goHomeFreeBack.Place({0, 0}, {0, 0}, {60, 200}, {780, 110});
     goHomeFreeBack.AddBehaviour<Panel>(ui::color::WindowDark, 18).raycastTarget = false;
     auto& goHomeFreeBackText =
         ui::Label(goHomeFreeBack, "TXTFreeBackText", {20, 6}, {740, 98}, "", ui::size::Small, ui::color::Turquoise, HAlign::Center);
     goHomeFreeBack.SetActive(false);
-    ui::Label(goHome, "GoHomeNote", {60, 110}, {780, 80}, SI::GetlocalisedString(192), ui::size::Small, ui::color::Muted,
+    ui::Label(goHome, "GoHomeNote", {60, 110}, {780, 80}, Txt(text::BoostersEndOnLeavingNote), ui::size::Small, ui::color::Muted,
               HAlign::Center);
-    v.goHomeNo = &ui::MakeButton(goHome, "GoHomeNo", {60, 340}, {360, 100}, SI::GetlocalisedString(1), ui::ButtonStyle::Red);
-    v.goHomeYes = &ui::MakeButton(goHome, "GoHome", {480, 340}, {360, 100}, SI::GetlocalisedString(2), ui::ButtonStyle::Green);
+    v.goHomeNo = &ui::MakeButton(goHome, "GoHomeNo", {60, 340}, {360, 100}, Txt(text::No), ui::ButtonStyle::Red);
+    v.goHomeYes = &ui::MakeButton(goHome, "GoHome", {480, 340}, {360, 100}, Txt(text::Yes), ui::ButtonStyle::Green);
     logic.OBJGoHomeWindow = goHome.parent();
     logic.SetGoHomeWindow = [&goHomeFreeBack, &goHomeFreeBackText] {
         const bool freeBack = SI::IDCurentLocation == SI::IDLocationFreeBack;
         goHomeFreeBack.SetActive(freeBack);
-        if (freeBack) goHomeFreeBackText.SetText(SI::GetlocalisedString(191));
+        if (freeBack) goHomeFreeBackText.SetText(Txt(text::FreeBackNextTimeNote));
     };
 }
 

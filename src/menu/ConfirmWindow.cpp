@@ -12,11 +12,11 @@
 #include "state/DefaultAndSetGame.h"
 #include "state/GameActions.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
 namespace {
-std::string Txt(int i) { return StaticInstance::GetlocalisedString(i); }
 std::string CoinSprite(CurrencyType c) {
     return c == CurrencyType::GoldCoins ? "ui/coin_gold" : "ui/coin_silver";
 }
@@ -56,35 +56,35 @@ void ConfirmWindow::SetWindow(ConfirmTypeEnum typeaction, const std::string& ID,
 
     const std::string quoted = " \"" + nameitem + "\"?";
     bool costShown = true;
-    int costLabel = 58;
+    int costLabel = text::PriceLabel;
     std::string question;
     switch (typeaction) {
         case ConfirmTypeEnum::Buy:
-            question = Txt(57) + quoted;
+            question = Txt(text::ConfirmBuyQuestion) + quoted;
             MaxItemValue = DefaultAndSetGame::MaxAmountItemInInventory -
                            StaticInstance::GetInventoryValue(inventoryenum, ID);
             break;
         case ConfirmTypeEnum::Sell:
-            question = Txt(71) + quoted;
-            costLabel = 72;
+            question = Txt(text::ConfirmSellQuestion) + quoted;
+            costLabel = text::ValueLabel;
             MaxItemValue = StaticInstance::GetInventoryValue(inventoryenum, ID);
             break;
         case ConfirmTypeEnum::Destroy:
-            question = Txt(73) + quoted;
+            question = Txt(text::ConfirmDiscardQuestion) + quoted;
             costShown = false;
             MaxItemValue = StaticInstance::GetInventoryValue(inventoryenum, ID);
             break;
         case ConfirmTypeEnum::Repair:
-            question = Txt(74) + quoted;
-            costLabel = 75;
+            question = Txt(text::ConfirmRepairQuestion) + quoted;
+            costLabel = text::RepairCostLabel;
             break;
         case ConfirmTypeEnum::GoLocation:
-            question = Txt(27) + quoted;
-            costLabel = 26;
+            question = Txt(text::GoFishing) + quoted;
+            costLabel = text::TravelCostLabel;
             break;
         case ConfirmTypeEnum::Improve:
             question = nameitem + "?";
-            costLabel = 87;
+            costLabel = text::UpgradeCostLabel;
             break;
     }
     MaxItemValue = std::max(1, MaxItemValue);
@@ -93,8 +93,8 @@ void ConfirmWindow::SetWindow(ConfirmTypeEnum typeaction, const std::string& ID,
     if (CostText) CostText->SetText(Txt(costLabel));
     ShowTextNotEnoughCoins(false);
     if (ItemImage) ItemImage->sprite = spriteitem;
-    if (YesText) YesText->SetText(Txt(2));
-    if (NoText) NoText->SetText(Txt(1));
+    if (YesText) YesText->SetText(Txt(text::Yes));
+    if (NoText) NoText->SetText(Txt(text::No));
     if (costShown) {
         if (CostValueText) CostValueText->SetText(StaticInstance::SetNullIntText(cost));
         if (CostTypeImage) {
@@ -105,7 +105,7 @@ void ConfirmWindow::SetWindow(ConfirmTypeEnum typeaction, const std::string& ID,
     const bool counted = itemtype == TypeConsumableItemEnum::Amount;
     if (AmountPanel) AmountPanel->SetActive(counted);
     if (AmountButtonsPanel) AmountButtonsPanel->SetActive(counted);
-    if (AmountText) AmountText->SetText(Txt(76));
+    if (AmountText) AmountText->SetText(Txt(text::AmountLabel));
     if (AmountValueText) AmountValueText->SetText(std::to_string(AmountItemValue));
 }
 
@@ -185,7 +185,7 @@ Routine ConfirmWindow::ReleaseCheck() {
 void ConfirmWindow::ShowTextNotEnoughCoins(bool active) {
     if (!OBJNOTEPanel) return;
     OBJNOTEPanel->node().SetActive(active);
-    if (active) OBJNOTEPanel->SetPanel(49, 1);
+    if (active) OBJNOTEPanel->SetPanel(text::NotEnoughCoinsNote, 1);
 }
 
 void ConfirmWindow::Notice(const std::string& text, bool positive) {
@@ -243,17 +243,17 @@ void ConfirmWindow::PressButtonYes() {
     switch (ActionType) {
         case ConfirmTypeEnum::Buy:
             if (SCRStoreScrollMenu) SCRStoreScrollMenu();
-            Notice(counted ? "+" + pieces : Txt(77), true);
+            Notice(counted ? "+" + pieces : Txt(text::PurchasedNotice), true);
             break;
         case ConfirmTypeEnum::Sell:
         case ConfirmTypeEnum::Destroy:
             if (SCRInventoryScrollMenu)
                 SCRInventoryScrollMenu(!StaticInstance::GetItemInInventory(InventoryType, IDItem));
-            Notice(counted ? "-" + pieces : Txt(ActionType == ConfirmTypeEnum::Sell ? 104 : 103), false);
+            Notice(counted ? "-" + pieces : Txt(ActionType == ConfirmTypeEnum::Sell ? text::SoldNotice : text::DiscardedNotice), false);
             break;
         case ConfirmTypeEnum::Repair:
             if (SCRInventoryScrollMenu) SCRInventoryScrollMenu(false);
-            Notice(Txt(105), true);
+            Notice(Txt(text::RepairedNotice), true);
             break;
         case ConfirmTypeEnum::GoLocation:
             Links.OpenLevel();
@@ -263,7 +263,7 @@ void ConfirmWindow::PressButtonYes() {
             return;
         case ConfirmTypeEnum::Improve:
             if (SCRStoreUpCageBackpack) SCRStoreUpCageBackpack();
-            Notice(Txt(95), true);
+            Notice(Txt(text::UpgradedNotice), true);
             PlayCoins();
             break;
     }

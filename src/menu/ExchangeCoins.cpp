@@ -13,12 +13,12 @@
 #include "state/DefaultAndSetGame.h"
 #include "state/GameActions.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
 namespace {
 constexpr int kMaxGold = GameActions::MaxGoldForExchange;
-std::string Txt(int i) { return StaticInstance::GetlocalisedString(i); }
 }  // namespace
 
 void ExchangeCoins::OnEnable() {
@@ -27,9 +27,9 @@ void ExchangeCoins::OnEnable() {
     ValueGoldForExchange = 1;
     SetTextCoinsForExchange();
     ShowTextNotEnouchCoins(false);
-    ExchangeRateText->SetText(Txt(47));
+    ExchangeRateText->SetText(Txt(text::ExchangeRateLabel));
     ExchangeRateValue->SetText(std::to_string(DefaultAndSetGame::cer()));
-    ExchangeButtonText->SetText(Txt(48));
+    ExchangeButtonText->SetText(Txt(text::ExchangeButton));
 }
 
 void ExchangeCoins::AddMinusCoinsValue(int addvalue) {

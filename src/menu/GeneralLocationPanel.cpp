@@ -18,11 +18,11 @@
 #include "state/DefaultAndSetGame.h"
 #include "common/InstanceScript.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
 namespace {
-std::string Txt(int i) { return StaticInstance::GetlocalisedString(i); }
 
 // A temperature in its shortest form: 12, 12.5, -3.5.
 std::string ShortDecimal(float value) {
@@ -50,12 +50,12 @@ InstanceScript* GeneralLocationPanel::FindClock() {
 void GeneralLocationPanel::SetWindow(const std::string& idlocation) {
     IDLocation = idlocation;
     LocationFreeBack = idlocation == StaticInstance::IDLocationFreeBack;
-    WeatherText->SetText(Txt(24));
-    NeedLevelText->SetText(Txt(25));
-    TravelCostText->SetText(Txt(26));
-    DetailsText->SetText(Txt(235));
-    FishSaturationText->SetText(Txt(29));
-    GarbageSaturationText->SetText(Txt(30));
+    WeatherText->SetText(Txt(text::WeatherLabel));
+    NeedLevelText->SetText(Txt(text::RequiredLevelLabel));
+    TravelCostText->SetText(Txt(text::TravelCostLabel));
+    DetailsText->SetText(Txt(text::WhatLivesHere));
+    FishSaturationText->SetText(Txt(text::FishStockLabel));
+    GarbageSaturationText->SetText(Txt(text::FindChanceLabel));
 
     NameLocationText->SetText(StaticCatalog::GetLocationName(idlocation));
     cost_ = StaticCatalog::GetCostTravel(idlocation) ^ kMask;
@@ -79,12 +79,12 @@ void GeneralLocationPanel::SetWindow(const std::string& idlocation) {
         Keep(SCRInstance->WeatherUpdate.Connect([this] { SetWeather(); }));
     }
     if (tooLow) {
-        GoFishingText->SetText(Txt(27));
+        GoFishingText->SetText(Txt(text::GoFishing));
         OBJFreeBackInfoPanel->SetActive(false);
     } else {
         OBJFreeBackInfoPanel->SetActive(true);
-        GoFishingText->SetText(Txt(LocationFreeBack ? 190 : 27));
-        TXTFreeBackInfo->SetText(Txt(LocationFreeBack ? 189 : 188));
+        GoFishingText->SetText(Txt(LocationFreeBack ? text::ReturnForFreeButton : text::GoFishing));
+        TXTFreeBackInfo->SetText(Txt(LocationFreeBack ? text::FreeBackHereInfo : text::FreeBackAfterPaidTripInfo));
         const Color c = LocationFreeBack ? FreeBackColor : Color::White();
         TXTFreeBackInfo->color = c;
         IMGFreeBack->color = c;

@@ -3,6 +3,7 @@
 #include "catalog/StaticCatalog.h"
 #include "state/GameActions.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
@@ -10,7 +11,6 @@ namespace {
 
 using S = StaticCatalog;
 
-std::string Txt(int i) { return StaticInstance::GetlocalisedString(i); }
 
 std::string Range(int lo, int hi) { return StaticInstance::GetWeightInKG(lo) + " - " + StaticInstance::GetWeightInKG(hi); }
 
@@ -22,21 +22,21 @@ bool TimedAddition(AdditionTypeEnum kind) {
 void InfoLines(int page, const std::string& id, InventoryDetails& d) {
     switch (page) {
         case 0:
-            d.info1 = Txt(59), d.infoValue1 = StaticInstance::GetTextWeightBait(static_cast<int>(S::GetWeightBait(id)));
+            d.info1 = Txt(text::BaitSizeLabel), d.infoValue1 = StaticInstance::GetTextWeightBait(static_cast<int>(S::GetWeightBait(id)));
             break;
-        case 1: d.info1 = Txt(65), d.infoValue1 = Range(S::GetHookMinWeight(id), S::GetHookMaxWeight(id)); break;
+        case 1: d.info1 = Txt(text::FishWeightLabel), d.infoValue1 = Range(S::GetHookMinWeight(id), S::GetHookMaxWeight(id)); break;
         case 2:
-            d.info1 = Txt(66);
+            d.info1 = Txt(text::ForBaitLabel);
             d.infoValue1 = StaticInstance::GetTextWeightBait(static_cast<int>(S::GetRequiredWeightBaitForFloat(id)));
             break;
-        case 3: d.info1 = Txt(65), d.infoValue1 = Range(S::GetWobblerMinWeight(id), S::GetWobblerMaxWeight(id)); break;
-        case 4: d.info1 = Txt(67), d.infoValue1 = StaticInstance::GetWeightInKG(S::GetFLineMaxWeight(id)); break;
-        case 5: d.info1 = Txt(67), d.infoValue1 = StaticInstance::GetWeightInKG(S::GetReelMaxWeight(id)); break;
-        case 6: d.info1 = Txt(67), d.infoValue1 = StaticInstance::GetWeightInKG(S::GetRodMaxWeight(id)); break;
+        case 3: d.info1 = Txt(text::FishWeightLabel), d.infoValue1 = Range(S::GetWobblerMinWeight(id), S::GetWobblerMaxWeight(id)); break;
+        case 4: d.info1 = Txt(text::MaxLoadLabel), d.infoValue1 = StaticInstance::GetWeightInKG(S::GetFLineMaxWeight(id)); break;
+        case 5: d.info1 = Txt(text::MaxLoadLabel), d.infoValue1 = StaticInstance::GetWeightInKG(S::GetReelMaxWeight(id)); break;
+        case 6: d.info1 = Txt(text::MaxLoadLabel), d.infoValue1 = StaticInstance::GetWeightInKG(S::GetRodMaxWeight(id)); break;
         case 7:
             if (TimedAddition(S::GetAdditionType(id))) {
-                d.info1 = Txt(78), d.infoValue1 = Txt(83);
-                d.info2 = Txt(80), d.infoValue2 = Txt(82);
+                d.info1 = Txt(text::BoosterDurationLabel), d.infoValue1 = Txt(text::BoosterDurationValue);
+                d.info2 = Txt(text::BoosterStacksUpToLabel), d.infoValue2 = Txt(text::BoosterStackLimitValue);
             }
             break;
         default: break;
@@ -46,11 +46,11 @@ void InfoLines(int page, const std::string& id, InventoryDetails& d) {
 void SubButton(int page, InventoryDetails& d) {
     const bool wears = d.good.type == TypeConsumableItemEnum::Damage;
     if (page == 0) {
-        d.sub = InventorySubAction::FishList, d.subText = Txt(28), d.subUsable = true;
+        d.sub = InventorySubAction::FishList, d.subText = Txt(text::FishThatTakeIt), d.subUsable = true;
     } else if (page == 3 || (page == 7 && !wears)) {
-        d.sub = InventorySubAction::Details, d.subText = Txt(89), d.subUsable = true;
+        d.sub = InventorySubAction::Details, d.subText = Txt(text::DetailsButton), d.subUsable = true;
     } else if (page == 5 || page == 6 || (page == 7 && wears)) {
-        d.sub = InventorySubAction::Repair, d.subText = Txt(74), d.subUsable = d.good.value < 100;
+        d.sub = InventorySubAction::Repair, d.subText = Txt(text::ConfirmRepairQuestion), d.subUsable = d.good.value < 100;
     }
 }
 

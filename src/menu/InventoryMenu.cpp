@@ -9,6 +9,7 @@
 #include "menu/ExchangeCoins.h"
 #include "menu/MenuInventoryScrollPanel.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
@@ -21,7 +22,7 @@ void InventoryMenu::OnEnable() {
     if (!built_) return;
     for (int page = 0; page < Pages; ++page)
         if (auto* b = ButtonsInvMenu[static_cast<size_t>(page)])
-            if (auto* t = ui::ButtonLabel(b->node())) t->SetText(StaticInstance::GetlocalisedString(PageText(page)));
+            if (auto* t = ui::ButtonLabel(b->node())) t->SetText(Txt(PageText(page)));
     SetActiveButtonsInvMenu();
     OpenInvSubMenu();
 }

@@ -14,6 +14,7 @@
 #include "menu/LSPCompanions.h"
 #include "state/NGEventControl.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
@@ -187,7 +188,7 @@ void LSP::Complete() {
     if (LoadingPanel) LoadingPanel->SetActive(false);
     // The help belongs to the loading cover; the menu is in view behind the continue button.
     if (HelpPanel) HelpPanel->SetActive(false);
-    if (ContinueText) ContinueText->SetText(StaticInstance::GetlocalisedString(16));
+    if (ContinueText) ContinueText->SetText(Txt(text::ContinueButton));
     if (ContinueButton) ContinueButton->SetActive(true);
     CountStartForRate();
     stage_ = Stage::WaitingContinue;

@@ -5,13 +5,14 @@
 #include "engine/ui/Text.h"
 #include "menu/LSP.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
 void LoadingSession::LoadingFinish() {
     if (StartMainMenu) StartMainMenu();
     if (LoadingPanel) LoadingPanel->SetActive(false);
-    if (ContinueText) ContinueText->SetText(StaticInstance::GetlocalisedString(16));
+    if (ContinueText) ContinueText->SetText(Txt(text::ContinueButton));
     if (ContinueButton) ContinueButton->SetActive(true);
     LSP::CountStartForRate();
 }
@@ -25,7 +26,7 @@ void LoadingSession::PressFinish() {
 }
 
 void LoadingBG::WriteText() {
-    if (LoadingText) LoadingText->SetText(StaticInstance::GetlocalisedString(15));
+    if (LoadingText) LoadingText->SetText(Txt(text::LoadingLine));
 }
 
 void SetGame::Start() {

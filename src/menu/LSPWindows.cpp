@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
@@ -26,15 +27,15 @@ void SetLanguageFirstStart::EventButtonsLeftRight(int ValueIndexLanguage) {
 }
 
 void SetLanguageFirstStart::SetTexts() {
-    if (HeaderText) HeaderText->SetText(StaticInstance::GetlocalisedString(13));
-    if (PromptText) PromptText->SetText(StaticInstance::GetlocalisedString(12));
-    if (LanguageText) LanguageText->SetText(StaticInstance::GetlocalisedString(14));
+    if (HeaderText) HeaderText->SetText(Txt(text::ChooseLanguageHeader));
+    if (PromptText) PromptText->SetText(Txt(text::SelectButton));
+    if (LanguageText) LanguageText->SetText(Txt(text::LanguageOwnName));
     if (LanguageImage) LanguageImage->sprite = StaticInstance::GetLanguageImage();
 }
 
 void PrivacyPolicyWindow::OnEnable() {
-    if (HeaderText) HeaderText->SetText(StaticInstance::GetlocalisedString(179));
-    if (AcceptText) AcceptText->SetText(StaticInstance::GetlocalisedString(178));
+    if (HeaderText) HeaderText->SetText(Txt(text::AcceptPrivacyPolicyHeader));
+    if (AcceptText) AcceptText->SetText(Txt(text::AcceptButton));
 }
 
 }  // namespace quillmere

@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollBox.h"
 #include "engine/ui/Text.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
@@ -19,7 +20,7 @@ void LocationInfoScript::SetWindow(const std::vector<FishEnums>& fish, const std
         SCRScrollBox->ClearScrolBox();
         SCRScrollBox->SetDefScrollPosition();
     }
-    if (TXTHeader) TXTHeader->SetText(StaticInstance::GetlocalisedString(235));
+    if (TXTHeader) TXTHeader->SetText(Txt(text::WhatLivesHere));
     AddSlots(fish, garbage);
 }
 
@@ -35,14 +36,14 @@ void LocationInfoScript::AddHeader(int text) {
     if (!SCRScrollBox) return;
     const float width = SCRScrollBox->node().size.x - 2 * SCRScrollBox->padding;
     auto slot = InfoSlotHeader::Make("InfoSlotHeader_" + std::to_string(serial_++), width);
-    if (auto* h = slot->Get<InfoSlotHeader>()) h->SetSlot(StaticInstance::GetlocalisedString(text));
+    if (auto* h = slot->Get<InfoSlotHeader>()) h->SetSlot(Txt(text));
     SCRScrollBox->AddSlot(std::move(slot));
 }
 
 void LocationInfoScript::AddSlots(const std::vector<FishEnums>& fishes, const std::vector<GarbageEnums>& garbages) {
     const auto* catalog = StaticCatalog::GameCatalog.get();
     if (!fishes.empty()) {
-        AddHeader(28);
+        AddHeader(text::FishThatTakeIt);
         if (catalog)
             for (const auto& f : catalog->Fishes) {
                 const auto n = std::count(fishes.begin(), fishes.end(), f.FishEnum);
@@ -52,7 +53,7 @@ void LocationInfoScript::AddSlots(const std::vector<FishEnums>& fishes, const st
             }
     }
     if (!garbages.empty()) {
-        AddHeader(236);
+        AddHeader(text::FindsHeading);
         std::vector<GarbageEnums> rare;
         if (catalog)
             for (const auto& g : catalog->Garbages) {

@@ -10,12 +10,12 @@
 #include "engine/ui/Text.h"
 #include "menu/ConfirmWindow.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
 namespace {
 
-std::string Txt(int i) { return StaticInstance::GetlocalisedString(i); }
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void MenuInventoryScrollPanel::SetWindow(bool resetscroll) {
     if (GeneralPanel) GeneralPanel->SetActive(owned);
     if (NotInventoryPanel) {
         NotInventoryPanel->node().SetActive(!owned);
-        if (!owned) NotInventoryPanel->SetWindow(101);
+        if (!owned) NotInventoryPanel->SetWindow(text::NothingOfThisKind);
     }
     if (!owned) {
         OBJSlotsbuttons.clear();
@@ -93,16 +93,16 @@ void MenuInventoryScrollPanel::SetGeneralWindow() {
     OBJHeaderText->SetText(g.name);
     OBJItemImage->sprite = g.sprite;
     OBJSellCostPanel->SetActive(g.canSell);
-    OBJSellDestroyButtonText->SetText(Txt(Selected.SellsForCoins() ? 71 : 73));
-    OBJSellCostText->SetText(Txt(72));
+    OBJSellDestroyButtonText->SetText(Txt(Selected.SellsForCoins() ? text::ConfirmSellQuestion : text::ConfirmDiscardQuestion));
+    OBJSellCostText->SetText(Txt(text::ValueLabel));
     OBJSellCostValue->SetText(StaticInstance::SetNullIntText(Selected.sellCost));
     const bool wears = g.type == TypeConsumableItemEnum::Damage;
     const bool counted = g.type == TypeConsumableItemEnum::Amount;
     OBJRepairCostPanel->SetActive(wears);
-    OBJRepairCostText->SetText(Txt(75));
+    OBJRepairCostText->SetText(Txt(text::RepairCostLabel));
     OBJRepairCostValue->SetText(StaticInstance::SetNullIntText(Selected.repairCost));
     OBJAmountDamagePanel->SetActive(wears || counted);
-    OBJAmountDamageText->SetText(Txt(wears ? 102 : 76));
+    OBJAmountDamageText->SetText(Txt(wears ? text::ConditionLabel : text::AmountLabel));
     OBJAmountDamageValue->SetText(SlotInventory::ValueText(g.type, g.value));
     OBJAmountDamageValue->color = wears && g.value <= 0 ? ui::color::Bad : ui::color::Accent;
     OBJCrashPanel->SetActive(wears && g.value <= 0);
@@ -139,14 +139,14 @@ void MenuInventoryScrollPanel::PressSubButton() {
     switch (Selected.sub) {
         case InventorySubAction::FishList:
             if (SCRMenuLogic.ShowCloseInfoArrayWindow)
-                SCRMenuLogic.ShowCloseInfoArrayWindow(Txt(28), StaticCatalog::GetBaitPossibleFish(g.id));
+                SCRMenuLogic.ShowCloseInfoArrayWindow(Txt(text::FishThatTakeIt), StaticCatalog::GetBaitPossibleFish(g.id));
             break;
         case InventorySubAction::Details:
             if (!SCRMenuLogic.ShowCloseDetailsWindow) break;
             if (g.kind == UserInventoryEnums::Wobblers)
-                SCRMenuLogic.ShowCloseDetailsWindow(Txt(89), "", StaticCatalog::GetWobblerDetails(g.id));
+                SCRMenuLogic.ShowCloseDetailsWindow(Txt(text::DetailsButton), "", StaticCatalog::GetWobblerDetails(g.id));
             else
-                SCRMenuLogic.ShowCloseDetailsWindow(Txt(89), StaticCatalog::GetAdditionInfoSprite(g.id),
+                SCRMenuLogic.ShowCloseDetailsWindow(Txt(text::DetailsButton), StaticCatalog::GetAdditionInfoSprite(g.id),
                                                     StaticCatalog::GetAdditionDetails(g.id));
             break;
         case InventorySubAction::Repair:

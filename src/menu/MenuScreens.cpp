@@ -9,6 +9,7 @@
 #include "menu/MenuLogicScript.h"
 #include "menu/TripMenu.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
@@ -48,11 +49,11 @@ void BuildSettingsScreen(Node& c, MenuLogicScript& menu) {
     EmptyPanel(c, 8);
     // The settings pages come later; the community window and the credits are already here.
     auto& social = ui::MakeButton(c, "SHowCloseSocialWindow", {c.size.x / 2 - 440, c.size.y - 140}, {420, 100},
-                                  StaticInstance::GetlocalisedString(137), ui::ButtonStyle::Blue);
+                                  Txt(text::CommunityHeader), ui::ButtonStyle::Blue);
     auto& credits = ui::MakeButton(c, "ShowCloseCredits", {c.size.x / 2 + 20, c.size.y - 140}, {420, 100},
-                                   StaticInstance::GetlocalisedString(239), ui::ButtonStyle::Blue);
-    social.node().AddBehaviour<LocalisedText>(137, ui::ButtonLabel(social.node()));
-    credits.node().AddBehaviour<LocalisedText>(239, ui::ButtonLabel(credits.node()));
+                                   Txt(text::CreditsPage), ui::ButtonStyle::Blue);
+    social.node().AddBehaviour<LocalisedText>(text::CommunityHeader, ui::ButtonLabel(social.node()));
+    credits.node().AddBehaviour<LocalisedText>(text::CreditsPage, ui::ButtonLabel(credits.node()));
     menu.Keep(social.onClick.Connect([&menu] { menu.SHowCloseSocialWindow(); }));
     menu.Keep(credits.onClick.Connect([&menu] { menu.ShowCloseCredits(); }));
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
@@ -14,16 +15,16 @@ struct Row {
 };
 const std::array<Row, SubMenuCount>& Table() {
     static const std::array<Row, SubMenuCount> rows = {{
-        {3, {249, 250, 251, 253}},                      // continents; Africa is 253, never 252
-        {4, {38, 39, 40, 41, 42, 43, 44, 45, 46}},       // goods pages, coin exchange
-        {5, {38, 39, 40, 41, 42, 43, 44, 45, -1, 51, 52}},  // goods pages; 9 cage, 10 backpack
-        {6, {55, 56, 230, 231}},
-        {7, {53, 54, 232}},
-        {100, {36, 37}},
-        {9, {}},
-        {10, {}},
-        {11, {237, 238, 239, 257}},
-        {242, {}},
+        {text::LocationsTitle, {text::EurasiaPage, text::NorthAmericaPage, text::SouthAmericaPage, text::AfricaPage}},                      // continents; Africa is 253, never 252
+        {text::InventoryTitle, {text::BaitsPage, text::HooksPage, text::FloatsPage, text::WobblersPage, text::LinesPage, text::ReelsPage, text::RodsPage, text::BoostersPage, text::CoinExchangePage}},       // goods pages, coin exchange
+        {text::ShopTitle, {text::BaitsPage, text::HooksPage, text::FloatsPage, text::WobblersPage, text::LinesPage, text::ReelsPage, text::RodsPage, text::BoostersPage, -text::No, text::CageUpgradePage, text::BackpackUpgradePage}},  // goods pages; 9 cage, 10 backpack
+        {text::AlbumTitle, {text::AllFishPage, text::FavouritesPage, text::MonstersPage, text::TrophiesPage}},
+        {text::TasksTitle, {text::DailyTasksPage, text::EpicTasksPage, text::CollectionsPage}},
+        {text::MarketTitle, {text::MarketFishPage, text::MarketFindsPage}},
+        {text::ProfileTitle, {}},
+        {text::ChatTitle, {}},
+        {text::SettingsTitle, {text::GeneralSettingsPage, text::SoundSettingsPage, text::CreditsPage, text::ChatSettingsPage}},
+        {text::LeaderboardsTitle, {}},
     }};
     return rows;
 }
@@ -39,11 +40,11 @@ bool SubMenuHasPages(int screen) { return screen >= 0 && screen < SubMenuCount &
 std::string SubMenuTitle(int screen, int page) {
     if (screen < 0 || screen >= SubMenuCount) return "";
     const Row& row = Table()[screen];
-    std::string title = StaticInstance::GetlocalisedString(row.name);
+    std::string title = Txt(row.name);
     if (row.pages.empty()) return title;
     title += " - ";
     if (page >= 0 && page < static_cast<int>(row.pages.size()) && row.pages[page] >= 0)
-        title += StaticInstance::GetlocalisedString(row.pages[page]);
+        title += Txt(row.pages[page]);
     return title;
 }
 

@@ -18,6 +18,7 @@
 #include "menu/SelectLocationMapView.h"
 #include "common/InstanceScript.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
@@ -67,7 +68,7 @@ constexpr ButtonPlace kPlaces[] = {
 
 constexpr const char* kMapSprites[] = {"maps/eurasia", "maps/north_america", "maps/south_america", "maps/africa"};
 constexpr const char* kMapNames[] = {"EurasiaMap", "NorthAmericaMap", "SouthAmericaMap", "AfricaMap"};
-constexpr int kContinentTexts[] = {249, 250, 251, 253};
+constexpr int kContinentTexts[] = {text::EurasiaPage, text::NorthAmericaPage, text::SouthAmericaPage, text::AfricaPage};
 constexpr float kBarHeight = 76;
 // First scroll positions (vertical, horizontal) of each map.
 constexpr float kFirstScroll[4][2] = {{0.9f, 0.0f}, {0.825f, 0.3f}, {1.0f, 0.5f}, {0.2f, 0.75f}};
@@ -99,7 +100,7 @@ void SelectLocationMenu::OnEnable() {
     auto buttons = ContinentButtons();
     for (int i = 0; i < 4; ++i)
         if (buttons[i])
-            if (auto* t = ui::ButtonLabel(buttons[i]->node())) t->SetText(StaticInstance::GetlocalisedString(kContinentTexts[i]));
+            if (auto* t = ui::ButtonLabel(buttons[i]->node())) t->SetText(Txt(kContinentTexts[i]));
     if (!firstShowDone_) {
         firstShowDone_ = true;
         auto maps = Maps();

@@ -11,13 +11,13 @@
 #include "menu/SlotStore.h"
 #include "state/DefaultAndSetGame.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 #include "tasks/TasksGetSet.h"
 
 namespace quillmere {
 
 namespace {
 
-std::string Txt(int i) { return StaticInstance::GetlocalisedString(i); }
 
 struct Good {
     std::string sprite, name;
@@ -64,7 +64,7 @@ Good GoodOf(int page, const std::string& id) {
     }
 }
 
-std::string CanSellText(bool can) { return Txt(can ? 2 : 1); }
+std::string CanSellText(bool can) { return Txt(can ? text::Yes : text::No); }
 
 std::string Range(int lo, int hi) { return StaticInstance::GetWeightInKG(lo) + " - " + StaticInstance::GetWeightInKG(hi); }
 
@@ -154,69 +154,69 @@ void StorScrollPanel::SetGeneralWindowVariables(const std::string& iditem) {
     Text1 = TextValue1 = Text2 = TextValue2 = Text3 = TextValue3 = "";
     switch (page) {
         case 0:
-            Text1 = Txt(59), TextValue1 = StaticInstance::GetTextWeightBait(static_cast<int>(S::GetWeightBait(iditem)));
-            Text2 = Txt(69), TextValue2 = CanSellText(S::GetBaitCanSell(iditem));
+            Text1 = Txt(text::BaitSizeLabel), TextValue1 = StaticInstance::GetTextWeightBait(static_cast<int>(S::GetWeightBait(iditem)));
+            Text2 = Txt(text::CanBeSoldLabel), TextValue2 = CanSellText(S::GetBaitCanSell(iditem));
             break;
         case 1:
-            Text1 = Txt(65), TextValue1 = Range(S::GetHookMinWeight(iditem), S::GetHookMaxWeight(iditem));
-            Text2 = Txt(69), TextValue2 = CanSellText(S::GetHookCanSell(iditem));
+            Text1 = Txt(text::FishWeightLabel), TextValue1 = Range(S::GetHookMinWeight(iditem), S::GetHookMaxWeight(iditem));
+            Text2 = Txt(text::CanBeSoldLabel), TextValue2 = CanSellText(S::GetHookCanSell(iditem));
             break;
         case 2:
-            Text1 = Txt(66);
+            Text1 = Txt(text::ForBaitLabel);
             TextValue1 = StaticInstance::GetTextWeightBait(static_cast<int>(S::GetRequiredWeightBaitForFloat(iditem)));
-            Text2 = Txt(69), TextValue2 = CanSellText(S::GetFloatCanSell(iditem));
+            Text2 = Txt(text::CanBeSoldLabel), TextValue2 = CanSellText(S::GetFloatCanSell(iditem));
             break;
         case 3:
-            Text1 = Txt(65), TextValue1 = Range(S::GetWobblerMinWeight(iditem), S::GetWobblerMaxWeight(iditem));
-            Text2 = Txt(69), TextValue2 = CanSellText(S::GetWobblerCanSell(iditem));
+            Text1 = Txt(text::FishWeightLabel), TextValue1 = Range(S::GetWobblerMinWeight(iditem), S::GetWobblerMaxWeight(iditem));
+            Text2 = Txt(text::CanBeSoldLabel), TextValue2 = CanSellText(S::GetWobblerCanSell(iditem));
             break;
         case 4:
-            Text1 = Txt(67), TextValue1 = StaticInstance::GetWeightInKG(S::GetFLineMaxWeight(iditem));
-            Text2 = Txt(69), TextValue2 = CanSellText(S::GetFlineCanSell(iditem));
+            Text1 = Txt(text::MaxLoadLabel), TextValue1 = StaticInstance::GetWeightInKG(S::GetFLineMaxWeight(iditem));
+            Text2 = Txt(text::CanBeSoldLabel), TextValue2 = CanSellText(S::GetFlineCanSell(iditem));
             break;
         case 5:
-            Text1 = Txt(67), TextValue1 = StaticInstance::GetWeightInKG(S::GetReelMaxWeight(iditem));
-            Text2 = Txt(69), TextValue2 = CanSellText(S::GetReelCanSell(iditem));
+            Text1 = Txt(text::MaxLoadLabel), TextValue1 = StaticInstance::GetWeightInKG(S::GetReelMaxWeight(iditem));
+            Text2 = Txt(text::CanBeSoldLabel), TextValue2 = CanSellText(S::GetReelCanSell(iditem));
             break;
         case 6:
-            Text1 = Txt(67), TextValue1 = StaticInstance::GetWeightInKG(S::GetRodMaxWeight(iditem));
-            Text2 = Txt(69), TextValue2 = CanSellText(S::GetRodCanSell(iditem));
+            Text1 = Txt(text::MaxLoadLabel), TextValue1 = StaticInstance::GetWeightInKG(S::GetRodMaxWeight(iditem));
+            Text2 = Txt(text::CanBeSoldLabel), TextValue2 = CanSellText(S::GetRodCanSell(iditem));
             break;
         case 7: {
             const auto kind = S::GetAdditionType(iditem);
             const bool timed = kind == AdditionTypeEnum::Energy || kind == AdditionTypeEnum::Blood ||
                                kind == AdditionTypeEnum::HorseShoe || kind == AdditionTypeEnum::Lure;
             if (timed) {
-                Text1 = Txt(78), TextValue1 = Txt(83);
-                Text2 = Txt(80), TextValue2 = Txt(82);
-                Text3 = Txt(69), TextValue3 = CanSellText(S::GetAdditionCanSell(iditem));
+                Text1 = Txt(text::BoosterDurationLabel), TextValue1 = Txt(text::BoosterDurationValue);
+                Text2 = Txt(text::BoosterStacksUpToLabel), TextValue2 = Txt(text::BoosterStackLimitValue);
+                Text3 = Txt(text::CanBeSoldLabel), TextValue3 = CanSellText(S::GetAdditionCanSell(iditem));
             } else {
-                Text1 = Txt(69), TextValue1 = CanSellText(S::GetAdditionCanSell(iditem));
+                Text1 = Txt(text::CanBeSoldLabel), TextValue1 = CanSellText(S::GetAdditionCanSell(iditem));
             }
             break;
         }
         default: break;
     }
-    InInventoryTextText = Txt(70);
+    InInventoryTextText = Txt(text::OwnedLabel);
     CurentAmoDamageValueText = TextAmountDamage();
     ActiveBottonBuy = !StaticInstance::GetValueItemMaxInInventory(GeneralItemType, GeneralInventoryEnum, iditem);
     ActiveSubButton = page == 0 || page == 3 || page == 7;
-    SubButtonTextText = page == 0 ? Txt(28) : ActiveSubButton ? Txt(89) : "";
+    SubButtonTextText = page == 0 ? Txt(text::FishThatTakeIt) : ActiveSubButton ? Txt(text::DetailsButton) : "";
     SetGeneralWindow();
 }
 
 std::string StorScrollPanel::TextAmountDamage() const {
-    if (!StaticInstance::GetItemInInventory(GeneralInventoryEnum, GeneralIDItem)) return Txt(1);
+    if (!StaticInstance::GetItemInInventory(GeneralInventoryEnum, GeneralIDItem)) return Txt(text::No);
     if (GeneralItemType == TypeConsumableItemEnum::Amount)
         return std::to_string(StaticInstance::GetInventoryValue(GeneralInventoryEnum, GeneralIDItem));
-    return Txt(2);
+    return Txt(text::Yes);
 }
 
 void StorScrollPanel::SetGeneralWindow() {
     if (!NameItemText) return;
-    RequiredLevelText->SetText(Txt(25));
-    CostItemText->SetText(Txt(58));
-    BuyText->SetText(Txt(57));
+    RequiredLevelText->SetText(Txt(text::RequiredLevelLabel));
+    CostItemText->SetText(Txt(text::PriceLabel));
+    BuyText->SetText(Txt(text::ConfirmBuyQuestion));
     CostItemValue->SetText(StaticInstance::SetNullIntText(GeneralCostValue()));
     IconCost->sprite = GeneralCurType == CurrencyType::GoldCoins ? "ui/coin_gold" : "ui/coin_silver";
     IconCost->color = DefaultAndSetGame::GetMoneyIconColor(GeneralCurType);
@@ -250,15 +250,15 @@ void StorScrollPanel::PressSubButton() {
     switch (CurentStoreSubMenu) {
         case 0:
             if (SCRMenuLogic.ShowCloseInfoArrayWindow)
-                SCRMenuLogic.ShowCloseInfoArrayWindow(Txt(28), StaticCatalog::GetBaitPossibleFish(GeneralIDItem));
+                SCRMenuLogic.ShowCloseInfoArrayWindow(Txt(text::FishThatTakeIt), StaticCatalog::GetBaitPossibleFish(GeneralIDItem));
             break;
         case 3:
             if (SCRMenuLogic.ShowCloseDetailsWindow)
-                SCRMenuLogic.ShowCloseDetailsWindow(Txt(89), "", StaticCatalog::GetWobblerDetails(GeneralIDItem));
+                SCRMenuLogic.ShowCloseDetailsWindow(Txt(text::DetailsButton), "", StaticCatalog::GetWobblerDetails(GeneralIDItem));
             break;
         case 7:
             if (SCRMenuLogic.ShowCloseDetailsWindow)
-                SCRMenuLogic.ShowCloseDetailsWindow(Txt(89), StaticCatalog::GetAdditionInfoSprite(GeneralIDItem),
+                SCRMenuLogic.ShowCloseDetailsWindow(Txt(text::DetailsButton), StaticCatalog::GetAdditionInfoSprite(GeneralIDItem),
                                                     StaticCatalog::GetAdditionDetails(GeneralIDItem));
             break;
         default: break;

@@ -9,12 +9,13 @@
 #include "engine/ui/Text.h"
 #include "menu/StorScrollPanel.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
 namespace {
 constexpr int kPages[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10};
-int PageText(int page) { return page <= 7 ? 38 + page : page == 9 ? 51 : 52; }
+int PageText(int page) { return page <= 7 ? text::BaitsPage + page : page == 9 ? text::CageUpgradePage : text::BackpackUpgradePage; }
 }  // namespace
 
 void StoreMenu::OnEnable() {
@@ -22,7 +23,7 @@ void StoreMenu::OnEnable() {
     if (!built_) return;
     for (int page : kPages)
         if (auto* b = ButtonsStorMenu[static_cast<size_t>(page)])
-            if (auto* t = ui::ButtonLabel(b->node())) t->SetText(StaticInstance::GetlocalisedString(PageText(page)));
+            if (auto* t = ui::ButtonLabel(b->node())) t->SetText(Txt(PageText(page)));
     SetActiveButtonsStorMenu();
     OpenSTRSubMenu();
 }

@@ -9,11 +9,13 @@
 #include "menu/ConfirmWindow.h"
 #include "state/DefaultAndSetGame.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
 namespace {
-std::string Txt(int i) { return StaticInstance::GetlocalisedString(i); }
+// The store page of the backpack upgrade (9 is the cage).
+constexpr int UpBackpackPage = 10;
 
 int Levels(bool cage) {
     const auto* c = StaticCatalog::GameCatalog.get();
@@ -35,8 +37,8 @@ void UPCageBackpack::UpdateWindow() {
     auto capacity = [cage](int l) {
         return StaticInstance::GetWeightInKG(cage ? StaticCatalog::GetCageMaxWeight(l) : StaticCatalog::GetBackpackMaxWeight(l));
     };
-    HeaderText->SetText(Txt(cage ? 85 : 86));
-    CurentLevelItemText->SetText(Txt(cage ? 90 : 91));
+    HeaderText->SetText(Txt(cage ? text::UpgradeCageHeader : text::UpgradeBackpackHeader));
+    CurentLevelItemText->SetText(Txt(cage ? text::CageLevelLabel : text::BackpackLevelLabel));
     ItemImage->sprite = cage ? CageImage : StaticCatalog::GetBackPackSprite(level);
     CapacityValue->SetText(capacity(level));
     CanImprove = level < Levels(cage) - 1;
@@ -44,25 +46,25 @@ void UPCageBackpack::UpdateWindow() {
         cost_ = (cage ? StaticCatalog::GetCageCost(level + 1) : StaticCatalog::GetBackpackCost(level + 1)) ^ kMask;
         curtype = cage ? StaticCatalog::GetCageCurrencyType(level + 1) : StaticCatalog::GetBackpackCurrencyType(level + 1);
     }
-    CostText->SetText(Txt(87));
-    RequiredLevelText->SetText(Txt(25));
-    CapacityText->SetText(Txt(92));
-    Improve->SetText(Txt(88));
-    Details->SetText(Txt(89));
+    CostText->SetText(Txt(text::UpgradeCostLabel));
+    RequiredLevelText->SetText(Txt(text::RequiredLevelLabel));
+    CapacityText->SetText(Txt(text::CapacityLabel));
+    Improve->SetText(Txt(text::UpgradeButton));
+    Details->SetText(Txt(text::DetailsButton));
     ImproveButton->SetInteractable(CanImprove);
     CapacityNextlevelValue->SetText(CanImprove ? capacity(level + 1) : "");
     if (CanImprove) {
         CostValue->SetText(std::to_string(GetImproveCost()));
         CoinsImage->sprite = curtype == CurrencyType::GoldCoins ? "ui/coin_gold" : "ui/coin_silver";
         CoinsImage->color = DefaultAndSetGame::GetMoneyIconColor(curtype);
-        CapacityNextLevelText->SetText(Txt(93));
+        CapacityNextLevelText->SetText(Txt(text::NextLevelCapacityLabel));
         CurentLevelItemValue->SetText(std::to_string(level + 1));
     } else {
         CostValue->SetText("---");
         CoinsImage->sprite = "ui/coin_silver";
         CoinsImage->color = Color::White();
         CapacityNextLevelText->SetText("");
-        CurentLevelItemValue->SetText(std::to_string(level + 1) + " (" + Txt(94) + ")");
+        CurentLevelItemValue->SetText(std::to_string(level + 1) + " (" + Txt(text::MaxLevelMark) + ")");
     }
     CapacityNextLevelText->node().parent()->SetActive(CanImprove);
 }
@@ -75,8 +77,10 @@ void UPCageBackpack::OpenConfirmWindow() {
 }
 
 void UPCageBackpack::PressSubButton() {
+    const bool backpack = CurentStoreEnum == UpBackpackPage;
+    const int help = backpack ? text::help::BackpackUpgradeDetails : text::help::CageUpgradeDetails;
     if (SCRMenuLogic.ShowCloseDetailsWindow)
-        SCRMenuLogic.ShowCloseDetailsWindow(Txt(89), "", StaticInstance::GetlocalisedHelpText(CurentStoreEnum == 10 ? 12 : 11));
+        SCRMenuLogic.ShowCloseDetailsWindow(Txt(text::DetailsButton), "", StaticInstance::GetlocalisedHelpText(help));
 }
 
 UPCageBackpack& UPCageBackpack::Build(Node& parent, Vec2 size, ConfirmWindow* confirm, TripLinks links) {

@@ -11,14 +11,14 @@
 #include "engine/ui/ScrollBox.h"
 #include "engine/ui/Text.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
 namespace {
 constexpr Vec2 kPanel{1300, 920};
 constexpr float kSlotWidth = 1116, kSlotHeight = 96;
-std::string T(int i) { return StaticInstance::GetlocalisedString(i); }
-std::string Quoted(int label, const std::string& name) { return T(label) + " \"" + name + "\""; }
+std::string Quoted(int label, const std::string& name) { return Txt(label) + " \"" + name + "\""; }
 }  // namespace
 
 LevelUpWindow& LevelUpWindow::Create(Node& parent, bool ownShade) {
@@ -58,7 +58,7 @@ LevelUpWindow& LevelUpWindow::Create(Node& parent, bool ownShade) {
     box.Fill(8);
     w.SCRScrollBox = &box.AddBehaviour<VerticalScrollBox>();
 
-    auto& close = ui::MakeButton(panel, "OpenCloseSubWindows", {(kPanel.x - 420) / 2, 812}, {420, 84}, StaticInstance::GetlocalisedString(96),
+    auto& close = ui::MakeButton(panel, "OpenCloseSubWindows", {(kPanel.x - 420) / 2, 812}, {420, 84}, Txt(text::OkLabel),
                                  ui::ButtonStyle::Green);
     w.Keep(close.onClick.Connect([&w] {
         if (w.onClose) w.onClose();
@@ -73,10 +73,10 @@ void LevelUpWindow::SetWindow() {
     SCRScrollBox->SetDefScrollPosition();
     CurrentLevel = StaticInstance::Gple();
     OBJBonusPanel->SetActive(false);
-    TXTHeaderText->SetText(T(168));
+    TXTHeaderText->SetText(Txt(text::LevelUpHeader));
     TXTLevelValue->SetText(std::to_string(CurrentLevel));
-    TXTCongratulationText->SetText(T(169));
-    TXTAccessIsOpenText->SetText(T(170));
+    TXTCongratulationText->SetText(Txt(text::LevelUpCongratulation));
+    TXTAccessIsOpenText->SetText(Txt(text::NowAvailableHeading));
     CheckItemsAndAdd();
     if (CurrentLevel == 2 && !StaticInstance::VIPPermanent() &&
         StaticInstance::GetVIPSeconds() + 3600 <= 86399) {
@@ -91,16 +91,16 @@ void LevelUpWindow::CheckItemsAndAdd() {
     if (!catalog) return;
     for (const auto& l : catalog->Locations)
         if (StaticCatalog::GetLevelForLocation(l.ID) == CurrentLevel)
-            AddSlot(StaticCatalog::GetLocationSprite(l.ID), Quoted(113, StaticCatalog::GetLocationName(l.ID)));
+            AddSlot(StaticCatalog::GetLocationSprite(l.ID), Quoted(text::LocationLabel, StaticCatalog::GetLocationName(l.ID)));
     for (const auto& f : catalog->FLines)
         if (StaticCatalog::GetLevelForFLine(f.ID) == CurrentLevel && StaticCatalog::GetShowFLineInStore(f.ID))
-            AddSlot(StaticCatalog::GetFLineSprite(f.ID), Quoted(146, StaticCatalog::GetFLineName(f.ID)));
+            AddSlot(StaticCatalog::GetFLineSprite(f.ID), Quoted(text::LineName, StaticCatalog::GetFLineName(f.ID)));
     for (const auto& r : catalog->Reels)
         if (StaticCatalog::GetLevelForReel(r.ID) == CurrentLevel && StaticCatalog::GetShowReelInStore(r.ID))
-            AddSlot(StaticCatalog::GetReelSprite(r.ID), Quoted(147, StaticCatalog::GetReelName(r.ID)));
+            AddSlot(StaticCatalog::GetReelSprite(r.ID), Quoted(text::ReelName, StaticCatalog::GetReelName(r.ID)));
     for (const auto& r : catalog->Rods)
         if (StaticCatalog::GetLevelForRod(r.ID) == CurrentLevel && StaticCatalog::GetShowRodInStore(r.ID))
-            AddSlot(StaticCatalog::GetRodUISprite(r.ID), Quoted(148, StaticCatalog::GetRodName(r.ID)));
+            AddSlot(StaticCatalog::GetRodUISprite(r.ID), Quoted(text::RodName, StaticCatalog::GetRodName(r.ID)));
 }
 
 void LevelUpWindow::AddSlot(const std::string& ItemImage, const std::string& ItemName) {

@@ -9,13 +9,13 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 #include "tasks/TasksGetSet.h"
 
 namespace quillmere {
 
 namespace {
 constexpr Vec2 kPanel{1200, 860};
-std::string T(int i) { return StaticInstance::GetlocalisedString(i); }
 }  // namespace
 
 void TaskCopletedWindow::RewardGoodLook(const std::string& id, std::string& sprite, std::string& name) {
@@ -71,7 +71,7 @@ TaskCopletedWindow& TaskCopletedWindow::Create(Node& parent, bool ownShade) {
     w.TXTRewardItemName->minFontSize = 18;
     w.OBJRewardItemPanel = &item;
 
-    auto& close = ui::MakeButton(panel, "CloseWindow", {(kPanel.x - 420) / 2, 730}, {420, 84}, StaticInstance::GetlocalisedString(96),
+    auto& close = ui::MakeButton(panel, "CloseWindow", {(kPanel.x - 420) / 2, 730}, {420, 84}, Txt(text::OkLabel),
                                  ui::ButtonStyle::Green);
     w.Keep(close.onClick.Connect([&w] { w.CloseWindow(); }));
     root.SetActive(false);
@@ -82,11 +82,11 @@ void TaskCopletedWindow::SetWindow(TaskTypeEnums typetask, int indexdtask, int g
     CurTypeTask = typetask;
     CurETaskEnum = etaskenum;
     CurGoldReward = goldreward;
-    TXTHeader->SetText(T(184));
-    TXTRewardText->SetText(T(183));
+    TXTHeader->SetText(Txt(text::TaskCompleteHeader));
+    TXTRewardText->SetText(Txt(text::RewardLabel));
     TXTRewardGoldValue->SetText(std::to_string(goldreward));
     if (typetask == TaskTypeEnums::Epic) {
-        TXTMessage->SetText(T(187) + " \"" + TasksGetSet::GetNameETask(etaskenum) + "\"");
+        TXTMessage->SetText(Txt(text::TaskCompletedMessage) + " \"" + TasksGetSet::GetNameETask(etaskenum) + "\"");
         TXTDTaskIndex->SetText("");
         IMGTaskImage->sprite = TasksGetSet::GetIconETask(etaskenum);
         OBJRewardItemPanel->SetActive(true);
@@ -98,7 +98,7 @@ void TaskCopletedWindow::SetWindow(TaskTypeEnums typetask, int indexdtask, int g
         TXTRewardItemName->SetText(name);
     } else {
         const std::string number = "#" + std::to_string(indexdtask + 1);
-        TXTMessage->SetText(T(187) + " \"" + T(180) + " " + number + "\"");
+        TXTMessage->SetText(Txt(text::TaskCompletedMessage) + " \"" + Txt(text::DailyTaskName) + " " + number + "\"");
         TXTDTaskIndex->SetText(number);
         IMGTaskImage->sprite = SPTDTaskSprite;
         OBJRewardItemPanel->SetActive(false);

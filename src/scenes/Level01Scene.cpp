@@ -21,6 +21,7 @@
 #include "state/Languages.h"
 #include "state/NGEventControl.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 #include "tasks/TasksGetSet.h"
 
 namespace quillmere {
@@ -152,7 +153,7 @@ void Level01Scene::Build(Scene& scene) {
     // The hooks between the rooms.
     logic.UpdateInventoryPanel = [&ui, &logic, rigSlotCaption = hud.rigSlotCaption] {
         ui.UpdateInventoryPanel();
-        rigSlotCaption->SetText(SI::GetlocalisedString(logic.TypeFishing == FishingGameType::Float ? 144 : 145));
+        rigSlotCaption->SetText(Txt(logic.TypeFishing == FishingGameType::Float ? text::FloatName : text::WobblerName));
     };
     logic.UpdateCageInfo = [&ui] { ui.UpdateCageInfo(); };
     logic.UpdateBackpackInfo = [&ui] { ui.UpdateBackpackInfo(); };

@@ -23,6 +23,7 @@
 #include "menu/MenuStarterScript.h"
 #include "menu/StartupPanel.h"
 #include "menu/LSPCompanions.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
@@ -112,7 +113,7 @@ void MenuScene::Build(Scene& scene) {
     Node& loadingItems = loadingCover.node();
     ui::Label(loadingItems, "LoadingItemsText", {0, 0}, kContentSize, "...", ui::size::Title, ui::color::Muted, HAlign::Center)
         .node()
-        .AddBehaviour<LocalisedText>(15);
+        .AddBehaviour<LocalisedText>(text::LoadingLine);
     loadingItems.SetActive(false);
     menu.OBJLoadingItemsPanel = &loadingItems;
 

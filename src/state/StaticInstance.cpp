@@ -230,48 +230,39 @@ std::string StaticInstance::GetLanguageImage() {
 
 bool StaticInstance::LoadSettings() {
     auto& p = Platform::GetPreferences();
-    auto readClamped = [&p](const char* key, int& field, int lo, int hi) {
-        if (p.HasKey(key)) field = std::clamp(p.GetInt(key, field), lo, hi);
+    struct LanguageKey {
+        const char* key;
+        int def, lo, hi;
     };
-    auto readSwitch = [&p](const char* key, bool& field) {
-        if (p.HasKey(key)) field = p.GetInt(key, field ? 1 : 0) > 0;
-    };
-    readClamped("Vbr", Vibration, 0, 1);
-    readClamped("Ntc", Notice, 0, 1);
-    readClamped("Bsd", ButtonsSound, 0, 100);
-    readClamped("Sfx", SoundFX, 0, 100);
-    readClamped("Nsd", NatureSound, 0, 100);
-    readClamped("Msc", Music, 0, 100);
-    readSwitch("Fat", ShowFishFatigueScale);
-    readSwitch("Pot", ShowPullOutScale);
-    readSwitch("Sfl", ShowSubFloat);
-    readClamped("Och", OpasityChatValue, 10, 100);
-    readSwitch("Sfc", ShowFishInChat);
-    if (!p.HasKey("Lng")) {
+#define QUILLMERE_READ_LANGUAGE(key, field, def, lo, hi, help) const LanguageKey language{key, def, lo, hi};
+#define QUILLMERE_READ_NUMBER(key, field, def, lo, hi, help) \
+    if (p.HasKey(key)) field = std::clamp(p.GetInt(key, field), lo, hi);
+#define QUILLMERE_READ_SWITCH(key, field, def, help) \
+    if (p.HasKey(key)) field = p.GetInt(key, field ? 1 : 0) > 0;
+    QUILLMERE_PLAYER_SETTINGS(QUILLMERE_READ_LANGUAGE, QUILLMERE_READ_NUMBER, QUILLMERE_READ_SWITCH)
+#undef QUILLMERE_READ_LANGUAGE
+#undef QUILLMERE_READ_NUMBER
+#undef QUILLMERE_READ_SWITCH
+    // The language goes last: its texts are applied once every other setting is in.
+    if (!p.HasKey(language.key)) {
         // First start: the default language is applied, so the language chooser and every text
         // before the player's choice read from real tables.
-        SetCurentLanguageTexts(DefaultAndSetGame::LanguageIndex);
+        SetCurentLanguageTexts(language.def);
         return false;
     }
-    const int languages = LanguageImages.empty() ? 2 : static_cast<int>(LanguageImages.size());
-    SetCurentLanguageTexts(std::clamp(p.GetInt("Lng", DefaultAndSetGame::LanguageIndex), 0, languages - 1));
+    // The languages the record carries decide the highest index.
+    const int highest = LanguageImages.empty() ? language.hi : static_cast<int>(LanguageImages.size()) - 1;
+    SetCurentLanguageTexts(std::clamp(p.GetInt(language.key, language.def), language.lo, highest));
     return true;
 }
 
 void StaticInstance::SaveSettings() {
     auto& p = Platform::GetPreferences();
-    p.SetInt("Lng", IndexCurentLanguage);
-    p.SetInt("Vbr", Vibration);
-    p.SetInt("Ntc", Notice);
-    p.SetInt("Bsd", ButtonsSound);
-    p.SetInt("Sfx", SoundFX);
-    p.SetInt("Nsd", NatureSound);
-    p.SetInt("Msc", Music);
-    p.SetInt("Fat", ShowFishFatigueScale ? 1 : 0);
-    p.SetInt("Pot", ShowPullOutScale ? 1 : 0);
-    p.SetInt("Sfl", ShowSubFloat ? 1 : 0);
-    p.SetInt("Och", OpasityChatValue);
-    p.SetInt("Sfc", ShowFishInChat ? 1 : 0);
+#define QUILLMERE_WRITE_NUMBER(key, field, def, lo, hi, help) p.SetInt(key, field);
+#define QUILLMERE_WRITE_SWITCH(key, field, def, help) p.SetInt(key, field ? 1 : 0);
+    QUILLMERE_PLAYER_SETTINGS(QUILLMERE_WRITE_NUMBER, QUILLMERE_WRITE_NUMBER, QUILLMERE_WRITE_SWITCH)
+#undef QUILLMERE_WRITE_NUMBER
+#undef QUILLMERE_WRITE_SWITCH
     p.Flush();
 }
 
@@ -313,17 +304,11 @@ void StaticInstance::ResetForTests() {
 
     MassiveStringsForGame.reset();
     LanguageImages.clear();
-    IndexCurentLanguage = DefaultAndSetGame::LanguageIndex;
     CurentLTexts = CurentLHelpTexts = CurentLDialogueTexts = nullptr;
     ValueHelpTextLanguages = 0;
-    Vibration = DefaultAndSetGame::Vibration;
-    Notice = DefaultAndSetGame::Notice;
-    ButtonsSound = DefaultAndSetGame::ButtonsSound;
-    SoundFX = DefaultAndSetGame::SoundFX;
-    NatureSound = DefaultAndSetGame::NatureSound;
-    Music = DefaultAndSetGame::Music;
-    OpasityChatValue = DefaultAndSetGame::OpasityChat;
-    ShowFishFatigueScale = ShowPullOutScale = ShowSubFloat = ShowFishInChat = true;
+#define QUILLMERE_RESET(key, field, def, ...) field = def;
+    QUILLMERE_PLAYER_SETTINGS(QUILLMERE_RESET, QUILLMERE_RESET, QUILLMERE_RESET)
+#undef QUILLMERE_RESET
 }
 
 }  // namespace quillmere

@@ -18,6 +18,7 @@
 #include "engine/core/Signal.h"
 #include "state/Languages.h"
 #include "state/NoticeCreator.h"
+#include "state/PlayerSettings.h"
 
 namespace quillmere {
 
@@ -176,15 +177,16 @@ public:
     // ---- texts and settings ----------------------------------------------------------------
     static inline std::shared_ptr<const Languages> MassiveStringsForGame;
     static inline std::vector<std::string> LanguageImages;
-    static inline int IndexCurentLanguage = 0;
     static inline const std::vector<std::string>* CurentLTexts = nullptr;
     static inline const std::vector<std::string>* CurentLHelpTexts = nullptr;
     static inline const std::vector<std::string>* CurentLDialogueTexts = nullptr;
     static inline int ValueHelpTextLanguages = 0;
-    static inline int Vibration = 1, Notice = 1, ButtonsSound = 100, SoundFX = 100,
-                      NatureSound = 100, Music = 70, OpasityChatValue = 50;
-    static inline bool ShowFishFatigueScale = true, ShowPullOutScale = true, ShowSubFloat = true,
-                       ShowFishInChat = true;
+    // The stored settings (state/PlayerSettings.h), IndexCurentLanguage the first of them.
+#define QUILLMERE_INT_FIELD(key, field, def, lo, hi, help) static inline int field = def;
+#define QUILLMERE_SWITCH_FIELD(key, field, def, help) static inline bool field = def;
+    QUILLMERE_PLAYER_SETTINGS(QUILLMERE_INT_FIELD, QUILLMERE_INT_FIELD, QUILLMERE_SWITCH_FIELD)
+#undef QUILLMERE_INT_FIELD
+#undef QUILLMERE_SWITCH_FIELD
 
     static void SetMassiveStringsForGame(std::shared_ptr<const Languages> StringsMassive);
     static void SetCurentLanguageTexts(int IndexLanguage);

@@ -7,6 +7,7 @@
 #include "state/DefaultAndSetGame.h"
 #include "state/RecordText.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
@@ -160,12 +161,12 @@ int StaticInstance::GetValueStars(int curentweight, int minweight, int maxweight
 }
 
 std::string StaticInstance::GetWeightInKG(std::int64_t valuegramm) {
-    if (valuegramm <= 0) return "0 " + GetlocalisedString(68);
+    if (valuegramm <= 0) return "0 " + Txt(text::KilogramsWhole);
     std::string digits = std::to_string(valuegramm);
     std::string number;
     if (digits.size() >= 4) number = digits.substr(0, digits.size() - 3) + "." + digits.substr(digits.size() - 3);
     else number = std::string("0.") + std::string(3 - digits.size(), '0') + digits;
-    int unit = 84;
+    int unit = text::KilogramsFractional;
     if (number.find(".000") != std::string::npos) {
         std::string cleaned;
         for (std::size_t i = 0; i < number.size();) {
@@ -173,14 +174,14 @@ std::string StaticInstance::GetWeightInKG(std::int64_t valuegramm) {
             else cleaned += number[i++];
         }
         number = cleaned;
-        unit = 68;
+        unit = text::KilogramsWhole;
     }
-    return number + " " + GetlocalisedString(unit);
+    return number + " " + Txt(unit);
 }
 
 std::string StaticInstance::GetTextWeightBait(int weightindex) {
     if (weightindex < 0 || weightindex > 4) return "Error";
-    return GetlocalisedString(60 + weightindex);
+    return Txt(text::BaitSizeVerySmall + weightindex);
 }
 
 }  // namespace quillmere

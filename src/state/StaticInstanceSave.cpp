@@ -14,6 +14,7 @@
 #include "state/RecordText.h"
 #include "state/StaticInstance.h"
 #include "state/TaskRecords.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
@@ -367,7 +368,7 @@ void StaticInstance::TellSaveProblem() {
     }
     if (problem == JsonSaveLoad::ToldProblem || !SCRNoticeCreate) return;
     // 301: progress cannot be saved, {r} the reason; 302: the save file could not be read.
-    std::string text = GetlocalisedString(problem == JsonSaveLoad::Problem::CannotWrite ? 301 : 302);
+    std::string text = Txt(problem == JsonSaveLoad::Problem::CannotWrite ? text::SavingImpossibleNotice : text::SaveFileUnreadableNotice);
     if (auto at = text.find("{r}"); at != std::string::npos) text.replace(at, 3, JsonSaveLoad::ProblemReason());
     SCRNoticeCreate->CreateNotice("ui/broken", Color::White(), text, false, true);
     JsonSaveLoad::ToldProblem = problem;

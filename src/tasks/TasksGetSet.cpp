@@ -8,6 +8,7 @@
 #include "engine/platform/Platform.h"
 #include "state/RecordText.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
@@ -229,11 +230,11 @@ std::string TasksGetSet::GetIDRewardItemETask(EpicTaskEnum idtask) {
 }
 int TasksGetSet::GetIndexProgressETaskText(EpicTaskEnum idtask) {
     const auto* t = FindETask(idtask);
-    return t ? t->IndexProgressText : 181;
+    return t ? t->IndexProgressText : text::GoalLabel;
 }
 int TasksGetSet::GetIndexTargetInfoETask(EpicTaskEnum idtask) {
     const auto* t = FindETask(idtask);
-    return t ? t->IndexTargetInfoText : 181;
+    return t ? t->IndexTargetInfoText : text::GoalLabel;
 }
 
 EpicTaskEnum TasksGetSet::ParseStringInETaskEnum(std::string_view stringid) {

@@ -5,6 +5,16 @@ tune the family's proportions (see fish.FAMILIES) and add patterns and extras. T
 follow the real fish behind each name (Ukleyka: bleak, OkunRechnoy: European perch, ...).
 """
 
+import importlib.util as _importlib_util
+import os as _os
+
+# tools/catalog/enums.py reads the species from the game's header; loaded by path so that
+# tools/catalog stays off the import path (both folders have a finds.py).
+_spec = _importlib_util.spec_from_file_location(
+    "quillmere_enums", _os.path.join(_os.path.dirname(_os.path.abspath(__file__)), "..", "catalog", "enums.py"))
+_enums = _importlib_util.module_from_spec(_spec)
+_spec.loader.exec_module(_enums)
+
 SILVER = dict(back="#4f6f86", side="#c9d6de", belly="#f4f7f9")
 
 
@@ -375,27 +385,7 @@ SPECIES = {
                   tent_col="#ffe03a", outline="#1a0202", pattern="spots", pcol="#ffe03a", spots=20),
 }
 
-ORDER = [
-    "Ukleyka", "Peskar", "PlotvaObiknoven", "KarasObiknoven", "OkunRechnoy", "ErshObiknoven", "Podleshik", "Lesh",
-    "KarasSerebro", "Lin", "Jaz", "Jereh", "Golavl", "Krasnoperka", "Sazan", "Beloglazka", "EuroRapushka", "Elec",
-    "Ribec", "Lenok", "Nalim", "ForelRuchey", "Sudak", "Ugor", "ShukaObiknov", "ShukaTrava", "ShukaGlubina",
-    "Rotan", "Sig", "Marinka", "Sinec", "SomObiknoven", "SomAmur", "SomAmer", "UsachObiknoven", "Verhoglad",
-    "Harius", "Chir", "Chehon", "Virezub", "ErshPolosat", "Podust", "Beloribica", "Osman", "Mikija", "Muksun",
-    "Gustera", "Sterlad", "SibOsetr", "Taimen", "AmurWhite", "AmurBlack", "Peliad", "Tolstolobik", "Bersh",
-    "Valek", "ArktikGolec", "KarpMirror", "AtlantikLosos", "Ship", "KasatkaSkripun", "Beluga", "Veslonos",
-    "Nerka", "Zmeegolov", "OkunKitay", "Sevruga", "ZoneShadow", "Kefal", "SeaOkun", "Lufar", "Zuban",
-    "StoneOkun", "Pompano", "Gorbil", "Pelamida", "Barakuda", "Spinorog", "SolderFish", "Scorpena", "Selena",
-    "Tunec", "Sargan", "Makrel", "Korifena", "Gitara", "PavliniyBass", "PolosLavrak", "BelKrappy",
-    "BlackKrappy", "Kijuch", "Manta", "Piksha", "DeadFish", "StoneGhost", "IceHunter", "Aruana", "Arapaima",
-    "Pacu", "Piranha", "Payara", "ElectricEel", "AmazonStingray", "AmazonManatee", "AmazonianLungfish",
-    "BlackCaiman", "PaltusAtlantic", "Lepeh", "Raptor", "Absorber", "Blade", "SandKiller", "JapanUgor",
-    "Minoga", "AmerPalia", "Onamadzu", "Himera", "Jnec", "Manek", "SerebristayaSayda", "ZolotoyLin",
-    "PolosatayaZubatka", "TropicCherepaha", "TigrGoliaf", "NileKrokodil", "ShukaAmurskaya", "RedLucian",
-    "GoldDorado", "PiloriliySkat", "AustralianShishachnik", "PatnistPancerShuka", "LucianImperatorskiy",
-    "RifAkula", "AkulaGoblin", "Megalodon", "TigrAkula", "Glazorvach", "KlarieviySom", "ElephantFish",
-    "MozambiqueTilapia", "TetradonMbu", "NileOkun", "SomElectro", "Anakonda", "CrocodileAlbino", "Distihod",
-    "ChinaVeslonos", "Jeltoshek", "KarpBeliy", "KarpSeamskiy", "Nelma", "PersidskiyOsetr", "TolstolobikPestriy",
-    "Nightmare", "Jivoglot", "IlnayaFish", "BigRotBufalo", "MisispiPancernik", "LopatanosBel", "LopatanosNorm",
-    "BigRotOkun", "ShukaMaskinog", "Trafalgar", "Zoy", "Panzerus", "Karin", "Gazilius", "Viena", "Kinsta",
-    "Scrumper",
-]
+# The species in the game's order, from the C++ list (src/catalog/CatalogEnums.h).
+ORDER = _enums.FISH
+# The finds, likewise (tools/art/finds.py paints them).
+GAME_FINDS = _enums.FINDS

@@ -21,7 +21,8 @@ import svg  # noqa: E402
 def gen_fish():
     import fish
     import fish_table as species
-    assert len(species.ORDER) == 170 and set(species.ORDER) == set(species.SPECIES)
+    # Every species of the game's list has its painting (tools/catalog/check_enums.py says which not).
+    assert set(species.ORDER) == set(species.SPECIES)
     for name in species.ORDER:
         family, params = species.SPECIES[name]
         svg.write(ASSETS, "fish/" + name, fish.paint(name, family, params))
@@ -30,7 +31,9 @@ def gen_fish():
 
 def gen_finds():
     import finds
-    assert len(finds.FINDS) == 96
+    import fish_table
+    # Every find of the game's list (read by fish_table from the C++ header) has its painting.
+    assert set(finds.FINDS) == set(fish_table.GAME_FINDS)
     for name in finds.FINDS:
         svg.write(ASSETS, "finds/" + name, finds.paint(name))
     return len(finds.FINDS)

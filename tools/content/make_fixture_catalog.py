@@ -2,22 +2,24 @@
 """Writes the small, valid catalog the catalog and checker tests start from:
 tests/fixtures/catalog/catalog/<kind>.json. Every species and find has a plain record; the
 goods are the fewest that keep every rule. Run from the repository root; same output every time."""
+import importlib.util
 import json
 import os
-import re
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "tests", "fixtures", "catalog", "catalog")
 
 
-def members(enum):
-    text = open(os.path.join(ROOT, "src", "catalog", "CatalogEnums.h"), encoding="utf-8").read()
-    body = re.search(r"enum class %s \{(.*?)\};" % enum, text, re.S).group(1)
-    return [m.strip() for m in body.replace("\n", " ").split(",") if m.strip()]
+def members(macro):
+    """The game's member list (tools/catalog/enums.py reads it from src/catalog/CatalogEnums.h)."""
+    spec = importlib.util.spec_from_file_location("quillmere_enums", os.path.join(ROOT, "tools", "catalog", "enums.py"))
+    enums = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(enums)
+    return enums.members(macro)
 
 
-FISH = members("FishEnums")
-FINDS = members("GarbageEnums")
+FISH = members("QUILLMERE_FISH_SPECIES")
+FINDS = members("QUILLMERE_GARBAGE_FINDS")
 MONSTERS = {"Megalodon", "Nightmare"}
 PREDATORS = {"OkunRechnoy", "Sudak", "ShukaObiknov"}
 
