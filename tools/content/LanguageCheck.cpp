@@ -92,7 +92,7 @@ std::optional<json> ReadJson(const fs::path& path, std::vector<std::string>& pro
     text << in.rdbuf();
     try {
         return json::parse(text.str());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number too large for a double
         problems.push_back(path.filename().string() + ": not valid JSON (" + e.what() + ")");
         return std::nullopt;
     }

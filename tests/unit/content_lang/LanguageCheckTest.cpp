@@ -52,6 +52,11 @@ TEST(LanguageCheck, MalformedOrMissingFilesAreNamed) {
     ASSERT_EQ(malformed.size(), 1u) << ::testing::PrintToString(malformed);
     EXPECT_EQ(malformed[0].rfind("ru.json: not valid JSON (", 0), 0u) << malformed[0];
 
+    // A number too large for a double is refused by name too, never a crash.
+    const Lines overflow = CheckLanguageTables(Fixture("number_overflow"), {}, {});
+    ASSERT_EQ(overflow.size(), 1u) << ::testing::PrintToString(overflow);
+    EXPECT_EQ(overflow[0].rfind("ru.json: not valid JSON (", 0), 0u) << overflow[0];
+
     const Lines noIndex = CheckLanguageTables(Fixture("no_such_folder"), {}, {});
     ASSERT_EQ(noIndex.size(), 1u);
     EXPECT_EQ(noIndex[0].rfind("index.json: cannot open ", 0), 0u) << noIndex[0];
