@@ -59,19 +59,11 @@ InventoryGameWindow& InventoryGameWindow::Create(Node& parent, bool ownShade) {
     float y = 84;
     const float rx = 290, rw = dw - rx - 24;
     auto row = [&](const std::string& key, Text*& label, Text*& value) -> Node& {
-        Node& r = d.CreateChild(key + "Row");
-        r.Place({0, 0}, {0, 0}, {rx, y}, {rw, 48});
-        r.AddBehaviour<Panel>(ui::color::WindowDark, 12).raycastTarget = false;
-        label = &ui::Label(r, key, {14, 0}, {rw * 0.5f, 48}, "", ui::size::Small, ui::color::Muted);
-        label->wrap = false;
-        label->minFontSize = 16;
-        value = &ui::Label(r, key + "Value", {rw * 0.4f, 0}, {rw * 0.6f - 14, 48}, "", ui::size::Small,
-                           ui::color::Accent, HAlign::Right);
-        value->bold = true;
-        value->wrap = false;
-        value->minFontSize = 16;
+        ui::DetailRow r = ui::MakeDetailRow(d, key, {rx, y}, {rw, 48});
+        label = r.label;
+        value = r.value;
         y += 56;
-        return r;
+        return *r.row;
     };
     w.OBJAmountDamagePanel = &row("OBJAmoDamText", w.OBJAmoDamText, w.OBJAmoDamValue);
     row("OBJInfoText1", w.OBJInfoText1, w.OBJInfoValue1);

@@ -9,7 +9,7 @@ namespace {
 
 using S = StaticCatalog;
 
-InventoryGood CatalogGood(int kind, const std::string& id) {
+InventoryGood CatalogRecord(int kind, const std::string& id) {
     InventoryGood g;
     g.id = id;
     g.kind = static_cast<UserInventoryEnums>(kind);
@@ -55,10 +55,12 @@ std::vector<std::string> PageIds(int page) {
 }  // namespace
 
 InventoryGood InventoryGoodOf(int kind, const std::string& id) {
-    InventoryGood g = CatalogGood(kind, id);
+    InventoryGood g = CatalogRecord(kind, id);
     if (kind >= 0 && kind <= 7) g.value = StaticInstance::GetInventoryValue(g.kind, id);
     return g;
 }
+
+InventoryGood CatalogGoodOf(int kind, const std::string& id) { return CatalogRecord(kind, id); }
 
 std::vector<std::string> InventoryKindIds(int kind) { return PageIds(kind); }
 

@@ -19,6 +19,9 @@ struct InventoryGood {
     int value = 0;       // the amount owned, or the condition in per cent for goods that wear
 };
 
+// The catalog's record of a good of an inventory kind (0..7); `value` stays 0.
+InventoryGood CatalogGoodOf(int kind, const std::string& id);
+
 // The good of an inventory kind (0..7) with the player's amount or condition.
 InventoryGood InventoryGoodOf(int kind, const std::string& id);
 

@@ -43,19 +43,14 @@ void SlotInventory::PressSelectButton() {
 }
 
 std::unique_ptr<Node> SlotInventory::Make(int index, float width, InventoryListOwner& owner) {
-    auto owned = std::make_unique<Node>("PressSelectButton_" + std::to_string(index));
-    Node& n = *owned;
-    n.size = {width, Height};
+    ui::ListEntry e = ui::MakeListEntry("PressSelectButton_" + std::to_string(index), {width, Height}, width - 300);
+    Node& n = *e.node;
     auto& s = n.AddBehaviour<SlotInventory>();
     s.IndexButton = index;
     s.Owner = &owner;
-    s.SelectButton = &n.AddBehaviour<Button>();
-    s.SelectButton->disabledTint = {255, 232, 160, 255};  // the selected entry
-    n.AddBehaviour<Panel>(Color{30, 52, 74, 245}, 16, ui::color::Frame, 2).raycastTarget = false;
-    ui::Box(n, "ItemImageBox", {10, 10}, {92, 92}, ui::color::WindowDark, 12);
-    s.ItemImage = &ui::Picture(n, "ItemImage", {14, 14}, {84, 84}, "");
-    s.ItemNameText = &ui::Label(n, "ItemNameText", {118, 6}, {width - 300, 100}, "", ui::size::Body);
-    s.ItemNameText->minFontSize = 20;
+    s.SelectButton = e.button;
+    s.ItemImage = e.picture;
+    s.ItemNameText = e.name;
     s.AmountDamageValue = &ui::Label(n, "AmountDamageValue", {width - 170, 0}, {150, Height}, "", ui::size::Body,
                                      ui::color::Accent, HAlign::Right);
     s.AmountDamageValue->bold = true;
@@ -69,7 +64,7 @@ std::unique_ptr<Node> SlotInventory::Make(int index, float width, InventoryListO
     selected.SetActive(false);
     SlotInventory* self = &s;
     s.Keep(s.SelectButton->onClick.Connect([self] { self->PressSelectButton(); }));
-    return owned;
+    return std::move(e.node);
 }
 
 }  // namespace quillmere

@@ -79,6 +79,38 @@ Node& MakeWindow(Node& parent, const std::string& name, Vec2 panelSize, const st
     return panel;
 }
 
+DetailRow MakeDetailRow(Node& parent, const std::string& key, Vec2 at, Vec2 size, float fontSize, float minFontSize) {
+    DetailRow d;
+    Node& r = parent.CreateChild(key + "Row");
+    r.Place({0, 0}, {0, 0}, at, size);
+    r.AddBehaviour<Panel>(color::WindowDark, 12).raycastTarget = false;
+    d.row = &r;
+    d.label = &Label(r, key, {14, 0}, {size.x * 0.55f, size.y}, "", fontSize, color::Muted);
+    d.label->wrap = false;
+    d.label->minFontSize = minFontSize;
+    d.value = &Label(r, key + "Value", {size.x * 0.4f, 0}, {size.x * 0.6f - 14, size.y}, "", fontSize, color::Accent,
+                     HAlign::Right);
+    d.value->bold = true;
+    d.value->wrap = false;
+    d.value->minFontSize = minFontSize;
+    return d;
+}
+
+ListEntry MakeListEntry(const std::string& name, Vec2 size, float nameWidth) {
+    ListEntry e;
+    e.node = std::make_unique<Node>(name);
+    Node& n = *e.node;
+    n.size = size;
+    e.button = &n.AddBehaviour<Button>();
+    e.button->disabledTint = {255, 232, 160, 255};  // the selected entry
+    n.AddBehaviour<Panel>(Color{30, 52, 74, 245}, 16, color::Frame, 2).raycastTarget = false;
+    Box(n, "ItemImageBox", {10, 10}, {92, 92}, color::WindowDark, 12);
+    e.picture = &Picture(n, "ItemImage", {14, 14}, {84, 84}, "");
+    e.name = &Label(n, "ItemNameText", {118, 6}, {nameWidth, 100}, "", size::Body);
+    e.name->minFontSize = 20;
+    return e;
+}
+
 Text* ButtonLabel(Node& button) {
     Node* label = button.FindChild("Label");
     return label ? label->Get<Text>() : nullptr;

@@ -2,6 +2,7 @@
 // The game's one look: colours, text sizes and the builders every screen of both scenes uses
 // for windows, buttons, labels and the darkening background behind a window. Screens build
 // their nodes with these so a button in the store looks like a button at the lake.
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -55,6 +56,27 @@ Button& IconButton(Node& parent, const std::string& name, Vec2 at, float side, c
 // a framed panel centred on it. Returns the panel; the background is the returned node's
 // parent, named `name` (show and hide that node). The panel is named `name` + "Panel".
 Node& MakeWindow(Node& parent, const std::string& name, Vec2 panelSize, const std::string& title = "");
+
+// A detail row of the trade and inventory screens: a dark strip named `key` + "Row" with a
+// muted label `key` on the left and a bold value `key` + "Value" on the right, one line each.
+struct DetailRow {
+    Node* row = nullptr;
+    Text* label = nullptr;
+    Text* value = nullptr;
+};
+DetailRow MakeDetailRow(Node& parent, const std::string& key, Vec2 at, Vec2 size, float fontSize = size::Small,
+                        float minFontSize = 16);
+
+// A detached entry of a list (store, inventory): a framed button `name` with a picture in a
+// dark box on the left ("ItemImage") and the good's name beside it ("ItemNameText"). The
+// selected entry is the one that is not interactable: it wears a warm tint.
+struct ListEntry {
+    std::unique_ptr<Node> node;
+    Button* button = nullptr;
+    Image* picture = nullptr;
+    Text* name = nullptr;
+};
+ListEntry MakeListEntry(const std::string& name, Vec2 size, float nameWidth);
 
 // The caption of a button made by MakeButton.
 Text* ButtonLabel(Node& button);

@@ -193,20 +193,12 @@ MenuInventoryScrollPanel& MenuInventoryScrollPanel::Build(Node& parent, Vec2 at,
     float y = 88;
     const float rx = 336, rw = dw - rx - 30;
     auto row = [&](const std::string& key, Text*& label, Text*& value) -> Node& {
-        Node& r = d.CreateChild(key + "Row");
-        r.Place({0, 0}, {0, 0}, {rx, y}, {rw, 42});
-        r.AddBehaviour<Panel>(ui::color::WindowDark, 12).raycastTarget = false;
-        label = &ui::Label(r, key, {14, 0}, {rw * 0.55f, 42}, "", ui::size::Small, ui::color::Muted);
-        label->wrap = false;
-        label->minFontSize = 16;
-        value = &ui::Label(r, key + "Value", {rw * 0.4f, 0}, {rw * 0.6f - 14, 42}, "", ui::size::Small,
-                           ui::color::Accent, HAlign::Right);
-        value->bold = true;
-        value->wrap = false;
-        value->minFontSize = 16;
+        ui::DetailRow r = ui::MakeDetailRow(d, key, {rx, y}, {rw, 42});
+        label = r.label;
+        value = r.value;
         y += 47;
-        p.DetailRows.push_back(&r);
-        return r;
+        p.DetailRows.push_back(r.row);
+        return *r.row;
     };
     auto coinRow = [&](const std::string& key, Text*& label, Text*& value) -> Node& {
         Node& r = row(key, label, value);

@@ -36,19 +36,14 @@ void SlotStore::PressSelectButton() {
 }
 
 std::unique_ptr<Node> SlotStore::Make(int index, float width, StorScrollPanel& owner) {
-    auto owned = std::make_unique<Node>("PressSelectButton_" + std::to_string(index));
-    Node& n = *owned;
-    n.size = {width, Height};
+    ui::ListEntry e = ui::MakeListEntry("PressSelectButton_" + std::to_string(index), {width, Height}, width - 330);
+    Node& n = *e.node;
     auto& s = n.AddBehaviour<SlotStore>();
     s.IndexButton = index;
     s.SCRStoreScrolMenu = &owner;
-    s.SelectButton = &n.AddBehaviour<Button>();
-    s.SelectButton->disabledTint = {255, 232, 160, 255};  // the selected entry
-    n.AddBehaviour<Panel>(Color{30, 52, 74, 245}, 16, ui::color::Frame, 2).raycastTarget = false;
-    ui::Box(n, "ItemImageBox", {10, 10}, {92, 92}, ui::color::WindowDark, 12);
-    s.ItemImage = &ui::Picture(n, "ItemImage", {14, 14}, {84, 84}, "");
-    s.ItemNameText = &ui::Label(n, "ItemNameText", {118, 6}, {width - 330, 100}, "", ui::size::Body);
-    s.ItemNameText->minFontSize = 20;
+    s.SelectButton = e.button;
+    s.ItemImage = e.picture;
+    s.ItemNameText = e.name;
     s.CostValue = &ui::Label(n, "CostValue", {width - 210, 0}, {140, Height}, "", ui::size::Body, ui::color::Accent,
                              HAlign::Right);
     s.CostValue->bold = true;
@@ -60,7 +55,7 @@ std::unique_ptr<Node> SlotStore::Make(int index, float width, StorScrollPanel& o
     s.ClosePanel->SetActive(false);
     SlotStore* self = &s;
     s.Keep(s.SelectButton->onClick.Connect([self] { self->PressSelectButton(); }));
-    return owned;
+    return std::move(e.node);
 }
 
 }  // namespace quillmere

@@ -1,6 +1,7 @@
 #include "menu/StorScrollPanel.h"
 
 #include "catalog/StaticCatalog.h"
+#include "catch/InventoryGoods.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -19,50 +20,8 @@ namespace quillmere {
 namespace {
 
 
-struct Good {
-    std::string sprite, name;
-    int cost = 0;
-    CurrencyType currency = CurrencyType::SilverCoins;
-    TypeConsumableItemEnum type = TypeConsumableItemEnum::Amount;
-};
-
-template <typename Records>
-std::vector<std::string> Ids(const Records& records) {
-    std::vector<std::string> ids;
-    for (const auto& r : records) ids.push_back(r.ID);
-    return ids;
-}
-
-std::vector<std::string> PageIds(int page) {
-    const auto* c = StaticCatalog::GameCatalog.get();
-    if (!c) return {};
-    switch (page) {
-        case 0: return Ids(c->Baits);
-        case 1: return Ids(c->Hooks);
-        case 2: return Ids(c->Floats);
-        case 3: return Ids(c->Wobblers);
-        case 4: return Ids(c->FLines);
-        case 5: return Ids(c->Reels);
-        case 6: return Ids(c->Rods);
-        case 7: return Ids(c->Additions);
-        default: return {};
-    }
-}
-
-Good GoodOf(int page, const std::string& id) {
-    using S = StaticCatalog;
-    switch (page) {
-        case 0: return {S::GetBaitSprite(id), S::GetBaitName(id), S::GetCostBait(id), S::GetBaitCurrencyType(id), S::GetBaitTypeItem(id)};
-        case 1: return {S::GetHookSprite(id), S::GetHookName(id), S::GetCostHook(id), S::GetHookCurrencyType(id), S::GetHookTypeItem(id)};
-        case 2: return {S::GetFloatSprite(id), S::GetFloatName(id), S::GetCostFloat(id), S::GetFloatCurrencyType(id), S::GetFloatTypeItem(id)};
-        case 3: return {S::GetWobblerSprite(id), S::GetWobblerName(id), S::GetCostWobbler(id), S::GetWobblerCurrencyType(id), S::GetWobblerTypeItem(id)};
-        case 4: return {S::GetFLineSprite(id), S::GetFLineName(id), S::GetCostFline(id), S::GetFLineCurrencyType(id), S::GetFlineTypeItem(id)};
-        case 5: return {S::GetReelSprite(id), S::GetReelName(id), S::GetCostReel(id), S::GetReelCurrencyType(id), S::GetReelTypeItem(id)};
-        case 6: return {S::GetRodUISprite(id), S::GetRodName(id), S::GetCostRod(id), S::GetRodCurrencyType(id), S::GetRodTypeItem(id)};
-        case 7: return {S::GetAdditionUISprite(id), S::GetAdditionName(id), S::GetCostAddition(id), S::GetAdditionCurrencyType(id), S::GetAdditionTypeItem(id)};
-        default: return {};
-    }
-}
+// The store shows the catalog's record of a good; what the player owns comes separately.
+InventoryGood GoodOf(int page, const std::string& id) { return CatalogGoodOf(page, id); }
 
 std::string CanSellText(bool can) { return Txt(can ? text::Yes : text::No); }
 
@@ -110,9 +69,9 @@ void StorScrollPanel::SetWindow(int storesubmenu) {
 void StorScrollPanel::AddItemSlotsInScrollBox() {
     IndexButtonItem = 0;
     const int level = StaticInstance::Gple();
-    for (const auto& id : PageIds(CurentStoreSubMenu)) {
+    for (const auto& id : InventoryKindIds(CurentStoreSubMenu)) {
         if (!Listed(CurentStoreSubMenu, id)) continue;
-        const Good g = GoodOf(CurentStoreSubMenu, id);
+        const InventoryGood g = GoodOf(CurentStoreSubMenu, id);
         CreateAndSetSlotItem(IndexButtonItem, id, g.sprite, g.name, g.currency, g.cost,
                              level < LevelFor(CurentStoreSubMenu, id));
         if (IndexButtonItem == 0) SetGeneralWindowVariables(id);
@@ -142,7 +101,7 @@ void StorScrollPanel::SetGeneralWindowVariables(const std::string& iditem) {
     GeneralIDItem = iditem;
     Requieredlevel = 0;
     const int page = CurentStoreSubMenu;
-    const Good g = GoodOf(page, iditem);
+    const InventoryGood g = GoodOf(page, iditem);
     GeneralItemImage = g.sprite;
     GeneralItemName = g.name;
     cost_ = g.cost ^ kMask;
@@ -296,19 +255,11 @@ StorScrollPanel& StorScrollPanel::Build(Node& parent, Vec2 at, Vec2 size, Confir
     float y = 88;
     const float rx = 336, rw = dw - rx - 30;
     auto row = [&](const std::string& key, Text*& label, Text*& value) -> Node& {
-        Node& r = d.CreateChild(key + "Row");
-        r.Place({0, 0}, {0, 0}, {rx, y}, {rw, 42});
-        r.AddBehaviour<Panel>(ui::color::WindowDark, 12).raycastTarget = false;
-        label = &ui::Label(r, key, {14, 0}, {rw * 0.55f, 42}, "", ui::size::Small, ui::color::Muted);
-        label->wrap = false;
-        label->minFontSize = 16;
-        value = &ui::Label(r, key + "Value", {rw * 0.4f, 0}, {rw * 0.6f - 14, 42}, "", ui::size::Small,
-                           ui::color::Accent, HAlign::Right);
-        value->bold = true;
-        value->wrap = false;
-        value->minFontSize = 16;
+        ui::DetailRow r = ui::MakeDetailRow(d, key, {rx, y}, {rw, 42});
+        label = r.label;
+        value = r.value;
         y += 47;
-        return r;
+        return *r.row;
     };
     Node& costRow = row("CostItemText", p.CostItemText, p.CostItemValue);
     p.CostItemValue->node().size.x -= 46;

@@ -99,19 +99,11 @@ UPCageBackpack& UPCageBackpack::Build(Node& parent, Vec2 size, ConfirmWindow* co
     float y = 110;
     const float rx = 500, rw = size.x - rx - 60;
     auto row = [&](const std::string& key, Text*& label, Text*& value) -> Node& {
-        Node& r = root.CreateChild(key + "Row");
-        r.Place({0, 0}, {0, 0}, {rx, y}, {rw, 64});
-        r.AddBehaviour<Panel>(ui::color::WindowDark, 14).raycastTarget = false;
-        label = &ui::Label(r, key, {20, 0}, {rw * 0.6f, 64}, "", ui::size::Body, ui::color::Muted);
-        label->wrap = false;
-        label->minFontSize = 18;
-        value = &ui::Label(r, key + "Value", {rw * 0.35f, 0}, {rw * 0.65f - 20, 64}, "", ui::size::Body,
-                           ui::color::Accent, HAlign::Right);
-        value->bold = true;
-        value->wrap = false;
-        value->minFontSize = 18;
+        ui::DetailRow r = ui::MakeDetailRow(root, key, {rx, y}, {rw, 64}, ui::size::Body, 18);
+        label = r.label;
+        value = r.value;
         y += 74;
-        return r;
+        return *r.row;
     };
     row("CurentLevelItemText", p.CurentLevelItemText, p.CurentLevelItemValue);
     row("CapacityText", p.CapacityText, p.CapacityValue);
