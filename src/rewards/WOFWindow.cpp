@@ -32,7 +32,9 @@ void Notice(const std::string& sprite, Color tint, const std::string& text) {
 }
 }  // namespace
 
-void WOFWindow::OnEnable() { SetWindow(); }
+void WOFWindow::OnEnable() {
+    if (TXTFinishNamePrize) SetWindow();  // not while the builder is still adding its nodes
+}
 
 void WOFWindow::OnDisable() {
     // Closed before the result: nothing is paid, the motion stops.
