@@ -83,7 +83,9 @@ void OwnAdService::Initialize(const std::string&, bool, AdListener* listener) {
 
 AdCardContent OwnAdService::ChooseContent() {
     AdCardContent c;
-    auto& random = Platform::GetRandom();
+    // A draw of its own, so a shown card changes none of the game's draws.
+    const auto now = Platform::GetClock().Now();
+    Random random(static_cast<std::uint32_t>(now.day * 86400 + now.hour * 3600 + now.minute * 60 + now.second));
     std::vector<FishEnums> pool;
     for (int i = 0; i < static_cast<int>(StaticInstance::FishInAlbum.size()); ++i)
         pool.push_back(StaticInstance::GetAlbumFishEnum(i));

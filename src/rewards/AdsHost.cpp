@@ -57,6 +57,8 @@ void AdsHost::StartForRun(App& app, Node& persistent) {
     App* a = &app;
     ads.SetTimeScale = [a](float scale) { a->SetTimeScale(scale); };
     ads.MuteSounds = [a](bool mute) { MuteSounds(*a, mute); };
+    // Our own card is on the disk: it needs no connection.
+    ads.NetworkReachable = [] { return true; };
     ads.StartAds();
 }
 
