@@ -32,8 +32,8 @@ public:
     // Builds the card over everything under `ui` as "OBJAdCard".
     static AdPlacementCard& Create(Node& ui, const AdCardContent& content);
 
-    // Called once with the end: Completed, Skipped, or nullopt-like Unknown for a card that went
-    // away before its end.
+    // Called once with the end: Completed, Skipped, or Unknown for a card that went away before
+    // its end.
     std::function<void(AdCompletion)> onEnd;
     float elapsed = 0;
     Button* BUTSkip = nullptr;

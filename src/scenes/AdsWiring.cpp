@@ -19,6 +19,11 @@ void WireFishWindowAds(WindowCatchFish& fish) {
 }
 
 void StartAdsForRun(App& app) {
+    if (Node* persistent = app.scenes().persistent().Find(MenuStarterScript::PersistentName))
+        StartAdsForRun(app, *persistent);
+}
+
+void StartAdsForRun(App& app, Node& host) {
     auto& ads = AdsManager::Instance();
     ads.CatchWindowOpen = [] {
         WindowCatchFish* w = WindowCatchFish::Instance;
@@ -30,8 +35,7 @@ void StartAdsForRun(App& app) {
     ads.AdFailure = [] {
         if (WindowCatchFish::Instance) WindowCatchFish::Instance->AdFailure();
     };
-    Node* persistent = app.scenes().persistent().Find(MenuStarterScript::PersistentName);
-    if (persistent) AdsHost::StartForRun(app, *persistent);
+    AdsHost::StartForRun(app, host);
 }
 
 }  // namespace quillmere

@@ -4,11 +4,14 @@
 namespace quillmere {
 
 class App;
+class Node;
 class WindowCatchFish;
 
 // The fish window's offer asks the run's advertisement manager.
 void WireFishWindowAds(WindowCatchFish& fish);
-// Once per run, on the first entry into the menu: the manager's service, hooks and host.
+// Once per run, on the first entry into the menu: the manager's service, hooks and its host
+// on the persistent object (or on `host`).
 void StartAdsForRun(App& app);
+void StartAdsForRun(App& app, Node& host);
 
 }  // namespace quillmere
