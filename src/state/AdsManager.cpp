@@ -162,7 +162,12 @@ void AdsManager::EndRequest() {
 void AdsManager::ShowFailure() {
     const bool was = requesting_;
     EndRequest();
-    if (was && CatchWindowOpen && CatchWindowOpen() && AdFailure) AdFailure();
+    if (!was || !CatchWindowOpen || !CatchWindowOpen()) return;
+    if (AdFailure) AdFailure();
+    // The player pressed for a reward: say why none came.
+    if (StaticInstance::SCRNoticeCreate)
+        StaticInstance::SCRNoticeCreate->CreateNotice("ui/coin_silver", Color::White(), Txt(text::AdNotShownNotice), false,
+                                                      false);
 }
 
 void AdsManager::GiveRewardToUser() {

@@ -96,6 +96,8 @@ TEST_F(Ads, SkippedFailedAndUnansweredAdvertisementsPayNothingAndLeaveTheGameRun
     StartReady();
     Watch(AdCompletion::Skipped);
     EXPECT_EQ(failures, 1);
+    ASSERT_EQ(notices.shown.size(), 1u);
+    EXPECT_FALSE(notices.shown[0].positive);
     ExpectRunning();
 
     ads().StartShowRewardedAd(AdShowEventType::FishCostDoubling);
