@@ -39,10 +39,9 @@ public:
     Node* OBJLocationInfoPanel = nullptr;
     Node* OBJWindowCloudSave = nullptr;
     Node* OBJWOFWindow = nullptr;
-    // The daily wheel offer is switched off until the wheel window is built: an empty window
-    // would spend the day's wheel and leave the player under the dark background. The wheel
-    // switches it on here.
-    bool WheelOfFateBuilt = false;
+    // The daily wheel offer: a scene without the wheel window switches it off, so an empty
+    // window never spends the day's wheel.
+    bool WheelOfFateBuilt = true;
     ConfirmWindow* SCRConfirmWindow = nullptr;  // the shared question window, over every screen
     Node* OBJLoadingItemsPanel = nullptr;
     float LoadLevelDelay = 1.0f;

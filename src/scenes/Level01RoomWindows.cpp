@@ -4,6 +4,7 @@
 #include "catch/Encyclopedia.h"
 #include "catch/InventoryGameWindow.h"
 #include "catch/WindowCatchFish.h"
+#include "scenes/AdsWiring.h"
 #include "catch/WindowFindCatch.h"
 #include "catch/WindowFishLost.h"
 #include "common/SmallWindows.h"
@@ -98,6 +99,7 @@ void WireRoomWindows(const RoomWindows& w, GamePlay& play, GameLogicScript& logi
         lost.SetWindow(type, f);
     };
     fish.CloseCatchWindow = [&play] { play.CloseCatchWindow(); };
+    WireFishWindowAds(fish);
     w.wiki->onClose = [&logic] { logic.ShowCloseFishWiki(); };
     fish.ShowCloseFishWiki = w.wiki->onClose;
     fish.SCREncyclopedia = w.wiki;

@@ -3,6 +3,7 @@
 
 #include "catalog/CatalogLoader.h"
 #include "catalog/StaticCatalog.h"
+#include "common/NoticeCreate.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -163,6 +164,10 @@ void Level01Scene::Build(Scene& scene) {
     OnClick(*loadingView.continueButton, [&loading] { loading.PressButtonContinue(); });
     // The rod comes out with the first cast.
     world.rod->SetActive(false);
+    // The notices of this scene (a doubled price, a started booster), over everything.
+    Node& notices = scene.ui().CreateChild("NoticeCreate");
+    notices.Fill();
+    notices.AddBehaviour<NoticeCreate>();
 }
 
 }  // namespace quillmere

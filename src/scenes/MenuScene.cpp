@@ -23,6 +23,8 @@
 #include "menu/MenuStarterScript.h"
 #include "menu/StartupPanel.h"
 #include "menu/LSPCompanions.h"
+#include "rewards/WOFWindow.h"
+#include "scenes/AdsWiring.h"
 #include "state/Txt.h"
 
 namespace quillmere {
@@ -143,7 +145,9 @@ void MenuScene::Build(Scene& scene) {
 
     menu.OBJLocationInfoPanel = &TripMenu::LocationInfo(root, menu).node();
     menu.OBJWindowCloudSave = &LaterWindow(root, "OBJWindowCloudSave");
-    menu.OBJWOFWindow = &LaterWindow(root, "OBJWOFWindow");
+    auto& wheel = WOFWindow::Create(root);
+    wheel.onClose = [&menu] { menu.ShowWOF(false); };
+    menu.OBJWOFWindow = &wheel.node();
 
     auto& exit = WindowExit::Build(root);
     menu.ExitPanel = &exit.node();
@@ -169,6 +173,9 @@ void MenuScene::Build(Scene& scene) {
     Node& starter = ui.CreateChild("MenuStarterScript");
     auto& start = starter.AddBehaviour<MenuStarterScript>();
     start.SCRMenuLogic = &menu;
+    start.StartAds = [&start] {
+        if (start.app()) StartAdsForRun(*start.app());
+    };
     start.objLoadSession = [&ui, &menu, &uiSounds, &soundFX] {
         LSP& lsp = BuildStartupPanel(ui, &menu, &uiSounds, &soundFX);
         // The start-up panel sits under the notices.

@@ -107,6 +107,14 @@ public:
     // outcome.coins); NoRoom when not one gold coin fits, NotEnoughCoins when the player has
     // fewer gold coins than asked.
     static ActionOutcome ExchangeGold(int gold);
+
+    // ---- rewards -----------------------------------------------------------------------------
+    // Pays a prize record of the wheel of fortune and saves at once (the window may be closed
+    // the moment it shows the prize): silver or gold coins (outcome.coins), an hour of VIP
+    // (outcome.amount 3600, the VIP time capped as always), baits (outcome.amount pieces) or one
+    // booster. A record with an empty kind, an unknown kind, a bad value or an item the catalog
+    // does not hold pays nothing (NotFound) but still saves.
+    static ActionOutcome AwardWheelPrize(const std::string& record);
 };
 
 }  // namespace quillmere

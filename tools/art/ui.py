@@ -268,6 +268,31 @@ def wheel_host(p):  # a friendly old fisherman
     p.ellipse(128, 80, 88, 14, "#c8902a")
 
 
+def wof_wheel(p):
+    """The twelve-sector wheel. Sector k (1..12) is centred clockwise 30 * (k - 1) degrees from the
+    top, so at wheel angle 30 * (k - 1) its label stands under the pointer; the rims between
+    sectors lie at 15 + 30 * j degrees, where the game reads one sector's end and the next one's start."""
+    cols = ["#e03a4a", "#ffd23a", "#3ab0e0", "#3ac06a", "#a85ae0", "#ff8a2a"]
+    p.circle(128, 128, 124, "#6a3a1a")
+    for k in range(12):
+        a0 = math.radians(30 * k - 15)
+        a1 = math.radians(30 * k + 15)
+        d = (f"M128,128 L{num(128 + 112 * math.sin(a0))},{num(128 - 112 * math.cos(a0))} "
+             f"A112,112 0 0,1 {num(128 + 112 * math.sin(a1))},{num(128 - 112 * math.cos(a1))} Z")
+        p.s.path(d, cols[k % 6], OUTLINE, 2)
+    for k in range(12):
+        a = math.radians(30 * k + 15)
+        p.s.circle(128 + 118 * math.sin(a), 128 - 118 * math.cos(a), 3.5, "#fff6c0")
+    p.circle(128, 128, 20, "#ffd23a")
+    p.s.circle(128, 128, 7, "#8a5a2a")
+
+
+def wof_pointer(p):  # the pointer over the top of the wheel, its tip down
+    p.path("M84,40 L172,40 L128,220 Z", "#f4f8fc")
+    p.s.path("M104,56 L152,56 L128,170 Z", "#e03a4a")
+    p.circle(128, 44, 26, "#ffd23a")
+
+
 def casting_zone(p):
     for r, op in ((110, 0.25), (78, 0.45), (46, 0.7)):
         p.s.ellipse(128, 128, r, r * 0.45, "none", "#ffe040", 8, op)
@@ -431,7 +456,8 @@ ICONS = {"weather_sunny": weather_sunny, "weather_moon": weather_moon, "weather_
          "vip": vip, "star": star, "star_empty": lambda p: star(p, False), "lock": lock, "broken": broken,
          "free_back": free_back, "cage": cage, "daily_task": daily_task, "lost_fish": lost_fish,
          "lost_line": lost_line, "lost_tackle": lost_tackle, "flag_ru": flag_ru, "flag_en": flag_en, "ufo": ufo,
-         "gift": gift, "wheel": wheel, "wheel_host": wheel_host, "casting_zone": casting_zone,
+         "gift": gift, "wheel": wheel, "wheel_host": wheel_host, "wof_wheel": wof_wheel,
+         "wof_pointer": wof_pointer, "casting_zone": casting_zone,
          "float_closeup": float_closeup, "rod": rod}
 
 

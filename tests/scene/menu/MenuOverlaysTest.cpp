@@ -92,19 +92,29 @@ TEST_F(MenuOverlaysTest, TheLoadingCoverTakesThePressesMeantForTheMarketBelowIt)
     EXPECT_EQ(StaticInstance::Gsc(), silver + 300);
 }
 
-TEST_F(MenuOverlaysTest, TwentyCatchesOfferNoWheelWhileTheWheelIsNotBuilt) {
+TEST_F(MenuOverlaysTest, TwentyCatchesOfferTheWheelOncePerRunAndItClosesWithItsBackground) {
     StartToMenu();
-    StaticInstance::ValueCatchInSession(25);
+    StaticInstance::ValueCatchInSession(19);
     ReturnFromFishing();
     EXPECT_FALSE(IsActive("OBJWOFWindow"));
+    StaticInstance::ValueCatchInSession(20);
+    ReturnFromFishing();
+    ASSERT_TRUE(IsActive("OBJWOFWindow"));
+    EXPECT_TRUE(IsActive("BGMenuWindows"));
+    EXPECT_EQ(prefs_->GetInt("DateWOF"), 20260601);
+    Tap("ShowWOF");
+    EXPECT_FALSE(IsActive("OBJWOFWindow"));
     EXPECT_FALSE(IsActive("BGMenuWindows")) << "nothing to close, yet every press is swallowed";
-    EXPECT_FALSE(prefs_->HasKey("DateWOF")) << "the day's wheel was spent on nothing";
-    EXPECT_FALSE(StaticInstance::GETSETShowWOFInSession());
-    // The rule itself still stands for when the wheel is there.
-    Menu().WheelOfFateBuilt = true;
+    StaticInstance::ValueCatchInSession(45);
+    ReturnFromFishing();
+    EXPECT_FALSE(IsActive("OBJWOFWindow")) << "offered twice on one day";
+    // A scene without the wheel never spends the day's offer.
+    prefs_->DeleteKey("DateWOF");
+    StaticInstance::GETSETShowWOFInSession(false);
+    Menu().WheelOfFateBuilt = false;
     Menu().AddWheelOfFate();
-    EXPECT_TRUE(IsActive("OBJWOFWindow"));
-    EXPECT_TRUE(prefs_->HasKey("DateWOF"));
+    EXPECT_FALSE(IsActive("OBJWOFWindow"));
+    EXPECT_FALSE(prefs_->HasKey("DateWOF"));
 }
 
 TEST_F(MenuOverlaysTest, NoticesCloseUpWhenOneExpiresAndLetPressesThrough) {
