@@ -3,6 +3,7 @@
 #include "catch/AlbumMenu.h"
 #include "engine/scene/Node.h"
 #include "menu/MenuLogicScript.h"
+#include "menu/TaskMenu.h"
 #include "menu/TripMenu.h"
 
 namespace quillmere {
@@ -20,6 +21,13 @@ AlbumMenu& AlbumTasksScreens::BuildAlbum(Node& container, MenuLogicScript& menu)
     auto& screen = AlbumMenu::Build(container, Top(container), TripMenu::LinksFor(menu));
     AlbumMenu* s = &screen;
     menu.PageOf[3] = [s] { return s->GetAlbumSubMenuEnum(); };
+    return screen;
+}
+
+TaskMenu& AlbumTasksScreens::BuildTasks(Node& container, MenuLogicScript& menu) {
+    auto& screen = TaskMenu::Build(container, TripMenu::LinksFor(menu));
+    TaskMenu* s = &screen;
+    menu.PageOf[4] = [s] { return s->GetTaskSubMenuEnum(); };
     return screen;
 }
 

@@ -36,7 +36,7 @@ void BuildSelectLocationScreen(Node& c, MenuLogicScript& menu) { TripMenu::Build
 void BuildInventoryScreen(Node& c, MenuLogicScript& menu) { TripMenu::BuildInventory(c, menu); }
 void BuildStoreScreen(Node& c, MenuLogicScript& menu) { TripMenu::BuildStore(c, menu); }
 void BuildAlbumScreen(Node& c, MenuLogicScript& menu) { AlbumTasksScreens::BuildAlbum(c, menu); }
-void BuildTasksScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 4); }
+void BuildTasksScreen(Node& c, MenuLogicScript& menu) { AlbumTasksScreens::BuildTasks(c, menu); }
 void BuildMarketScreen(Node& c, MenuLogicScript& menu) { TripMenu::BuildMarket(c, menu); }
 void BuildChatScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 7); }
 void BuildLeaderboardScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 9); }

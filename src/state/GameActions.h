@@ -129,10 +129,10 @@ public:
     // The reward of this epic task has been handed out (recorded per task; a save written before
     // rewards were recorded per task counts the first completed task with that reward good).
     static bool EpicRewardPaid(EpicTaskEnum task);
-    // Hands out the reward of a completed epic task once: its good (the kind told by the
-    // identifier) and, when `withGold`, its gold; the good is recorded as opened for the store
-    // and the task as paid; saved at once. NotFound for a task that is not in the catalog, not
-    // complete, or already paid. outcome.coins: the gold paid; outcome.amount: 1 when a good
+    // Hands out the reward of an epic task the caller found completed, once: its good (the kind
+    // told by the identifier) and, when `withGold`, its gold; the good is recorded as opened for
+    // the store and the task as paid; saved at once. NotFound for a task that is not in the
+    // catalog or is paid already. outcome.coins: the gold paid; outcome.amount: 1 when a good
     // was given.
     static ActionOutcome GiveEpicReward(EpicTaskEnum task, bool withGold);
     // The marker a paid epic task leaves in the list of opened goods.

@@ -192,7 +192,7 @@ bool GameActions::EpicRewardPaid(EpicTaskEnum task) {
 
 ActionOutcome GameActions::GiveEpicReward(EpicTaskEnum task, bool withGold) {
     const EpicTasksData* t = FindEpic(task);
-    if (!t || !EpicTaskComplete(task) || EpicRewardPaid(task)) return Refused(ActionResult::NotFound);
+    if (!t || EpicRewardPaid(task)) return Refused(ActionResult::NotFound);
     ActionOutcome o;
     UserInventoryEnums kind = UserInventoryEnums::Hooks;
     auto& opened = TaskRecords::IDItemsForETasksComplete;
