@@ -75,7 +75,7 @@ std::unique_ptr<Node> TaskSlot::Make(int index, float width, TaskListOwner& owne
     Node& lock = n.CreateChild("OBJTaskClosed");
     lock.Fill();
     lock.AddBehaviour<Panel>(Color{8, 14, 22, 170}, 16).raycastTarget = false;
-    ui::Picture(lock, "LockImage", {width - 90, 24}, {64, 64}, "ui/lock");
+    ui::Picture(lock, "LockImage", {52, 52}, {52, 52}, "ui/lock");
     s.OBJTaskClosed = &lock;
     lock.SetActive(false);
     done.SetActive(false);
