@@ -21,8 +21,9 @@ void TaskMenu::OnEnable() {
 }
 
 void TaskMenu::OnDisable() {
-    for (auto* p : TASKSubMenuPanels)
-        if (p) p->SetActive(false);
+    // The pages go out of sight with the screen (hiding them here, while the screen itself is
+    // being hidden, would leave them without their own hiding); OpenTaskSubMenu picks the page
+    // again when the screen is shown.
     SCRMenuLogic.LoadingCover(false);
 }
 
