@@ -161,6 +161,8 @@ void EpicTaskPanel::SetGeneralWindow(int IndexTask) {
     OBJCompletePanel->SetActive(done);
     TXTCompleteText->SetText(Txt(text::TaskCompleteHeader));
     TXTInfoUpdateText->SetText("");
+    // Without the daily page's line under it, the heading sits in the middle of its panel.
+    TXTCompleteText->node().size.y = OBJCompletePanel->size.y - 28;
     OBJRewardPanel->SetActive(!done);
     TXTRewardText->SetText(Txt(text::RewardLabel));
     TXTValueGoldForTask->SetText(std::to_string(TasksGetSet::GetGoldRewardValueETask(id)));

@@ -291,6 +291,11 @@ TEST_F(AlbumTasksTest, EveryTabAndWindowInBothLanguages) {
             if (p != Tasks().GetTaskSubMenuEnum()) Press("ActiveTaskSubMenu_" + std::to_string(p));
             Shot("tasks_page" + std::to_string(p) + l + ".png");
         }
+        // The ready wardrobe near the end of the collections.
+        Tasks().SCRCollectionPanel->SCRVerticalBox->ScrollTo(1e6f);
+        Frames(1);
+        EXPECT_TRUE(Tasks().SCRCollectionPanel->OBJSlots[12]->OBJCompleteCollection->activeSelf());
+        Shot("tasks_collection_ready" + l + ".png");
         Press("ActiveTaskSubMenu_1");
         Tasks().SCREpicTaskPanel->OBJSlotsbuttons[4]->PressSelectButton();
         Shot("tasks_epic_locked" + l + ".png");
