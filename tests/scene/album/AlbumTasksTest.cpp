@@ -176,8 +176,10 @@ TEST_F(AlbumTasksTest, TheCatchInformationOfASpeciesOfTwoWatersListsThemByLevelT
     for (const auto& b : StaticCatalog::GameCatalog->Baits)
         if (std::count(b.PossibleFish.begin(), b.PossibleFish.end(), two)) expected.push_back(StaticCatalog::GetBaitName(b.ID));
     EXPECT_EQ(Texts(*Album().OBJCatchInfoPanel->SCRScrollBox), expected);
-    Press("CloseCatchInfoWindow");
+    app_->input().keyPressed.Emit(Key::Escape);  // Esc closes it, and asks nothing
+    Frames(1);
     EXPECT_FALSE(IsActive("OBJCatchInfoPanel"));
+    EXPECT_FALSE(IsActive("ExitPanel"));
     // A monster takes no bait of the shop: no bait part.
     EXPECT_TRUE(FishCatchInfoScript::BaitsOf(First([](const FishData& f) { return f.MonsterFish; })).empty());
 }
