@@ -261,6 +261,13 @@ TEST_F(AlbumTasksTest, TheDailyPageShowsTheNewTasksAfterMidnight) {
     ASSERT_EQ(daily.OBJSlotsbuttons.size(), TasksGetSet::UserDayTasks.size());
     EXPECT_EQ(daily.OBJSlotsbuttons[0]->TXTCompletePercent->text, "0.00%");
     EXPECT_EQ(daily.TXTProgressTaskValue->text, "0 / " + std::to_string(TasksGetSet::GetFishTargetValueDTask(0)));
+    // A day without tasks says so instead of showing an empty list.
+    TasksGetSet::UserDayTasks.clear();
+    Press("ActiveSubMenu_0");
+    Press("ActiveSubMenu_4");
+    EXPECT_TRUE(daily.NotTasksPanel->node().activeSelf());
+    EXPECT_FALSE(daily.GeneralPanel->activeSelf());
+    EXPECT_EQ(daily.NotTasksPanel->TXTMessage->text, Txt(text::NoDailyTasksMessage));
 }
 
 TEST_F(AlbumTasksTest, EveryTabAndWindowInBothLanguages) {
