@@ -165,6 +165,9 @@ void MenuLogicScript::Back() {
     if (open(OBJLocationInfoPanel)) return ShowCloseLocationInfo(false);
     if (open(OBJWindowCloudSave)) return ShowCloseCloudSaveWindow(false);
     if (open(OBJWOFWindow)) return ShowWOF(false);
+    // The album's two windows carry their own background.
+    for (const char* window : {"OBJEncyclopediaPanel", "OBJCatchInfoPanel"})
+        if (Node* w = app()->scenes().FindActive(window)) return w->SetActive(false);
     OpenCloseExitMenu();
 }
 

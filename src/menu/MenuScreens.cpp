@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "menu/AlbumTasksScreens.h"
 #include "menu/MenuLogicScript.h"
 #include "menu/TripMenu.h"
 #include "state/StaticInstance.h"
@@ -34,8 +35,8 @@ const char* SubMenuIcon(int screen) {
 void BuildSelectLocationScreen(Node& c, MenuLogicScript& menu) { TripMenu::BuildSelectLocation(c, menu); }
 void BuildInventoryScreen(Node& c, MenuLogicScript& menu) { TripMenu::BuildInventory(c, menu); }
 void BuildStoreScreen(Node& c, MenuLogicScript& menu) { TripMenu::BuildStore(c, menu); }
-void BuildAlbumScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 3); }
-void BuildTasksScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 4); }
+void BuildAlbumScreen(Node& c, MenuLogicScript& menu) { AlbumTasksScreens::BuildAlbum(c, menu); }
+void BuildTasksScreen(Node& c, MenuLogicScript& menu) { AlbumTasksScreens::BuildTasks(c, menu); }
 void BuildMarketScreen(Node& c, MenuLogicScript& menu) { TripMenu::BuildMarket(c, menu); }
 void BuildChatScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 7); }
 void BuildLeaderboardScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 9); }

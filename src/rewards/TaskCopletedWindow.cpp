@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "state/GameActions.h"
 #include "state/StaticInstance.h"
 #include "state/Txt.h"
 #include "tasks/TasksGetSet.h"
@@ -91,7 +92,9 @@ void TaskCopletedWindow::SetWindow(TaskTypeEnums typetask, int indexdtask, int g
         IMGTaskImage->sprite = TasksGetSet::GetIconETask(etaskenum);
         OBJRewardItemPanel->SetActive(true);
         IDRewardItem = TasksGetSet::GetIDRewardItemETask(etaskenum);
-        TasksGetSet::GiveRewardItem(IDRewardItem);
+        // The good and the gold are paid once per task and saved at once; a task paid before
+        // (by the tasks screen) pays nothing more here.
+        GameActions::GiveEpicReward(etaskenum, true);
         std::string sprite, name;
         RewardGoodLook(IDRewardItem, sprite, name);
         IMGRewardItemImage->sprite = sprite;
@@ -104,7 +107,7 @@ void TaskCopletedWindow::SetWindow(TaskTypeEnums typetask, int indexdtask, int g
         OBJRewardItemPanel->SetActive(false);
         IDRewardItem = "None";
     }
-    StaticInstance::Csv(CurrencyType::GoldCoins, goldreward, true);
+    if (typetask != TaskTypeEnums::Epic) StaticInstance::Csv(CurrencyType::GoldCoins, goldreward, true);
     if (AudioFX) {
         AudioFX->volume = static_cast<float>(StaticInstance::SoundFX) / 100.0f;
         AudioFX->PlayOneShot(ACCoins);

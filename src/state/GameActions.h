@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "catalog/CatalogEnums.h"
 #include "catalog/SharedEnums.h"
 
 namespace quillmere {
@@ -115,6 +116,36 @@ public:
     // booster. A record with an empty kind, an unknown kind, a bad value or an item the catalog
     // does not hold pays nothing (NotFound) but still saves.
     static ActionOutcome AwardWheelPrize(const std::string& record);
+
+    // ---- album, collections and epic rewards (GameActionsTasks.cpp) ------------------------
+    // Marks a species of the album a favourite, or takes the mark away; saved at once. NotFound
+    // for a species the album does not hold (marking) or that is no favourite (unmarking);
+    // NoRoom when it is marked already.
+    static ActionOutcome SetFavorite(FishEnums fish, bool favorite);
+    // How many backpack entries hold this find.
+    static int FindsInBackpack(GarbageEnums find);
+    // The backpack holds at least one of each find the collection lists (false for a position
+    // outside the catalog's collections).
+    static bool CollectionReady(int collection);
+    // Hands a ready collection in: one backpack entry per distinct find leaves (the earliest),
+    // the coins of its prize are credited and its goods added as their kind is owned (counted
+    // pieces, a good that wears made whole, a good owned once); saved at once. NotFound when the
+    // collection does not exist or is not ready (so a second press pays nothing).
+    // outcome.coins: the coins credited; outcome.amount: the goods added.
+    static ActionOutcome HandInCollection(int collection);
+    // An epic task's progress has reached its target.
+    static bool EpicTaskComplete(EpicTaskEnum task);
+    // The reward of this epic task has been handed out (recorded per task; a save written before
+    // rewards were recorded per task counts the first completed task with that reward good).
+    static bool EpicRewardPaid(EpicTaskEnum task);
+    // Hands out the reward of an epic task the caller found completed, once: its good (the kind
+    // told by the identifier) and, when `withGold`, its gold; the good is recorded as opened for
+    // the store and the task as paid; saved at once. NotFound for a task that is not in the
+    // catalog or is paid already. outcome.coins: the gold paid; outcome.amount: 1 when a good
+    // was given.
+    static ActionOutcome GiveEpicReward(EpicTaskEnum task, bool withGold);
+    // The marker a paid epic task leaves in the list of opened goods.
+    static std::string EpicPaidKey(EpicTaskEnum task);
 };
 
 }  // namespace quillmere

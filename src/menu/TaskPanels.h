@@ -1,0 +1,86 @@
+#pragma once
+// The daily and epic pages of the tasks screen: a list of task entries and the details of the
+// selected task beside it (its goal, progress, reward, or the task to do first).
+#include <string>
+#include <vector>
+
+#include "catalog/CatalogEnums.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Behaviour.h"
+#include "menu/TaskSlot.h"
+
+namespace quillmere {
+
+class Image;
+class InstanceScript;
+class Node;
+class NotItemsMessage;
+class Text;
+class VerticalScrollBox;
+
+// What the two pages share: the list, its empty view and the detail nodes.
+class TaskPagePanel : public Behaviour, public TaskListOwner {
+public:
+    VerticalScrollBox* SCRScrollBox = nullptr;
+    Node* ScrollPanel = nullptr;
+    NotItemsMessage* NotTasksPanel = nullptr;
+    std::vector<TaskSlot*> OBJSlotsbuttons;
+    int IndexSlot = 0, MaxSlotsValue = 0, IndexActiveButton = 0;
+
+    Node* GeneralPanel = nullptr;
+    Text *TXTNameTask = nullptr, *TXTTaskTarget = nullptr, *TXTInfoForTask = nullptr;
+    Text *TXTProgressTaskText = nullptr, *TXTProgressTaskValue = nullptr;
+    Image* IMGTaskImage = nullptr;
+    Node *OBJTaskInfoPanel = nullptr, *OBJProgressValuePanel = nullptr;
+    Node* OBJCompletePanel = nullptr;
+    Text *TXTCompleteText = nullptr, *TXTInfoUpdateText = nullptr;
+    Node* OBJRewardPanel = nullptr;
+    Text *TXTRewardText = nullptr, *TXTValueGoldForTask = nullptr;
+    Node* OBJItemRewardPanel = nullptr;
+    Image* IMGItemRewardImage = nullptr;
+    Text* TXTNameItemReward = nullptr;
+    Node* OBJTaskClosedPanel = nullptr;
+    Text* TXTTaskClosedInfoText = nullptr;
+
+    void SetActiveSlotButton(int indexActiveButton) override;
+    // Makes the list anew from the task state.
+    virtual void SetWindow() = 0;
+
+protected:
+    void AddSlot(const std::string& name, Color color, float percent, const std::string& image, bool done,
+                 bool closed, TaskTypeEnums type);
+    void BuildNodes(Node& root, const std::string& slotsName);
+    void StartList(int count);
+    void OnEnable() override;
+    bool built_ = false;
+};
+
+class DayTaskPanel : public TaskPagePanel {
+public:
+    InstanceScript* SCRInstance = nullptr;
+
+    void SetWindow() override;
+    void SetGeneralWindow(int IndexTask) override;
+    // New tasks were made at a day change: a shown page lists them at once.
+    void UpdateDTaskNewday();
+
+    static DayTaskPanel& Build(Node& parent, Vec2 at, Vec2 size);
+
+protected:
+    void OnEnable() override;
+
+private:
+    bool subscribed_ = false;
+};
+
+class EpicTaskPanel : public TaskPagePanel {
+public:
+    void SetWindow() override;
+    void SetGeneralWindow(int IndexTask) override;
+    // Hands out the reward goods of completed tasks that were never paid (each task once).
+    void CheckAndAddRewards();
+
+    static EpicTaskPanel& Build(Node& parent, Vec2 at, Vec2 size);
+};
+
+}  // namespace quillmere
