@@ -63,6 +63,9 @@ struct GamePlayNodes {
     Node* OBJStrikeHint = nullptr;     // shown while a strike would hook (the float is under)
     // Per-cent labels beside the strain bars (colour is never the only sign).
     std::function<void(float line, float reel, float rod, float reelCond, float rodCond)> ShowBarFigures;
+    // Marks the bars that rise fastest in this fight (bit 0 line, 1 reel, 2 rod; 0: none, as
+    // when all three rise alike).
+    std::function<void(int bars)> MarkFastestBar;
 };
 
 class GamePlay : public Behaviour, public GamePlayNodes {

@@ -1,5 +1,6 @@
 #include "Report.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -34,25 +35,33 @@ void PrintRow(const std::string& loc, int level, Policy p, const WaterTotals& w)
 }
 
 struct Checker {
-    int missed = 0;
+    std::vector<std::string> waived;
+    int missed = 0, waivedMisses = 0;
+    const char* target = "";  // the target being tested, as --waive names it
     void Fail(const std::string& loc, const char* what, double value) {
-        std::printf("MISSED %-12s %s (%.1f)\n", loc.c_str(), what, value);
-        ++missed;
+        const bool waive = std::find(waived.begin(), waived.end(), target) != waived.end();
+        std::printf("%s %-12s %s (%.1f)\n", waive ? "WAIVED" : "MISSED", loc.c_str(), what, value);
+        ++(waive ? waivedMisses : missed);
     }
     void Holder(const std::string& loc, bool first, const WaterTotals& w) {
         const double loss = 100 - w.LandedPer100();
+        target = "holder";
         if (first && loss > kFirstWaterHolderLossMax) Fail(loc, "the holder loses more than 10 % at the first water", loss);
         if (!first && (loss < kHolderLossMin || loss > kHolderLossMax))
             Fail(loc, "the holder's losses are outside 15..40 %", loss);
     }
     void Careful(const std::string& loc, bool first, const WaterTotals& w) {
+        target = "careful";
         if (w.LandedPer100() < kCarefulLandedMin) Fail(loc, "the careful hand lands under 90 %", w.LandedPer100());
+        target = "species";
         for (const auto& [fish, n] : w.species)
             if (n.hooked >= kSpeciesSample && 100.0 * n.landed / n.hooked < kSpeciesLandedMin)
                 Fail(loc + " " + std::string(EnumName(fish)), "is all but unlandable for the careful hand",
                      100.0 * n.landed / n.hooked);
+        target = "apart";
         const double apart = w.hooked ? 100.0 * w.barsApart / w.hooked : 0;
         if (!first && apart < kBarsApartMin) Fail(loc, "the bars rise together in over half the fights", apart);
+        target = "median";
         const float median = w.FightQuantile(0.5);
         if (median < kMedianMin || median > kMedianMax) Fail(loc, "the careful hand's median fight is outside 6..40 s", median);
     }
@@ -80,6 +89,7 @@ int RunAll(const RunSetup& run, const std::vector<std::string>& locations, const
     }
     PrintHeader();
     Checker check;
+    check.waived = run.waived;
     for (size_t i = 0; i < locations.size(); ++i) {
         for (Policy p : run.policies) {
             // Every hand meets the same casts, bites and catches at a water.
@@ -104,8 +114,9 @@ int RunAll(const RunSetup& run, const std::vector<std::string>& locations, const
         }
     }
     if (!run.check) return 0;
+    if (check.waivedMisses) std::printf("%d misses of waived targets\n", check.waivedMisses);
     if (check.missed) std::printf("%d targets missed\n", check.missed);
-    else std::printf("every target met at every water\n");
+    else std::printf("every target held met at every water\n");
     return check.missed ? 1 : 0;
 }
 

@@ -15,6 +15,7 @@ struct RunSetup {
     Hand hand;
     bool store = false, check = false;
     std::vector<Policy> policies;
+    std::vector<std::string> waived;  // targets reported but not held against the catalog
 };
 
 // Plays and prints; returns the exit status (1 when --check finds a target missed).

@@ -22,7 +22,7 @@
 // --tackle store fits each water with the cheapest line, reel and rod on sale at its level that
 // hold its heaviest ordinary species, and a bait and hook to suit each species. --check plays
 // the holder and the careful hand with the store tackle at every water and tests the fight
-// targets (see Targets.cpp); the exit status is 1 when one is missed.
+// targets (Report.cpp); the exit status is 1 when one is missed that --waive does not name.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -95,6 +95,7 @@ struct Options {
     std::vector<std::string> policies{"current"};
     std::string tackle = "starter";
     bool check = false;
+    std::vector<std::string> waived;
     std::filesystem::path content = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "content";
     Tackle t;
 };
@@ -139,6 +140,9 @@ void AddOptions(CLI::App& cli, Options& o) {
         ->check(CLI::Range(-6.3, 1.0))
         ->capture_default_str();
     cli.add_flag("--check", o.check, "Play the holder and the careful hand with the store tackle and test the targets");
+    cli.add_option("--waive", o.waived, "Targets --check reports but does not hold: holder, careful, species, apart, median")
+        ->delimiter(',')
+        ->check(CLI::IsMember({"holder", "careful", "species", "apart", "median"}));
     cli.add_option("--content", o.content, "Content folder (holds catalog/)")
         ->check(CLI::ExistingDirectory)
         ->capture_default_str();
@@ -204,7 +208,7 @@ int main(int argc, char** argv) {
         for (const auto& l : cat.Locations)
             if (l.ID == id) levels.push_back(l.RequiredLevel);
     StaticCatalog::SetGameCatalog(result.catalog);
-    RunSetup run{o.seed, o.casts, o.fights, o.strike, o.castX, o.hand, o.tackle == "store", o.check, {}};
+    RunSetup run{o.seed, o.casts, o.fights, o.strike, o.castX, o.hand, o.tackle == "store", o.check, {}, o.waived};
     for (const auto& name : o.policies) {
         Policy p;
         if (PolicyFromName(name, p)) run.policies.push_back(p);
