@@ -107,6 +107,7 @@ public:
     // What the loss window explains: the limit of the part that tore or broke (read before the
     // tackle is taken) and how long the reel had been released when the fish got away.
     int LostPartLimit = 0;
+    std::string LostPartName;  // the item that gave way first, for the loss window
     float ValueReelReleased = 0;
 
     // Windows of other rooms (catch windows, level-up, task completed) fill themselves here.
