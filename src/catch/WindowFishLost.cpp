@@ -37,6 +37,12 @@ void Replace(std::string& s, const std::string& key, const std::string& value) {
 
 std::string Fill(int text, const WindowFishLostFigures& f) {
     std::string s = Txt(text);
+    // A torn or broken part: say which item it was.
+    if ((text == kLineFull || text == kReelFull || text == kRodFull) && !f.partName.empty()) {
+        std::string note = Txt(text::GaveWayFirstNote);
+        Replace(note, "{n}", f.partName);
+        s += " " + note;
+    }
     Replace(s, "{w}", StaticInstance::GetWeightInKG(f.catchWeight));
     Replace(s, "{l}", StaticInstance::GetWeightInKG(f.partLimit));
     Replace(s, "{t}", Seconds(f.releasedSeconds));

@@ -48,6 +48,7 @@ struct Bar {
     Image* fill = nullptr;
     Text* figure = nullptr;
     Image* condition = nullptr;
+    Node* fastest = nullptr;  // the outline of the bar that rises fastest
 };
 
 Bar MakeBar(Node& parent, const std::string& name, float y, const std::string& caption, Color fillColor, bool withCondition) {
@@ -62,6 +63,12 @@ Bar MakeBar(Node& parent, const std::string& name, float y, const std::string& c
     b.fill->fillAmount = 0;
     b.figure = &ui::Label(parent, name + "Percent", {462, y}, {100, 44}, "0%", ui::size::Small, ui::color::Accent, HAlign::Right);
     b.figure->bold = true;
+    // Drawn over the frame, so the fill stays in sight inside it.
+    Node& mark = parent.CreateChild(name + "Fastest");
+    mark.Place({0, 0}, {0, 0}, {164, y - 2}, {292, 48});
+    mark.AddBehaviour<Panel>(Color::Clear(), 12, ui::color::Bad, 4).raycastTarget = false;
+    mark.SetActive(false);
+    b.fastest = &mark;
     if (withCondition) {
         Node& cond = parent.CreateChild(name + "Condition");
         cond.Place({0, 0}, {0, 0}, {174, y + 40}, {272, 6});
@@ -115,6 +122,11 @@ void BuildStrainBars(Node& actionPanels, GamePlayNodes& play) {
         warn(lineBar.figure, l);
         warn(reelBar.figure, re);
         warn(rodBar.figure, ro);
+    };
+    play.MarkFastestBar = [lineBar, reelBar, rodBar](int bars) {
+        lineBar.fastest->SetActive((bars & 1) != 0);
+        reelBar.fastest->SetActive((bars & 2) != 0);
+        rodBar.fastest->SetActive((bars & 4) != 0);
     };
 }
 

@@ -140,6 +140,12 @@ float CatchRules::DeltaValueMoveBar(int CurrentWeight, int INVMaxWeight) {
     return ratio - 0.5f;
 }
 
+int CatchRules::FastestBars(float lineSpeed, float reelSpeed, float rodSpeed) {
+    if (lineSpeed == reelSpeed && reelSpeed == rodSpeed) return 0;
+    const float top = std::max({lineSpeed, reelSpeed, rodSpeed});
+    return (lineSpeed == top ? 1 : 0) | (reelSpeed == top ? 2 : 0) | (rodSpeed == top ? 4 : 0);
+}
+
 float CatchRules::RiseSpeed(int CurrentWeight, int INVMaxWeight) {
     return MaxSpeedMoveBar + (MinSpeedMoveBar - MaxSpeedMoveBar) * DeltaValueMoveBar(CurrentWeight, INVMaxWeight);
 }

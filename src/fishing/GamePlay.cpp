@@ -363,6 +363,7 @@ void GamePlay::JerkLucky() {
     SpeedUpFlineBar = CatchRules::RiseSpeed(w, StaticCatalog::GetFLineMaxWeight(SI::CurrentUserFLineID));
     SpeedUpReelBar = CatchRules::RiseSpeed(w, StaticCatalog::GetReelMaxWeight(SI::CurrentUserReelID));
     SpeedUpRodBar = CatchRules::RiseSpeed(w, StaticCatalog::GetRodMaxWeight(SI::CurrentUserRodID));
+    if (MarkFastestBar) MarkFastestBar(CatchRules::FastestBars(SpeedUpFlineBar, SpeedUpReelBar, SpeedUpRodBar));
     const bool find = rules.CurrentTypeCatch == CatchTypeEnums::Finds;
     int index = find ? 3 : (w > 3000 ? 1 : 0);
     float power = find ? 0.f : StaticCatalog::GetPowerFish(rules.IDFishCatch);

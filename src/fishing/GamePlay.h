@@ -63,6 +63,9 @@ struct GamePlayNodes {
     Node* OBJStrikeHint = nullptr;     // shown while a strike would hook (the float is under)
     // Per-cent labels beside the strain bars (colour is never the only sign).
     std::function<void(float line, float reel, float rod, float reelCond, float rodCond)> ShowBarFigures;
+    // Marks the bars that rise fastest in this fight (bit 0 line, 1 reel, 2 rod; 0: none, as
+    // when all three rise alike).
+    std::function<void(int bars)> MarkFastestBar;
 };
 
 class GamePlay : public Behaviour, public GamePlayNodes {
@@ -104,6 +107,7 @@ public:
     // What the loss window explains: the limit of the part that tore or broke (read before the
     // tackle is taken) and how long the reel had been released when the fish got away.
     int LostPartLimit = 0;
+    std::string LostPartName;  // the item that gave way first, for the loss window
     float ValueReelReleased = 0;
 
     // Windows of other rooms (catch windows, level-up, task completed) fill themselves here.

@@ -154,6 +154,7 @@ void GamePlay::LoseTerminalTackle() {
 
 void GamePlay::FLineTorn() {
     LostPartLimit = StaticCatalog::GetFLineMaxWeight(SI::CurrentUserFLineID);
+    LostPartName = StaticCatalog::GetFLineName(SI::CurrentUserFLineID);
     StopAction();
     Subtract(UserInventoryEnums::FLines, TypeConsumableItemEnum::Amount, SI::CurrentUserFLineID, 1, true);
     LoseTerminalTackle();
@@ -164,6 +165,7 @@ void GamePlay::FLineTorn() {
 
 void GamePlay::ReelBroken() {
     LostPartLimit = StaticCatalog::GetReelMaxWeight(SI::CurrentUserReelID);
+    LostPartName = StaticCatalog::GetReelName(SI::CurrentUserReelID);
     StopAction();
     Subtract(UserInventoryEnums::FLines, TypeConsumableItemEnum::Amount, SI::CurrentUserFLineID, 1, true);
     Subtract(UserInventoryEnums::Reels, TypeConsumableItemEnum::Damage, SI::CurrentUserReelID, 100, false);
@@ -175,6 +177,7 @@ void GamePlay::ReelBroken() {
 
 void GamePlay::RodBroken() {
     LostPartLimit = StaticCatalog::GetRodMaxWeight(SI::CurrentUserRodID);
+    LostPartName = StaticCatalog::GetRodName(SI::CurrentUserRodID);
     StopAction();
     Subtract(UserInventoryEnums::FLines, TypeConsumableItemEnum::Amount, SI::CurrentUserFLineID, 1, true);
     Subtract(UserInventoryEnums::Rods, TypeConsumableItemEnum::Damage, SI::CurrentUserRodID, 100, false);
@@ -186,6 +189,7 @@ void GamePlay::RodBroken() {
 
 void GamePlay::FishLost() {
     LostPartLimit = 0;
+    LostPartName.clear();
     StopAction();
     if (GameTypeEnum == FishingGameType::Float)
         Subtract(UserInventoryEnums::Baits, TypeConsumableItemEnum::Amount, SI::CurrentUserBaitID, 1, true);
@@ -196,6 +200,7 @@ void GamePlay::FishLost() {
 void GamePlay::FLineClip() {
     if (!ActionActive) return;
     LostPartLimit = 0;
+    LostPartName.clear();
     StopAction();
     Subtract(UserInventoryEnums::FLines, TypeConsumableItemEnum::Amount, SI::CurrentUserFLineID, 1, true);
     LoseTerminalTackle();

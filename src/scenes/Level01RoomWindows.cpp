@@ -94,6 +94,7 @@ void WireRoomWindows(const RoomWindows& w, GamePlay& play, GameLogicScript& logi
         WindowFishLostFigures f;
         f.catchWeight = play.rules.WeightCatch;
         f.partLimit = play.LostPartLimit;
+        f.partName = play.LostPartName;
         f.releasedSeconds = play.ValueReelReleased;
         f.escapeSeconds = play.FishLostTime;
         lost.SetWindow(type, f);

@@ -174,6 +174,11 @@ void WindowsPreviewScene::ShowLost(int type) {
     f.partLimit = type == 2 ? 2500 : 3000;
     f.releasedSeconds = 12.53f;
     f.escapeSeconds = 11.4f;
+    const bool lineOn = SI::CurrentUserFLineID != "None";
+    if (type == 2 && (lineOn || (StaticCatalog::GameCatalog && !StaticCatalog::GameCatalog->FLines.empty())))
+        f.partName = StaticCatalog::GetFLineName(lineOn ? SI::CurrentUserFLineID : StaticCatalog::GameCatalog->FLines.front().ID);
+    if (type == 3) f.partName = StaticCatalog::GetReelName(SI::CurrentUserReelID);
+    if (type == 4) f.partName = StaticCatalog::GetRodName(SI::CurrentUserRodID);
     lost->node().SetActive(true);
     lost->SetWindow(static_cast<TypeFishLostEnum>(type), f);
 }

@@ -10,7 +10,8 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 help=$("$bin" --help 2>&1); status=$?
 [ "$status" -eq 0 ] || fail "--help exited with $status"
 for option in --casts --seed --locations --bait --hook --float --line --reel --rod \
-              --strike --greed --reaction --content; do
+              --strike --greed --reaction --content --fights --policy --tackle --let-go --take-up \
+              --cast-x --check --waive; do
   grep -q -- "$option" <<<"$help" || fail "--help does not list $option"
 done
 grep -q "landed" <<<"$help" && fail "--help ran a simulation"
@@ -32,6 +33,11 @@ refusals=(
   "--rod Rod_Nope|Rod_Nope"
   "--frobnicate 3|--frobnicate"
   "--casts|--casts"
+  "--policy sloppy|--policy"
+  "--tackle rented|--tackle"
+  "--waive luck|--waive"
+  "--cast-x 3|--cast-x"
+  "--fights 0|--fights"
 )
 for case in "${refusals[@]}"; do
   args="${case%%|*}"
@@ -47,6 +53,14 @@ out=$("$bin" --casts 20 --locations Location_0 --reaction 0.05 2>&1); status=$?
 [ "$status" -eq 0 ] || fail "a short run exited with $status: $out"
 grep -q "^Location_0 " <<<"$out" || fail "a short run printed no row for Location_0: $out"
 grep -q "after 0.05 s" <<<"$out" || fail "a short run does not report its reaction time: $out"
+
+# Every hand plays, one row each, and the store tackle is named water by water.
+out=$("$bin" --fights 30 --locations Location_2 --policy all --tackle store 2>&1); status=$?
+[ "$status" -eq 0 ] || fail "a store-tackle run exited with $status: $out"
+for hand in current holder careful careless; do
+  grep -q "^Location_2 .* $hand " <<<"$out" || fail "no row for the $hand hand: $out"
+done
+grep -q "Location_2 .*Fline_" <<<"$out" || fail "the store tackle is not named: $out"
 
 [ "$failures" -eq 0 ] && echo "balance command line: all checks passed"
 exit $((failures > 0))

@@ -1,25 +1,31 @@
-// quillmere-balance: plays many float casts per location with a given tackle, using the game's
-// own bite, catch, wait and fight rules, and prints catch rates, fish per hour, coins and
-// experience per hour and what the losses were.
+// quillmere-balance: plays many float casts per water with the game's own bite, catch, wait and
+// fight rules and a model angler's hand, and prints per water and hand how many hooked fish
+// were landed, what the losses were, how long the fights lasted and what an hour earns.
 //
-//   quillmere-balance [--casts N] [--seed S] [--locations Location_0,Location_1]
+//   quillmere-balance [--casts N | --fights N] [--seed S] [--locations all|Location_0,...]
+//                     [--policy current,holder,careful,careless|all] [--tackle starter|store]
 //                     [--bait ID --hook ID --float ID --line ID --reel ID --rod ID]
-//                     [--strike P] [--greed G] [--reaction R] [--content DIR]
+//                     [--strike P] [--greed G] [--let-go A] [--take-up B] [--reaction R]
+//                     [--cast-x X] [--check] [--content DIR]
 //
 // --help lists the options with their ranges; a value out of range or an id the catalog does
 // not know is refused before anything is played.
 //
-// The model angler casts to a random distance, strikes a bite with probability P (default
-// 0.8; a miss means a fresh full wait), and in the fight holds the reel until a strain bar
-// reaches G (default 0.9), lets go R seconds later (default 0.2: a hand is not instant) and
-// waits until every bar has fallen below 0.3. Without a biting species at
-// the distance the angler waits for the "nothing bites" hint (13 s) and casts again.
+// The hands: `current` holds until a bar reaches G (0.9), lets go R seconds later (0.2) and
+// takes up once every bar is below 0.3; `holder` holds from hook-up to landing; `careful` lets
+// go once a bar passes A (0.7) and takes up once every bar is below B (0.3), R seconds after
+// seeing it each time; `careless` presses and lets go at random. Every angler casts to a random
+// distance from the place the scene puts the casting zone (X = 1, beside the rod) and strikes
+// a bite with probability P (0.8). Without a biting species at the distance it waits for the
+// "nothing bites" hint (13 s) and casts again.
+//
+// --tackle store fits each water with the cheapest line, reel and rod on sale at its level that
+// hold its heaviest ordinary species, and a bait and hook to suit each species. --check plays
+// the holder and the careful hand with the store tackle at every water and tests the fight
+// targets (Report.cpp); the exit status is 1 when one is missed that --waive does not name.
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -27,153 +33,16 @@
 
 #include <CLI/CLI.hpp>
 
+#include "Report.h"
 #include "catalog/CatalogLoader.h"
 #include "catalog/StaticCatalog.h"
 #include "engine/platform/Platform.h"
-#include "fishing/CatchRules.h"
-#include "state/DefaultAndSetGame.h"
 
 using namespace quillmere;
+using namespace quillmere::balance;
 
 namespace {
 
-struct Tackle {
-    std::string bait, hook, flt, line, reel, rod;
-};
-
-struct Totals {
-    int casts = 0, empty = 0, bites = 0, missed = 0, fish = 0, finds = 0, monsters = 0;
-    double seconds = 0;
-    long long coins = 0, exp = 0;
-    std::map<std::string, int> losses;
-};
-
-// Scene geometry of the fight: the far and near lines, the pull-out point.
-constexpr float kMinY = -2.4f, kMaxY = -0.3f;
-const Vec2 kPullOut{3.4f, -4.1f};
-
-enum class Outcome { Landed, FlineTorn, ReelBroken, RodBroken, FishLost };
-
-// One fight with the exact per-frame rules at 50 frames a second; returns its length in `secs`.
-float gGreed = 0.9f;     // the bar at which the angler decides to let go
-float gReaction = 0.2f;  // seconds between deciding and letting go
-
-Outcome Fight(int weight, bool find, float power, int distance, const Tackle& t, float& secs) {
-    const float dt = 0.02f;
-    const float upLine = CatchRules::RiseSpeed(weight, StaticCatalog::GetFLineMaxWeight(t.line));
-    const float upReel = CatchRules::RiseSpeed(weight, StaticCatalog::GetReelMaxWeight(t.reel));
-    const float upRod = CatchRules::RiseSpeed(weight, StaticCatalog::GetRodMaxWeight(t.rod));
-    float line = 0, reel = 0, rod = 0, condReel = 1, condRod = 1;
-    float fishLostTime = Platform::GetRandom().RangeFloat(5, 15), lostClock = 0;
-    float frac = (distance - 300) / 1200.f;
-    Vec2 start{-2.65f, kMinY + (kMaxY - kMinY) * frac}, pos = start;
-    float fishPower = power, deltaPower = 1;
-    bool press = false;
-    float late = 0;  // how long the angler has been meaning to let go
-    secs = 0;
-    for (int step = 0; step < 50 * 600; ++step) {
-        secs += dt;
-        float top = std::max({line, reel, rod});
-        late = press && top >= gGreed ? late + dt : 0;
-        if (press && late >= gReaction) press = false;
-        else if (!press && top < 0.3f) {
-            press = true;
-            lostClock = 0;
-        }
-        // The rig.
-        float d = Clamp01((pos.y - kMinY) / (kMaxY - kMinY));
-        float minS, maxS;
-        Vec2 target;
-        if (press) {
-            minS = 0.1f * 1.2f;
-            maxS = 0.425f * 1.2f;
-            target = kPullOut;
-            if (!find) {
-                fishPower = std::clamp(fishPower - dt, 0.f, power);
-                deltaPower = power > 0 ? fishPower / power : 0;
-            }
-        } else {
-            float k = find ? 0.f : 0.9f + 3.3f * deltaPower;
-            minS = 0.1f * k;
-            maxS = 0.425f * k;
-            target = start;
-        }
-        float speed = maxS + (minS - maxS) * d;
-        Vec2 to = target - pos;
-        float len = to.Length();
-        if (len > 0) pos = speed * dt >= len ? target : pos + to * (speed * dt / len);
-        if (Vec2::Distance(pos, kPullOut) <= 0.001f) return Outcome::Landed;
-        // The bars, in the game's order.
-        if (press) {
-            line = Clamp01(line + upLine * dt);
-            reel = Clamp01(reel + upReel * dt);
-            rod = Clamp01(rod + upRod * dt);
-            if (line > 0.99f) return Outcome::FlineTorn;
-            if (reel > 0.99f && (condReel = Clamp01(condReel - 0.6f * dt)) < 0.01f) return Outcome::ReelBroken;
-            if (rod > 0.99f && (condRod = Clamp01(condRod - 0.6f * dt)) < 0.01f) return Outcome::RodBroken;
-        } else {
-            line = Clamp01(line - 1.05f * dt);
-            reel = Clamp01(reel - 1.05f * dt);
-            rod = Clamp01(rod - 1.05f * dt);
-            if (rod == 0 && (lostClock += dt) > fishLostTime) return Outcome::FishLost;
-        }
-    }
-    return Outcome::FishLost;
-}
-
-void PlayLocation(const std::string& loc, const Tackle& t, int casts, float strike, Totals& out) {
-    CatchRules rules;
-    rules.BuildPools(loc);
-    const int hookMin = StaticCatalog::GetHookMinWeight(t.hook), hookMax = StaticCatalog::GetHookMaxWeight(t.hook);
-    // Fixed time of one attempt: cast timers 1.2 s, flight 0.9 s, settling 0.9 s, panels and the
-    // return to ready about 2 s.
-    const double overhead = 5.0;
-    for (int c = 0; c < casts; ++c) {
-        ++out.casts;
-        out.seconds += overhead;
-        int distance = Platform::GetRandom().RangeInt(300, 1501);
-        rules.SetPossibleFishFloat(distance, t.bait, t.hook);
-        if (rules.PossibleFish.empty()) {
-            ++out.empty;
-            out.seconds += 13;
-            continue;
-        }
-        // Waits until a bite is struck.
-        for (;;) {
-            rules.SetCatch(FishingGameType::Float, {}, hookMin, hookMax);
-            rules.SetFloatWaitingTime(true, false, false);
-            out.seconds += rules.WaitingFishTime + 1.5;
-            ++out.bites;
-            if (Platform::GetRandom().Value() < strike) break;
-            ++out.missed;
-        }
-        const bool find = rules.CurrentTypeCatch == CatchTypeEnums::Finds;
-        float power = find ? 0.f : StaticCatalog::GetPowerFish(rules.IDFishCatch);
-        float secs = 0;
-        Outcome o = Fight(rules.WeightCatch, find, power, distance, t, secs);
-        out.seconds += secs + 3.0;  // plus the hook-up panels
-        switch (o) {
-            case Outcome::Landed:
-                if (find) {
-                    ++out.finds;
-                    out.coins += StaticCatalog::GetCostFind(rules.IDFindCatch);
-                } else {
-                    ++out.fish;
-                    if (rules.FishMonster) ++out.monsters;
-                    out.coins += StaticCatalog::GetCostFish(rules.IDFishCatch, rules.WeightCatch);
-                    out.exp += StaticCatalog::GetEXPFish(rules.IDFishCatch, rules.WeightCatch);
-                }
-                out.seconds += 4;  // the catch window
-                break;
-            case Outcome::FlineTorn: ++out.losses["line torn"]; break;
-            case Outcome::ReelBroken: ++out.losses["reel broken"]; break;
-            case Outcome::RodBroken: ++out.losses["rod broken"]; break;
-            case Outcome::FishLost: ++out.losses["escaped"]; break;
-        }
-    }
-}
-
-// A record id given on the command line must name a record of its kind.
 template <typename Records>
 bool Known(const Records& records, const std::string& id) {
     return std::any_of(records.begin(), records.end(), [&](const auto& r) { return r.ID == id; });
@@ -217,84 +86,132 @@ CLI::Validator AboveUpTo(double low, double high) {
         range);
 }
 
+struct Options {
+    int casts = 2000, fights = 0;
+    unsigned seed = 7;
+    float strike = 0.8f, castX = 1.f;
+    Hand hand;
+    std::vector<std::string> locations{"Location_0", "Location_1", "Location_2"};
+    std::vector<std::string> policies{"current"};
+    std::string tackle = "starter";
+    bool check = false;
+    std::vector<std::string> waived;
+    std::filesystem::path content = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "content";
+    Tackle t;
+};
+
+void AddOptions(CLI::App& cli, Options& o) {
+    cli.add_option("--casts", o.casts, "Casts per water and hand")->check(CLI::Range(1, 10000000))->capture_default_str();
+    cli.add_option("--fights", o.fights, "Cast until this many catches are hooked per water and hand (instead of --casts)")
+        ->check(CLI::Range(1, 1000000));
+    cli.add_option("--seed", o.seed, "Seed of the random source")->capture_default_str();
+    cli.add_option("--locations", o.locations, "Waters to fish at, comma separated, or all")
+        ->delimiter(',')
+        ->capture_default_str();
+    cli.add_option("--policy", o.policies, "Hands to play: current, holder, careful, careless, or all")
+        ->delimiter(',')
+        ->check(CLI::IsMember({"current", "holder", "careful", "careless", "all"}))
+        ->capture_default_str();
+    cli.add_option("--tackle", o.tackle, "starter (or the ids given) or store (the cheapest set that holds each water)")
+        ->check(CLI::IsMember({"starter", "store"}))
+        ->capture_default_str();
+    cli.add_option("--bait", o.t.bait, "Bait id (default: the first bait of the catalog)");
+    cli.add_option("--hook", o.t.hook, "Hook id (default: the first hook)");
+    cli.add_option("--float", o.t.flt, "Float id (default: the first float)");
+    cli.add_option("--line", o.t.line, "Line id (default: the first line)");
+    cli.add_option("--reel", o.t.reel, "Reel id (default: the first reel)");
+    cli.add_option("--rod", o.t.rod, "Rod id (default: the first rod)");
+    cli.add_option("--strike", o.strike, "Chance that the angler strikes a bite in time")
+        ->check(AboveUpTo(0, 1))
+        ->capture_default_str();
+    cli.add_option("--greed", o.hand.greed, "Strain bar at which the current hand decides to let go of the reel")
+        ->check(CLI::Range(0.1, 1.0))
+        ->capture_default_str();
+    cli.add_option("--let-go", o.hand.letGo, "Strain bar above which the careful hand lets go")
+        ->check(CLI::Range(0.1, 1.0))
+        ->capture_default_str();
+    cli.add_option("--take-up", o.hand.takeUp, "Strain bar below which the careful hand takes up again")
+        ->check(CLI::Range(0.0, 0.9))
+        ->capture_default_str();
+    cli.add_option("--reaction", o.hand.reaction, "Seconds between seeing a mark and acting on it")
+        ->check(AboveUpTo(0, 2))
+        ->capture_default_str();
+    cli.add_option("--cast-x", o.castX, "Where along the water the casting zone lies (-6.3 far left .. 1 beside the rod)")
+        ->check(CLI::Range(-6.3, 1.0))
+        ->capture_default_str();
+    cli.add_flag("--check", o.check, "Play the holder and the careful hand with the store tackle and test the targets");
+    cli.add_option("--waive", o.waived, "Targets --check reports but does not hold: holder, careful, species, apart, median")
+        ->delimiter(',')
+        ->check(CLI::IsMember({"holder", "careful", "species", "apart", "median"}));
+    cli.add_option("--content", o.content, "Content folder (holds catalog/)")
+        ->check(CLI::ExistingDirectory)
+        ->capture_default_str();
+}
+
+// Fills in the defaults the options leave open: the starter tackle, every water, every hand.
+void Resolve(const Catalog& cat, Options& o) {
+    auto firstId = [](const auto& records) { return records.empty() ? std::string("None") : records.front().ID; };
+    if (o.t.bait.empty()) o.t.bait = firstId(cat.Baits);
+    if (o.t.hook.empty()) o.t.hook = firstId(cat.Hooks);
+    if (o.t.flt.empty()) o.t.flt = firstId(cat.Floats);
+    if (o.t.line.empty()) o.t.line = firstId(cat.FLines);
+    if (o.t.reel.empty()) o.t.reel = firstId(cat.Reels);
+    if (o.t.rod.empty()) o.t.rod = firstId(cat.Rods);
+    if (o.check) {
+        o.tackle = "store";
+        o.policies = {"holder", "careful"};
+        if (o.fights <= 0) o.fights = 3000;
+    }
+    if (std::find(o.locations.begin(), o.locations.end(), "all") != o.locations.end()) {
+        std::vector<const LocationData*> byLevel;
+        for (const auto& l : cat.Locations) byLevel.push_back(&l);
+        std::stable_sort(byLevel.begin(), byLevel.end(),
+                         [](auto* a, auto* b) { return a->RequiredLevel < b->RequiredLevel; });
+        o.locations.clear();
+        for (auto* l : byLevel) o.locations.push_back(l->ID);
+    }
+    if (std::find(o.policies.begin(), o.policies.end(), "all") != o.policies.end())
+        o.policies = {"current", "holder", "careful", "careless"};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    int casts = 2000;
-    unsigned seed = 7;
-    float strike = 0.8f;
-    std::vector<std::string> locations{"Location_0", "Location_1", "Location_2"};
-    std::filesystem::path content = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "content";
-    Tackle t;
-    CLI::App cli{"Plays many float casts per location with the game's own rules and prints catch rates.",
+    Options o;
+    CLI::App cli{"Plays many float casts per water with the game's own rules and prints how the fights went.",
                  "quillmere-balance"};
-    cli.add_option("--casts", casts, "Casts per location")->check(CLI::Range(1, 10000000))->capture_default_str();
-    cli.add_option("--seed", seed, "Seed of the random source")->capture_default_str();
-    cli.add_option("--locations", locations, "Locations to fish at, comma separated")
-        ->delimiter(',')
-        ->capture_default_str();
-    cli.add_option("--bait", t.bait, "Bait id (default: the first bait of the catalog)");
-    cli.add_option("--hook", t.hook, "Hook id (default: the first hook)");
-    cli.add_option("--float", t.flt, "Float id (default: the first float)");
-    cli.add_option("--line", t.line, "Line id (default: the first line)");
-    cli.add_option("--reel", t.reel, "Reel id (default: the first reel)");
-    cli.add_option("--rod", t.rod, "Rod id (default: the first rod)");
-    cli.add_option("--strike", strike, "Chance that the angler strikes a bite in time")
-        ->check(AboveUpTo(0, 1))
-        ->capture_default_str();
-    cli.add_option("--greed", gGreed, "Strain bar at which the angler decides to let go of the reel")
-        ->check(CLI::Range(0.1, 1.0))
-        ->capture_default_str();
-    cli.add_option("--reaction", gReaction, "Seconds between deciding to let go and letting go")
-        ->check(AboveUpTo(0, 2))
-        ->capture_default_str();
-    cli.add_option("--content", content, "Content folder (holds catalog/)")
-        ->check(CLI::ExistingDirectory)
-        ->capture_default_str();
+    AddOptions(cli, o);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
-    if (std::any_of(locations.begin(), locations.end(), [](const std::string& l) { return l.empty(); })) {
+    if (std::any_of(o.locations.begin(), o.locations.end(), [](const std::string& l) { return l.empty(); })) {
         std::fprintf(stderr, "quillmere-balance: --locations: an empty location id\n");
         return 2;
     }
-    auto result = CatalogLoader::LoadFromDirectory(content / "catalog");
+    auto result = CatalogLoader::LoadFromDirectory(o.content / "catalog");
     if (!result.Ok()) {
         std::fprintf(stderr, "%s\n", result.Message().c_str());
         return 1;
     }
-    StaticCatalog::SetGameCatalog(result.catalog);
     const Catalog& cat = *result.catalog;
-    // The starter tackle: the first record of every kind, as a new profile gets it.
-    auto firstId = [](const auto& records) { return records.empty() ? std::string("None") : records.front().ID; };
-    if (t.bait.empty()) t.bait = firstId(cat.Baits);
-    if (t.hook.empty()) t.hook = firstId(cat.Hooks);
-    if (t.flt.empty()) t.flt = firstId(cat.Floats);
-    if (t.line.empty()) t.line = firstId(cat.FLines);
-    if (t.reel.empty()) t.reel = firstId(cat.Reels);
-    if (t.rod.empty()) t.rod = firstId(cat.Rods);
-    if (!CheckIds(cat, locations, t)) return 2;
-    Platform::SetRandom(std::make_shared<Random>(seed));
-    std::printf("tackle: %s %s %s %s %s %s; %d casts per location, strike %.2f, let go at %.2f after %.2f s, seed %u\n",
-                t.bait.c_str(), t.hook.c_str(), t.flt.c_str(), t.line.c_str(), t.reel.c_str(), t.rod.c_str(), casts,
-                strike, gGreed, gReaction, seed);
-    std::printf("%-12s %6s %6s %8s %8s %9s %9s %8s  %s\n", "location", "landed", "empty", "fish/h", "finds/h",
-                "coins/h", "exp/h", "monst.", "losses per 100 casts");
-    for (const auto& loc : locations) {
-        Totals tot;
-        PlayLocation(loc, t, casts, strike, tot);
-        double hours = tot.seconds / 3600.0;
-        std::string losses;
-        for (const auto& [cause, n] : tot.losses) {
-            char buf[64];
-            std::snprintf(buf, sizeof buf, "%s %.1f  ", cause.c_str(), 100.0 * n / tot.casts);
-            losses += buf;
-        }
-        std::printf("%-12s %5.1f%% %5.1f%% %8.1f %8.1f %9.0f %9.0f %8d  %s\n", loc.c_str(),
-                    100.0 * (tot.fish + tot.finds) / tot.casts, 100.0 * tot.empty / tot.casts, tot.fish / hours,
-                    tot.finds / hours, tot.coins / hours, tot.exp / hours, tot.monsters, losses.c_str());
+    Resolve(cat, o);
+    if (!CheckIds(cat, o.locations, o.t)) return 2;
+    // The store kits are read from the plain records, before installing protects the prices.
+    std::vector<StoreKit> kits;
+    for (const auto& id : o.locations)
+        for (const auto& l : cat.Locations)
+            if (l.ID == id) kits.push_back(ChooseStoreKit(cat, l));
+    std::vector<int> levels;
+    for (const auto& id : o.locations)
+        for (const auto& l : cat.Locations)
+            if (l.ID == id) levels.push_back(l.RequiredLevel);
+    StaticCatalog::SetGameCatalog(result.catalog);
+    RunSetup run{o.seed, o.casts, o.fights, o.strike, o.castX, o.hand, o.tackle == "store", o.check, {}, o.waived};
+    for (const auto& name : o.policies) {
+        Policy p;
+        if (PolicyFromName(name, p)) run.policies.push_back(p);
     }
-    return 0;
+    return RunAll(run, o.locations, levels, kits, o.t);
 }

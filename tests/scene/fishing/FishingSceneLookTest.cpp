@@ -417,3 +417,23 @@ TEST(FlightHeight, TheArcIsLoweredOnlyAsFarAsTheCeilingNeeds) {
 }
 
 }  // namespace
+
+TEST_F(FishingLook, AtTheSecondWaterTheBarsRiseApartAndTheFastestIsOutlined) {
+    Level01Scene::RequestedLocation = "Location_1";
+    SI::IDCurentLocation = "Location_1";
+    Enter();
+    // A 2.2 kg chub on the starter tackle, the store's best at Willow Creek: the line (2.5 kg)
+    // strains faster than the reel and the rod (3 kg).
+    Strike(2200);
+    ASSERT_TRUE(Until([&] { return Play().ActionActive; }, 5));
+    Run("down PressReelButtonAction\nwait 0.8");
+    EXPECT_TRUE(Play().ActionActive);
+    EXPECT_GT(Play().ValueFlineBar, Play().ValueReelBar + 0.2f);
+    EXPECT_EQ(Play().ValueReelBar, Play().ValueRodBar);
+    EXPECT_TRUE(Shown("ActionBarPanel/FlineBarFastest"));
+    EXPECT_FALSE(Shown("ActionBarPanel/ReelBarFastest"));
+    EXPECT_FALSE(Shown("ActionBarPanel/RodBarFastest"));
+    Surface s = Shot("second_water_fight.png");
+    ASSERT_TRUE(s);
+    Run("up PressReelButtonAction");
+}

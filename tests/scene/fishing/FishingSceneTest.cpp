@@ -299,6 +299,15 @@ TEST_F(FishingScene, CatchAtTheLineLimitTearsTheLineAfterJustOverASecond) {
         << TextOf("TXTReasonText");
 }
 
+TEST_F(FishingScene, TheBarThatRisesFastestIsMarkedFromTheHookUp) {
+    Seasoned();
+    Enter();
+    HookUp(2500);  // the starter line is made for 2500 g, its reel and rod for more
+    EXPECT_TRUE(Shown("ActionBarPanel/FlineBarFastest"));
+    EXPECT_FALSE(Shown("ActionBarPanel/ReelBarFastest"));
+    EXPECT_FALSE(Shown("ActionBarPanel/RodBarFastest"));
+}
+
 TEST_F(FishingScene, FullStrainBreaksTheReelAfterAboutOneAndTwoThirdSeconds) {
     Seasoned();
     // A strong line and rod so that only the reel strains.

@@ -153,6 +153,23 @@ TEST(StrainBars, RiseSpeedFollowsTheLimitAgainstTheWeight) {
     }
 }
 
+TEST(StrainBars, TheFastestBarIsTheOneToWatchUnlessAllRiseAlike) {
+    struct Case {
+        float line, reel, rod;
+        int bars;
+    };
+    const Case cases[] = {
+        {1.0f, 0.64f, 0.64f, 1},  // the starter line against a catch at its limit
+        {0.1f, 0.55f, 0.1f, 2},
+        {0.1f, 0.1f, 1.9f, 4},
+        {1.9f, 1.9f, 0.1f, 3},    // two bars alike at the top: both are marked
+        {0.1f, 0.1f, 0.1f, 0},    // all at the slowest: nothing to tell apart
+        {1.9f, 1.9f, 1.9f, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CatchRules::FastestBars(c.line, c.reel, c.rod), c.bars) << c.line << " " << c.reel << " " << c.rod;
+}
+
 TEST(Parabola, ArcIsZeroAtBothEndsAndTheHeightHalfWay) {
     Vec2 a{4, 1}, b{-2, -2};
     EXPECT_EQ(Parabola::SetParabola(a, b, 5, 0), a);

@@ -143,6 +143,7 @@ TEST_F(WindowsTest, TheLossWindowShowsItsKindAndExplainsItInFigures) {
     f.partLimit = 2500;
     f.releasedSeconds = 12.47f;
     f.escapeSeconds = 11.4f;
+    f.partName = "Willow Line";  // the item that gave way first is named for a torn or broken part only
     struct Case {
         TypeFishLostEnum type;
         int header;
@@ -153,11 +154,11 @@ TEST_F(WindowsTest, TheLossWindowShowsItsKindAndExplainsItInFigures) {
     const Case cases[] = {
         {TypeFishLostEnum::FishLost, 152, "ui/lost_fish", false, false, {"12.4 s", "11.4 s"}},
         {TypeFishLostEnum::FLineCut, 150, "ui/lost_line", false, false, {}},
-        {TypeFishLostEnum::FlineTorn, 151, "ui/lost_tackle", false, true, {"line", SI::GetWeightInKG(3250), SI::GetWeightInKG(2500)}},
+        {TypeFishLostEnum::FlineTorn, 151, "ui/lost_tackle", false, true, {"line", SI::GetWeightInKG(3250), SI::GetWeightInKG(2500), "Willow Line"}},
         {TypeFishLostEnum::ReelBroken, 153, StaticCatalog::GetReelSprite(SI::CurrentUserReelID), true, true,
-         {"reel", SI::GetWeightInKG(3250), SI::GetWeightInKG(2500)}},
+         {"reel", SI::GetWeightInKG(3250), SI::GetWeightInKG(2500), "Willow Line"}},
         {TypeFishLostEnum::RodBroken, 154, StaticCatalog::GetRodUISprite(SI::CurrentUserRodID), true, true,
-         {"rod", SI::GetWeightInKG(3250), SI::GetWeightInKG(2500)}},
+         {"rod", SI::GetWeightInKG(3250), SI::GetWeightInKG(2500), "Willow Line"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
@@ -172,6 +173,8 @@ TEST_F(WindowsTest, TheLossWindowShowsItsKindAndExplainsItInFigures) {
         EXPECT_EQ(lost->OBJReasonPanel->activeSelf(), !c.figures.empty());
         for (const auto& part : c.figures)
             EXPECT_NE(lost->TXTReasonText->text.find(part), std::string::npos) << lost->TXTReasonText->text;
+        if (c.type == TypeFishLostEnum::FishLost)
+            EXPECT_EQ(lost->TXTReasonText->text.find("Willow Line"), std::string::npos) << lost->TXTReasonText->text;
     }
     // Without figures (a fight that passed none) the explanation stays out; an unknown kind
     // leaves the window as it was.

@@ -1,0 +1,129 @@
+#include "Report.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "catalog/EnumNames.h"
+#include "engine/platform/Platform.h"
+
+namespace quillmere::balance {
+
+namespace {
+
+// The fight targets. From the second water on holding is never a free win but no lottery
+// either; the first water stays a forgiving lesson; a careful hand lands nearly everything and
+// every species; the bars tell the items apart; fights last long enough to be played.
+constexpr double kFirstWaterHolderLossMax = 10, kHolderLossMin = 15, kHolderLossMax = 40;
+constexpr double kCarefulLandedMin = 90, kSpeciesLandedMin = 50, kBarsApartMin = 50;
+constexpr float kMedianMin = 6, kMedianMax = 40;
+constexpr int kSpeciesSample = 20;  // a species hooked fewer times is not judged
+// The bars differ only for a catch heavier than two thirds of the weakest item, and the store
+// tackle must hold a water's heaviest species; so half the fights apart needs half the catches
+// within a third of that species' top weight. The waters mix bleak and roach with their giants
+// (2 to 19 % of fights apart today; even spans cut to their top 40 % and tackle made to measure
+// reach a median of 23 %), so the target waits for waters stocked by size, and the ctest waives
+// it while printing the figure.
+
+void PrintHeader() {
+    std::printf("%-12s %3s %-9s %6s %7s %6s %6s %6s %6s %7s %7s %6s %7s %8s %7s\n", "location", "lv", "hand",
+                "hooked", "landed", "torn", "reel", "rod", "escap.", "median", "p90", "apart", "fish/h",
+                "coins/h", "exp/h");
+}
+
+void PrintRow(const std::string& loc, int level, Policy p, const WaterTotals& w) {
+    const double hours = w.seconds / 3600.0;
+    std::printf("%-12s %3d %-9s %6d %6.1f%% %6.1f %6.1f %6.1f %6.1f %6.1fs %6.1fs %5.0f%% %7.1f %8.0f %7.0f\n",
+                loc.c_str(), level, PolicyName(p), w.hooked, w.LandedPer100(), w.LossPer100(Outcome::FlineTorn),
+                w.LossPer100(Outcome::ReelBroken), w.LossPer100(Outcome::RodBroken),
+                w.LossPer100(Outcome::FishLost), w.FightQuantile(0.5), w.FightQuantile(0.9),
+                w.hooked ? 100.0 * w.barsApart / w.hooked : 0, w.fish / hours, w.coins / hours, w.exp / hours);
+}
+
+struct Checker {
+    std::vector<std::string> waived;
+    int missed = 0, waivedMisses = 0;
+    const char* target = "";  // the target being tested, as --waive names it
+    void Fail(const std::string& loc, const char* what, double value) {
+        const bool waive = std::find(waived.begin(), waived.end(), target) != waived.end();
+        std::printf("%s %-12s %s (%.1f)\n", waive ? "WAIVED" : "MISSED", loc.c_str(), what, value);
+        ++(waive ? waivedMisses : missed);
+    }
+    void Holder(const std::string& loc, bool first, const WaterTotals& w) {
+        const double loss = 100 - w.LandedPer100();
+        target = "holder";
+        if (first && loss > kFirstWaterHolderLossMax) Fail(loc, "the holder loses more than 10 % at the first water", loss);
+        if (!first && (loss < kHolderLossMin || loss > kHolderLossMax))
+            Fail(loc, "the holder's losses are outside 15..40 %", loss);
+    }
+    void Careful(const std::string& loc, bool first, const WaterTotals& w) {
+        target = "careful";
+        if (w.LandedPer100() < kCarefulLandedMin) Fail(loc, "the careful hand lands under 90 %", w.LandedPer100());
+        target = "species";
+        for (const auto& [fish, n] : w.species)
+            if (n.hooked >= kSpeciesSample && 100.0 * n.landed / n.hooked < kSpeciesLandedMin)
+                Fail(loc + " " + std::string(EnumName(fish)), "is all but unlandable for the careful hand",
+                     100.0 * n.landed / n.hooked);
+        target = "apart";
+        const double apart = w.hooked ? 100.0 * w.barsApart / w.hooked : 0;
+        if (!first && apart < kBarsApartMin) Fail(loc, "the bars rise together in over half the fights", apart);
+        target = "median";
+        const float median = w.FightQuantile(0.5);
+        if (median < kMedianMin || median > kMedianMax) Fail(loc, "the careful hand's median fight is outside 6..40 s", median);
+    }
+};
+
+}  // namespace
+
+int RunAll(const RunSetup& run, const std::vector<std::string>& locations, const std::vector<int>& levels,
+           const std::vector<StoreKit>& kits, const Tackle& t) {
+    if (run.store) {
+        std::printf("store tackle at each water's level; %d %s per water and hand, strike %.2f, cast x %.2f, "
+                    "let go at %.2f (careful %.2f, take up %.2f) after %.2f s, seed %u\n",
+                    run.fights > 0 ? run.fights : run.casts, run.fights > 0 ? "hooked fights" : "casts", run.strike,
+                    run.castX, run.hand.greed, run.hand.letGo, run.hand.takeUp, run.hand.reaction, run.seed);
+        for (size_t i = 0; i < locations.size(); ++i)
+            std::printf("  %-12s lv %2d: %s %s %s holds %d g, heaviest fish %d g, %zu species\n", locations[i].c_str(),
+                        levels[i], kits[i].line.c_str(), kits[i].reel.c_str(), kits[i].rod.c_str(),
+                        std::min({kits[i].lineLimit, kits[i].reelLimit, kits[i].rodLimit}), kits[i].heaviest,
+                        kits[i].biteable.size());
+    } else {
+        std::printf("tackle: %s %s %s %s %s %s; %d casts per location, strike %.2f, let go at %.2f after %.2f s, "
+                    "seed %u\n",
+                    t.bait.c_str(), t.hook.c_str(), t.flt.c_str(), t.line.c_str(), t.reel.c_str(), t.rod.c_str(),
+                    run.casts, run.strike, run.hand.greed, run.hand.reaction, run.seed);
+    }
+    PrintHeader();
+    Checker check;
+    check.waived = run.waived;
+    for (size_t i = 0; i < locations.size(); ++i) {
+        for (Policy p : run.policies) {
+            // Every hand meets the same casts, bites and catches at a water.
+            Platform::SetRandom(std::make_shared<Random>(run.seed + static_cast<unsigned>(i) * 7919u));
+            std::mt19937 rng(run.seed * 31u + static_cast<unsigned>(i));
+            WaterPlan plan;
+            plan.location = locations[i];
+            plan.hand = run.hand;
+            plan.hand.policy = p;
+            plan.strike = run.strike;
+            plan.castX = run.castX;
+            plan.casts = run.casts;
+            plan.fights = run.fights;
+            if (run.store) plan.kit = &kits[i];
+            else plan.tackle = &t;
+            WaterTotals w = PlayWater(plan, rng);
+            PrintRow(locations[i], levels[i], p, w);
+            if (!run.check) continue;
+            const bool first = levels[i] <= 1;
+            if (p == Policy::Holder) check.Holder(locations[i], first, w);
+            if (p == Policy::Careful) check.Careful(locations[i], first, w);
+        }
+    }
+    if (!run.check) return 0;
+    if (check.waivedMisses) std::printf("%d misses of waived targets\n", check.waivedMisses);
+    if (check.missed) std::printf("%d targets missed\n", check.missed);
+    else std::printf("every target held met at every water\n");
+    return check.missed ? 1 : 0;
+}
+
+}  // namespace quillmere::balance
