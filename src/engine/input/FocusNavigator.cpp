@@ -90,12 +90,10 @@ bool FocusNavigator::OnKey(App& app, Key key) {
         if (auto* b = current_->Get<Button>()) b->SimulateClick();
         return true;
     }
-    if (!current_) {
-        current_ = Nearest(all, last_, {0, 0}, nullptr);
-        return current_ != nullptr;
-    }
+    // From the focus, or from where the last focus was when its button went away.
     if (Node* next = Nearest(all, last_, dir, current_)) current_ = next;
-    return true;
+    else if (!current_) current_ = Nearest(all, last_, {0, 0}, nullptr);
+    return current_ != nullptr;
 }
 
 }  // namespace quillmere

@@ -21,7 +21,7 @@ protected:
 // gamepad is in use. Put it on a node of the topmost UI.
 class FocusRing : public Behaviour {
 public:
-    Color RingColor{255, 209, 102, 255};
+    Color RingColor{110, 235, 255, 255};  // unlike the gold marks of selected pages
     float Width = 5;
     bool IsDrawable() const override { return true; }
     void Draw(Renderer& r) override;
