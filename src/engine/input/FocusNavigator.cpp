@@ -48,7 +48,8 @@ Node* FocusNavigator::Nearest(const std::vector<Node*>& candidates, Vec2 from, V
         } else {
             const float along = d.x * direction.x + d.y * direction.y;
             const float across = std::fabs(d.x * direction.y - d.y * direction.x);
-            if (along <= 1) continue;  // behind or level with the focus
+            // Behind or level with the focus, or more aside than ahead: not in that direction.
+            if (along <= 1 || across > 2 * along) continue;
             score = along + 2.5f * across;
         }
         if (score < bestScore) {
