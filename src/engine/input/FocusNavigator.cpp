@@ -67,6 +67,25 @@ Node* FocusNavigator::Focused(App& app) {
     return current_;
 }
 
+bool FocusNavigator::ScrollWithin(App& app, Vec2 dir) {
+    // The scrolling list the focus is in, if any.
+    Behaviour* scroller = nullptr;
+    for (Node* n = current_; n && !scroller; n = n->parent())
+        for (auto& b : n->behaviours())
+            if (b->enabled() && b->WantsScroll()) scroller = b.get();
+    if (!scroller) return false;
+    Node& list = scroller->node();
+    auto inList = [&](Node* n) { return n && Within(n, &list); };
+    if (inList(Nearest(Candidates(app), last_, dir, current_))) return false;  // the next entry is in sight
+    // The next entry is out of sight: the list moves a step, unless it is at its end.
+    const float before = App::CanvasRectOf(*current_).y;
+    scroller->OnScroll(dir.y < 0 ? 1.0f : -1.0f);
+    if (App::CanvasRectOf(*current_).y == before) return false;
+    last_ = App::CanvasRectOf(*current_).Center();
+    if (Node* next = Nearest(Candidates(app), last_, dir, current_); inList(next)) current_ = next;
+    return true;
+}
+
 bool FocusNavigator::OnKey(App& app, Key key) {
     Vec2 dir{0, 0};
     switch (key) {
@@ -91,6 +110,7 @@ bool FocusNavigator::OnKey(App& app, Key key) {
         if (auto* b = current_->Get<Button>()) b->SimulateClick();
         return true;
     }
+    if (dir.y != 0 && current_ && ScrollWithin(app, dir)) return true;
     // From the focus, or from where the last focus was when its button went away.
     if (Node* next = Nearest(all, last_, dir, current_)) current_ = next;
     else if (!current_) current_ = Nearest(all, last_, {0, 0}, nullptr);

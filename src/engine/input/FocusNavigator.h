@@ -31,6 +31,9 @@ public:
     static Node* Nearest(const std::vector<Node*>& candidates, Vec2 from, Vec2 direction, const Node* except);
 
 private:
+    // Up or Down in a scrolling list whose next entry is out of sight: the list moves a step
+    // and the focus goes to the entry that came into sight. False at the list's end.
+    bool ScrollWithin(App& app, Vec2 dir);
     Node* current_ = nullptr;
     Vec2 last_{960, 540};
     bool shown_ = false;
