@@ -9,7 +9,7 @@ namespace quillmere {
 
 void LocalisedText::Refresh() {
     if (!Target) Target = node().Get<Text>();
-    if (Target) Target->SetText(Txt(Index));
+    if (Target) Target->SetText(Help ? StaticInstance::GetlocalisedHelpText(Index) : Txt(Index));
 }
 
 }  // namespace quillmere

@@ -12,6 +12,7 @@
 #include "fishing/FishInHookPanel.h"
 #include "fishing/FloatVisualPanel.h"
 #include "fishing/ReelButton.h"
+#include "fishing/StrainBarPattern.h"
 #include "fishing/WobblerVisualPanel.h"
 #include "fishing/WorldView.h"
 #include "state/StaticInstance.h"
@@ -51,7 +52,8 @@ struct Bar {
     Node* fastest = nullptr;  // the outline of the bar that rises fastest
 };
 
-Bar MakeBar(Node& parent, const std::string& name, float y, const std::string& caption, Color fillColor, bool withCondition) {
+Bar MakeBar(Node& parent, const std::string& name, float y, const std::string& caption, Color fillColor, bool withCondition,
+            StrainBarPattern::Kind pattern) {
     Bar b;
     ui::Label(parent, name + "Caption", {24, y}, {140, 44}, caption, ui::size::Small, ui::color::Ink);
     ui::Box(parent, name + "Frame", {170, y + 4}, {280, 36}, ui::color::WindowDark, 10);
@@ -61,6 +63,7 @@ Bar MakeBar(Node& parent, const std::string& name, float y, const std::string& c
     b.fill->color = fillColor;
     b.fill->fill = FillMethod::Horizontal;
     b.fill->fillAmount = 0;
+    fill.CreateChild(name + "Pattern").AddBehaviour<StrainBarPattern>(pattern, b.fill);
     b.figure = &ui::Label(parent, name + "Percent", {462, y}, {100, 44}, "0%", ui::size::Small, ui::color::Accent, HAlign::Right);
     b.figure->bold = true;
     // Drawn over the frame, so the fill stays in sight inside it.
@@ -105,9 +108,12 @@ void BuildStrainBars(Node& actionPanels, GamePlayNodes& play) {
     barPanel.Place({0, 0}, {0, 0}, {30, 30}, {590, 210});
     auto& barBox = barPanel.AddBehaviour<Panel>(ui::color::Window, 20, ui::color::Frame, 2);
     barBox.raycastTarget = false;
-    Bar lineBar = MakeBar(barPanel, "FlineBar", 16, Txt(text::LineName), Color{120, 200, 255, 255}, false);
-    Bar reelBar = MakeBar(barPanel, "ReelBar", 80, Txt(text::ReelName), Color{255, 200, 90, 255}, true);
-    Bar rodBar = MakeBar(barPanel, "RodBar", 144, Txt(text::RodName), Color{255, 140, 90, 255}, true);
+    Bar lineBar = MakeBar(barPanel, "FlineBar", 16, Txt(text::LineName), Color{120, 200, 255, 255}, false,
+                          StrainBarPattern::Kind::Stripes);
+    Bar reelBar = MakeBar(barPanel, "ReelBar", 80, Txt(text::ReelName), Color{255, 200, 90, 255}, true,
+                          StrainBarPattern::Kind::Dots);
+    Bar rodBar = MakeBar(barPanel, "RodBar", 144, Txt(text::RodName), Color{255, 140, 90, 255}, true,
+                         StrainBarPattern::Kind::Slants);
     play.OBJActionBarPanel = &barPanel;
     play.IMGFlineBarImage = lineBar.fill;
     play.IMGReelBarImage = reelBar.fill;

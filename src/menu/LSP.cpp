@@ -1,5 +1,7 @@
 #include "menu/LSP.h"
 
+#include "menu/SettingsMenu.h"
+
 #include <algorithm>
 
 #include "catalog/CatalogLoader.h"
@@ -92,6 +94,7 @@ void LSP::Step01() {
 void LSP::Step02() {
     stage_ = Stage::Step2;
     StaticInstance::LoadSettings();
+    SettingsMenu::ApplyDisplay(app());
     if (ApplySoundVolumes) ApplySoundVolumes();
     if (OBJInstance && LoadBlacklistUsers) LoadBlacklistUsers();
     if (LanguageSelected) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Layout.h"
 #include "menu/AlbumTasksScreens.h"
 #include "menu/MenuLogicScript.h"
+#include "menu/SettingsMenu.h"
 #include "menu/TripMenu.h"
 #include "state/StaticInstance.h"
 #include "state/Txt.h"
@@ -46,18 +47,7 @@ void BuildProfileScreen(Node& c, MenuLogicScript&) {
     ProfileMenu::Build(c);
 }
 
-void BuildSettingsScreen(Node& c, MenuLogicScript& menu) {
-    EmptyPanel(c, 8);
-    // The settings pages come later; the community window and the credits are already here.
-    auto& social = ui::MakeButton(c, "SHowCloseSocialWindow", {c.size.x / 2 - 440, c.size.y - 140}, {420, 100},
-                                  Txt(text::CommunityHeader), ui::ButtonStyle::Blue);
-    auto& credits = ui::MakeButton(c, "ShowCloseCredits", {c.size.x / 2 + 20, c.size.y - 140}, {420, 100},
-                                   Txt(text::CreditsPage), ui::ButtonStyle::Blue);
-    social.node().AddBehaviour<LocalisedText>(text::CommunityHeader, ui::ButtonLabel(social.node()));
-    credits.node().AddBehaviour<LocalisedText>(text::CreditsPage, ui::ButtonLabel(credits.node()));
-    menu.Keep(social.onClick.Connect([&menu] { menu.SHowCloseSocialWindow(); }));
-    menu.Keep(credits.onClick.Connect([&menu] { menu.ShowCloseCredits(); }));
-}
+void BuildSettingsScreen(Node& c, MenuLogicScript& menu) { BuildSettingsPages(c, menu); }
 
 void BuildMenuScreen(int screen, Node& c, MenuLogicScript& menu) {
     using Builder = void (*)(Node&, MenuLogicScript&);

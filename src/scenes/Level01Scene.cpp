@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Text.h"
 #include "fishing/CameraShake.h"
 #include "fishing/FishingNodes.h"
@@ -18,6 +19,7 @@
 #include "fishing/ReelButton.h"
 #include "fishing/WindowsView.h"
 #include "fishing/WorldView.h"
+#include "menu/SettingsMenu.h"
 #include "menu/StartupPanel.h"
 #include "state/Languages.h"
 #include "state/NGEventControl.h"
@@ -47,6 +49,10 @@ void OnClick(Button& b, F f) {
 void BindControls(const HudView& hud, const WindowsView& w, GamePlay& play, GameLogicScript& logic, MainGameUI& ui) {
     const ActionView& a = hud.action;
     OnClick(*hud.cast, [&play] { play.StartCast(); });
+    // The keyboard's and the gamepad's one hand at the water: Space (X) casts and strikes; held,
+    // it reels (GamePlay reads it).
+    hud.cast->node().AddBehaviour<KeyShortcut>(Key::Space);
+    a.strike->node().AddBehaviour<KeyShortcut>(Key::Space);
     OnClick(*hud.rigSwitch, [&logic] { logic.SwitchFishingType(); });
     OnClick(*hud.home, [&logic] { logic.ShowGoHomeWindow(true); });
     OnClick(*w.goHomeNo, [&logic] { logic.ShowGoHomeWindow(false); });
@@ -84,6 +90,7 @@ bool Level01Scene::EnsureGameState() {
         StaticCatalog::SetGameCatalog(result.catalog);
         if (auto langs = Languages::LoadFromFolder(Platform::ContentDir() / "lang")) SI::SetMassiveStringsForGame(langs);
         SI::LoadSettings();
+        SettingsMenu::ApplyDisplay(nullptr);
         SI::SetCurentLanguageTexts(SI::IndexCurentLanguage);
         SI::LoadingProfile();
         if (SI::CoinsSprite.empty()) SI::CoinsSprite = "ui/coin_silver";  // what the start-up hands over

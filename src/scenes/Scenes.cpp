@@ -1,5 +1,8 @@
 #include "scenes/Scenes.h"
 
+#include "engine/scene/Node.h"
+#include "engine/ui/KeyShortcut.h"
+
 #include "scenes/WindowsPreviewScene.h"
 #include "menu/TripPreview.h"
 #include "scenes/Level01Scene.h"
@@ -14,6 +17,9 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("Menu", [](Scene& scene) { MenuScene::Build(scene); });
     scenes.Register("Showcase", [](Scene& scene) { ShowcaseScene::Build(scene); });
     scenes.Register("Level01", [](Scene& scene) { Level01Scene::Build(scene); });
+    // The keyboard and gamepad focus, drawn over the screens of every scene.
+    Node& ui = scenes.persistent().ui();
+    if (!ui.FindChild("FocusRing")) ui.CreateChild("FocusRing").AddBehaviour<FocusRing>();
 }
 
 }  // namespace quillmere

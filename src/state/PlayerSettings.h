@@ -23,4 +23,7 @@
     QUILLMERE_SWITCH("Pot", ShowPullOutScale, true, "pull-out scale (shown by the settings screen only)") \
     QUILLMERE_SWITCH("Sfl", ShowSubFloat, true, "float picture panel during a float cast") \
     QUILLMERE_NUMBER("Och", OpasityChatValue, DefaultAndSetGame::OpasityChat, 10, 100, "opacity of the chat background in the fishing scene") \
-    QUILLMERE_SWITCH("Sfc", ShowFishInChat, true, "show-fish-in-chat switch (shown by the settings screen only)")
+    QUILLMERE_SWITCH("Sfc", ShowFishInChat, true, "show-fish-in-chat switch (shown by the settings screen only)") \
+    QUILLMERE_SWITCH("Fsc", FullScreen, false, "desktop: 1 the whole screen, 0 a window") \
+    QUILLMERE_NUMBER("Tsz", TextSize, 100, 100, 150, "size of every text, per cent: 100, 125 or 150") \
+    QUILLMERE_SWITCH("Cbl", ColourSafeBars, false, "the three strain bars also told apart by a pattern, not by colour alone")

@@ -194,7 +194,7 @@ public:
     static std::string GetlocalisedHelpText(int IndexString);
     static std::string GetlocalisedDialogueText(int IndexString);
     static std::string GetLanguageImage();
-    // Reads the twelve keys (clamped; a missing key keeps the default). True when "Lng" was
+    // Reads every stored setting (clamped; a missing key keeps the default). True when "Lng" was
     // stored, false when the language chooser of the first start must ask.
     static bool LoadSettings();
     static void SaveSettings();

@@ -231,6 +231,7 @@ void App::Dispatch(const InputEvent& e) {
     };
     switch (e.type) {
         case InputEvent::Type::PointerDown: {
+            focus_.PointerUsed();
             auto& p = input_.AddPointer(e.pointerId, e.canvas);
             Node* hit = nullptr;
             p.target = HitTest(e.canvas, &hit);
@@ -261,6 +262,7 @@ void App::Dispatch(const InputEvent& e) {
         case InputEvent::Type::KeyDown:
             input_.SetHeld(e.key, true);
             if (input_.focused && input_.focused->IsActiveAndEnabled()) input_.focused->OnKey(static_cast<int>(e.key));
+            else focus_.OnKey(*this, e.key);
             input_.keyPressed.Emit(e.key);
             break;
         case InputEvent::Type::KeyUp:

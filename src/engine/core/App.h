@@ -9,6 +9,7 @@
 #include "engine/core/Backend.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Time.h"
+#include "engine/input/FocusNavigator.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 
@@ -39,6 +40,7 @@ public:
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     Input& input() { return input_; }
+    FocusNavigator& focus() { return focus_; }
     Renderer& renderer() { return backend_.renderer(); }
     AudioDevice& audio() { return backend_.audio(); }
     Backend& backend() { return backend_; }
@@ -70,6 +72,8 @@ public:
 
     // Drawing and hit testing helpers.
     static Rect CanvasRectOf(const Node& node);
+    // What a press at `canvas` would reach (the UI first, then the world's hit areas).
+    Behaviour* HitTestCanvas(Vec2 canvas, Node** hitNode) { return HitTest(canvas, hitNode); }
 
 private:
     void CollectBehaviours(Node& node, std::vector<Behaviour*>& out);
@@ -82,6 +86,7 @@ private:
     AppOptions options_;
     Time time_;
     Input input_;
+    FocusNavigator focus_;
     std::unique_ptr<SceneManager> scenes_;
     double accumulator_ = 0;
     bool quit_ = false;

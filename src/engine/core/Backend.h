@@ -23,6 +23,8 @@ public:
     virtual void SleepSeconds(double) {}
     // Headless backends advance one fixed frame step per frame instead of real time.
     virtual bool VirtualTime() const { return false; }
+    // A window, or the whole screen (desktop windows only; others ignore it).
+    virtual void SetFullScreen(bool) {}
 };
 
 }  // namespace quillmere

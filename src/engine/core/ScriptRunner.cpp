@@ -159,6 +159,25 @@ bool ScriptRunner::PointerDownOn(const Line& line, Node& node, const std::string
     return Fail(line, message);
 }
 
+bool ScriptRunner::KeyCommand(const Line& line) {
+    std::string_view rest = line.rest;
+    std::string name(NextWord(rest));
+    const Key key = KeyFromName(name);
+    if (key == Key::Unknown)
+        return Fail(line, line.command + " needs a key name (Escape, Enter, Space, Left, Right, Up, Down, Tab, ...)" +
+                              (name.empty() ? std::string() : ", not " + name));
+    auto send = [&](InputEvent::Type type) {
+        InputEvent e{};
+        e.type = type;
+        e.key = key;
+        app_.QueueEvent(e);
+        Step();
+    };
+    if (line.command != "key-up") send(InputEvent::Type::KeyDown);
+    if (line.command != "key-down") send(InputEvent::Type::KeyUp);
+    return true;
+}
+
 bool ScriptRunner::Execute(const Line& line) {
     const std::string& cmd = line.command;
     std::string_view rest = line.rest;
@@ -219,6 +238,7 @@ bool ScriptRunner::Execute(const Line& line) {
         Step();
         return true;
     }
+    if (cmd == "key" || cmd == "key-down" || cmd == "key-up") return KeyCommand(line);
     if (cmd == "wait") {
         double seconds = 0;
         if (!ParseNumber(Trim(rest), seconds) || seconds < 0) return Fail(line, "wait needs SECONDS");
@@ -280,6 +300,13 @@ bool ScriptRunner::Execute(const Line& line) {
         if (name.empty()) return Fail(line, "expect-inactive needs a node name");
         if (!app_.scenes().Find(name)) return Fail(line, "no node named " + name);
         if (app_.scenes().FindActive(name)) return Fail(line, name + " is active");
+        return true;
+    }
+    if (cmd == "expect-focus") {
+        std::string name(NextWord(rest));
+        Node* focused = app_.focus().Focused(app_);
+        std::string shown = focused ? focused->name() : "nothing";
+        if (shown != name) return Fail(line, "the focus is on " + shown + ", expected " + name);
         return true;
     }
     if (cmd == "quit") {

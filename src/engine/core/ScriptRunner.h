@@ -52,6 +52,8 @@ private:
         std::string rest;  // everything after the command, trimmed
     };
     bool Execute(const Line& line);
+    // key NAME (down and up), key-down NAME, key-up NAME.
+    bool KeyCommand(const Line& line);
     bool Fail(const Line& line, const std::string& message);
     void Step();
     Node* Find(const Line& line, const std::string& name);

@@ -4,6 +4,7 @@
 // sends that pointer's drags and release to the same target.
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -16,6 +17,9 @@ class Behaviour;
 
 // Key codes the game uses (the backend maps its own codes to these).
 enum class Key { Unknown = 0, Escape, Enter, Space, Backspace, Left, Right, Up, Down, Delete, Home, End, Tab, F12 };
+
+// The key of a name ("Enter", "Space", "Left", ...: the names above), Unknown for any other.
+Key KeyFromName(std::string_view name);
 
 struct PointerEvent {
     int pointerId = 0;        // 0 for the mouse, 1.. for fingers

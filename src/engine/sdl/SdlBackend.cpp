@@ -82,6 +82,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
         }
     }
     if (sdl_) renderer_ = std::make_unique<SdlRenderer>(sdl_.get(), options_.assetsDir, surface_.get());
+    if (!options_.headless || options_.headlessGamepads) gamepads_.Start();
 
     if (!options_.headless) {
         auto mixer = std::make_unique<MixerAudio>(options_.assetsDir);
@@ -91,6 +92,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
 }
 
 SdlBackend::~SdlBackend() {
+    gamepads_.Stop();
     audio_.reset();
     renderer_.reset();
     sdl_.reset();
@@ -125,6 +127,12 @@ void SdlBackend::Present() {
     if (sdl_) SDL_RenderPresent(sdl_.get());
 }
 
+void SdlBackend::SetFullScreen(bool on) {
+    if (!window_) return;
+    if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Line(std::string("The window could not change to ") + (on ? "full screen: " : "a window: ") + SDL_GetError());
+}
+
 Vec2 SdlBackend::WindowToCanvas(float x, float y) const {
     float lx = x, ly = y;
     if (sdl_) SDL_RenderWindowToLogical(sdl_.get(), static_cast<int>(x), static_cast<int>(y), &lx, &ly);
@@ -146,9 +154,13 @@ int SdlBackend::FingerPointer(SDL_FingerID finger, bool create) {
 }
 
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
-    if (options_.headless) return;  // scripts feed headless runs
+    // Scripts feed headless runs (and tests may add a virtual gamepad).
+    if (options_.headless && !options_.headlessGamepads) return;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) Translate(e, out);
+    while (SDL_PollEvent(&e)) {
+        if (gamepads_.Translate(e, out)) continue;
+        if (!options_.headless) Translate(e, out);
+    }
 }
 
 void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {

@@ -10,6 +10,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Backend.h"
+#include "engine/sdl/SdlGamepad.h"
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SdlRenderer.h"
 
@@ -22,6 +23,9 @@ struct SdlBackendOptions {
     int windowWidth = 1280;
     int windowHeight = 720;
     float virtualFrameStep = 1.0f / 60.0f;
+    // Gamepads are read in a window always; a headless run reads them only when asked (tests
+    // that drive the game with SDL's virtual joystick).
+    bool headlessGamepads = false;
 };
 
 class SdlBackend final : public Backend {
@@ -42,6 +46,8 @@ public:
     double Seconds() override;
     void SleepSeconds(double seconds) override;
     bool VirtualTime() const override { return options_.headless; }
+    void SetFullScreen(bool on) override;
+    const SdlGamepads& gamepads() const { return gamepads_; }
 
     SdlRenderer* sdlRenderer() { return renderer_.get(); }
     SDL_Window* window() { return window_.get(); }
@@ -61,6 +67,7 @@ private:
     double virtualSeconds_ = 0;
     Vec2 mouse_{0, 0};
     std::map<SDL_FingerID, int> fingers_;
+    SdlGamepads gamepads_;
 };
 
 }  // namespace quillmere::sdl

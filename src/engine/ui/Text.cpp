@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 #include "engine/core/App.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
@@ -17,10 +19,10 @@ std::vector<LaidOutLine> Lay(Renderer& r, const std::string& text, float size, b
 
 Vec2 Text::PreferredSize(Renderer& r) const {
     Rect box = App::CanvasRectOf(node());
-    auto lines = Lay(r, text, fontSize, bold, color, box.w, wrap);
+    auto lines = Lay(r, text, fontSize * Scale, bold, color, box.w, wrap);
     float w = 0;
     for (auto& l : lines) w = std::max(w, l.width);
-    return {w, lines.size() * r.LineHeight(fontSize)};
+    return {w, lines.size() * r.LineHeight(fontSize * Scale)};
 }
 
 void Text::Draw(Renderer& r) {
@@ -28,15 +30,17 @@ void Text::Draw(Renderer& r) {
     Rect box = App::CanvasRectOf(node());
     Color tint = node().WorldTint();
     Color base = color.Mul(tint);
-    float size = fontSize * node().WorldScale().y;
+    const float own = fontSize * node().WorldScale().y;
+    float size = own * std::max(Scale, 0.5f);
     auto lines = Lay(r, text, size, bold, base, box.w, wrap);
-    // Shrink to fit when asked.
-    if (minFontSize > 0) {
-        while (size > minFontSize) {
+    // Shrink to fit when asked, and always when the player's size draws it larger than built.
+    const float smallest = minFontSize > 0 ? std::min(minFontSize, size) : std::min(own, size);
+    if (minFontSize > 0 || size > own) {
+        while (size > smallest) {
             float w = 0;
             for (auto& l : lines) w = std::max(w, l.width);
             if (w <= box.w + 0.5f && lines.size() * r.LineHeight(size) <= box.h + 0.5f) break;
-            size = std::max(minFontSize, size - 2);
+            size = std::max(smallest, size - 2);
             lines = Lay(r, text, size, bold, base, box.w, wrap);
         }
     }

@@ -25,6 +25,10 @@ public:
     bool shadow = false;        // a soft dark copy under the text, for text over pictures
     float minFontSize = 0;      // > 0: shrink down to this size until the text fits its box
 
+    // The player's text size for every text (1 = as built). A text drawn larger never leaves
+    // its box: it shrinks back towards its own size until it fits, so layouts never overlap.
+    static inline float Scale = 1.0f;
+
     void SetText(std::string t) { text = std::move(t); }
     // The size the text takes with the current font size and box width.
     Vec2 PreferredSize(Renderer& r) const;

@@ -235,3 +235,45 @@ TEST(HitArea, WorldAreasGetPressesTheUiDidNotTake) {
     EXPECT_NEAR(worldHit.x, 0.5f, 1e-3);
     EXPECT_NEAR(worldHit.y, 0.f, 1e-3);
 }
+
+// The keyboard in a list longer than its box: Down walks the entries in sight, then moves the
+// list a step to bring the next one in; at the list's end it leaves for the button below.
+TEST(FocusNavigator, DownWalksAScrollingListAndLeavesItAtItsEnd) {
+    EngineFixture f;
+    VerticalScrollBox* box = nullptr;
+    f.LoadScene("L", [&](Scene& s) {
+        auto& n = s.ui().CreateChild("List");
+        n.Place({0, 0}, {0, 0}, {100, 100}, {400, 300});
+        n.clipChildren = true;
+        box = &n.AddBehaviour<VerticalScrollBox>();
+        auto& below = s.ui().CreateChild("Below");
+        below.Place({0, 0}, {0, 0}, {100, 500}, {400, 100});
+        below.AddBehaviour<Button>();
+    });
+    box->padding = 0;
+    box->spacing = 0;
+    for (int i = 0; i < 6; ++i) {
+        auto e = std::make_unique<Node>("Entry" + std::to_string(i));
+        e->size = {400, 100};
+        e->AddBehaviour<Button>();
+        box->AddSlot(std::move(e));
+    }
+    f.app.Frame(0.02f);
+    auto key = [&](Key k) {
+        f.app.focus().OnKey(f.app, k);
+        f.app.Frame(0.02f);
+        Node* n = f.app.focus().Focused(f.app);
+        return n ? n->name() : std::string("nothing");
+    };
+    EXPECT_EQ(key(Key::Enter), "Below");  // shown first, on the control nearest the middle
+    EXPECT_EQ(key(Key::Up), "Entry2");     // the last entry in sight
+    std::vector<std::string> walked;
+    for (int i = 0; i < 6; ++i) walked.push_back(key(Key::Up));
+    EXPECT_EQ(walked, (std::vector<std::string>{"Entry1", "Entry0", "Entry0", "Entry0", "Entry0", "Entry0"}));
+    EXPECT_EQ(box->scrollOffset(), 0);
+    walked.clear();
+    for (int i = 0; i < 7; ++i) walked.push_back(key(Key::Down));
+    // A step of the list can leave the next entry still half hidden: that press only scrolls.
+    EXPECT_EQ(walked, (std::vector<std::string>{"Entry1", "Entry2", "Entry3", "Entry4", "Entry4", "Entry5", "Below"}));
+    EXPECT_EQ(box->scrollOffset(), 300);  // the list's end
+}

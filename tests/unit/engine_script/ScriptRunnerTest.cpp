@@ -145,6 +145,9 @@ TEST_F(ScriptFixture, FailuresEndTheRunWithTheFileLineAndAClearReason) {
         {"up CountButton", "up CountButton without a down"},
         {"screenshot shot.png", "screenshot shot.png was not written"},  // the null renderer draws no pixels
         {"jump CountButton", "unknown command jump"},
+        {"key Shift", "key needs a key name (Escape, Enter, Space, Left, Right, Up, Down, Tab, ...), not Shift"},
+        {"key-down", "key-down needs a key name (Escape, Enter, Space, Left, Right, Up, Down, Tab, ...)"},
+        {"expect-focus CountButton", "the focus is on nothing, expected CountButton"},
     };
     for (const Case& c : cases) {
         ScriptRunner runner(app);
@@ -159,6 +162,40 @@ TEST_F(ScriptFixture, FailuresEndTheRunWithTheFileLineAndAClearReason) {
     EXPECT_EQ(coveredClicks, 0);
     EXPECT_EQ(blockerPresses, 0);  // the failed press was taken back without clicking the cover
     EXPECT_TRUE(app.input().pointers().empty());
+}
+
+// Without the pointer: the arrows move the focus between the buttons a press could reach (not
+// the covered one, not the disabled one below), Enter presses, keys are held.
+TEST_F(ScriptFixture, KeysMoveTheFocusAndPressTheFocusedButton) {
+    ScriptRunner runner(app);
+    Key lastDown = Key::Unknown;
+    auto keys = app.input().keyPressed.Connect([&](Key k) { lastDown = k; });
+    int status = Run(R"(key Enter
+expect-focus Blocker
+key Left
+expect-focus CountButton
+key Enter
+expect-text Counter Count 1
+key Down
+expect-focus CountButton
+key Up
+expect-focus CountButton
+key Right
+expect-focus Blocker
+key-down Space
+)",
+                     runner);
+    EXPECT_EQ(status, 0) << runner.error();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(coveredClicks, 0);
+    EXPECT_TRUE(app.input().KeyHeld(Key::Space));
+    EXPECT_EQ(lastDown, Key::Space);
+    EXPECT_EQ(Run("key-up Space\n", runner), 0);
+    EXPECT_FALSE(app.input().KeyHeld(Key::Space));
+    // A pointer press puts the focus away until the next key.
+    EXPECT_TRUE(app.focus().Shown());
+    EXPECT_EQ(Run("press CountButton\n", runner), 0);
+    EXPECT_FALSE(app.focus().Shown());
 }
 
 TEST_F(ScriptFixture, CommandsAfterTheGameQuitFail) {

@@ -1,0 +1,30 @@
+#pragma once
+// A key that presses its node's button: when the key goes down and the button is shown,
+// interactable and not covered by anything, the button clicks as if pressed by hand.
+#include "engine/input/Input.h"
+#include "engine/scene/Behaviour.h"
+
+namespace quillmere {
+
+class KeyShortcut : public Behaviour {
+public:
+    explicit KeyShortcut(Key key) : ShortcutKey(key) {}
+    Key ShortcutKey;
+    // True when a press on the button's centre would reach it now.
+    bool Reachable();
+
+protected:
+    void Start() override;
+};
+
+// The focus frame around the focused button, drawn over everything while the keyboard or a
+// gamepad is in use. Put it on a node of the topmost UI.
+class FocusRing : public Behaviour {
+public:
+    Color RingColor{110, 235, 255, 255};  // unlike the gold marks of selected pages
+    float Width = 5;
+    bool IsDrawable() const override { return true; }
+    void Draw(Renderer& r) override;
+};
+
+}  // namespace quillmere

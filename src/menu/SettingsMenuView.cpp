@@ -1,0 +1,186 @@
+// The settings screen's nodes: the page buttons on the left (with the community and credits
+// windows below them), the four pages on the right, each row a label and its control.
+#include <string>
+
+#include "common/LocalisedText.h"
+#include "common/MenuWindows.h"
+#include "common/UiKit.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "menu/MenuLogicScript.h"
+#include "menu/SettingsMenu.h"
+#include "state/StaticInstance.h"
+#include "state/Txt.h"
+
+namespace quillmere {
+
+namespace {
+constexpr float kLeftW = 420;                 // page buttons column
+constexpr Vec2 kPageAt{kLeftW + 20, 0};       // the pages
+constexpr Vec2 kPageSize{1340, 660};
+constexpr float kRowH = 100, kLabelW = 310, kColumnW = 650;
+
+struct Rows {
+    Node& page;
+    SettingsMenu& menu;
+    float x = 30;
+    float y = 30;
+
+    void Label(int textIndex, const std::string& name) {
+        auto& t = ui::Label(page, name, {x, y}, {kLabelW, kRowH - 10}, Txt(textIndex), ui::size::Body);
+        t.minFontSize = 20;
+        t.node().AddBehaviour<LocalisedText>(textIndex, &t);
+    }
+    // A switch: its button shows the value ("Yes" / "No").
+    Text* Toggle(int textIndex, const std::string& op, void (SettingsMenu::*f)()) {
+        Label(textIndex, op + "Label");
+        auto& b = ui::MakeButton(page, op, {x + kLabelW + 20, y + 8}, {240, kRowH - 26}, "", ui::ButtonStyle::Plain);
+        SettingsMenu* m = &menu;
+        menu.Keep(b.onClick.Connect([m, f] { (m->*f)(); }));
+        y += kRowH;
+        return ui::ButtonLabel(b.node());
+    }
+    // Less / value / more.
+    Text* Stepper(int textIndex, const std::string& op, int step, void (SettingsMenu::*f)(int)) {
+        Label(textIndex, op + "Label");
+        const float cx = x + kLabelW + 20;
+        SettingsMenu* m = &menu;
+        auto& less = ui::IconButton(page, op + "_" + std::to_string(-step), {cx, y + 13}, 64, "ui/arrow_left");
+        auto& value = ui::Label(page, op + "Value", {cx + 70, y}, {160, kRowH - 10}, "", ui::size::Body, ui::color::Accent,
+                                HAlign::Center);
+        value.minFontSize = 18;
+        value.wrap = false;
+        auto& more = ui::IconButton(page, op + "_" + std::to_string(step), {cx + 236, y + 13}, 64, "ui/arrow_right");
+        menu.Keep(less.onClick.Connect([m, f, step] { (m->*f)(-step); }));
+        menu.Keep(more.onClick.Connect([m, f, step] { (m->*f)(step); }));
+        y += kRowH;
+        return &value;
+    }
+};
+
+Node& Page(Node& c, const std::string& name) {
+    Node& page = ui::Box(c, name, kPageAt, kPageSize, {18, 32, 48, 225}, 28).node();
+    page.AddBehaviour<Panel>(Color::Clear(), 28, ui::color::Frame.WithAlpha(140), 3).raycastTarget = false;
+    return page;
+}
+
+void PageButtons(Node& c, SettingsMenu& s, MenuLogicScript& menu) {
+    static const int names[4] = {text::GeneralSettingsPage, text::SoundSettingsPage, text::CreditsPage, text::ChatSettingsPage};
+    for (int i = 0; i < 4; ++i) {
+        Node* parent = &c;
+        if (i == 3) {
+            Node& wrap = c.CreateChild("OBJChatSettingsButton");
+            wrap.Place({0, 0}, {0, 0}, {0, 0}, {kLeftW, 660});
+            s.OBJChatSettingsButton = &wrap;
+            parent = &wrap;
+        }
+        auto& b = ui::MakeButton(*parent, "SetSubMenu_" + std::to_string(i), {20, 10.f + i * 100}, {380, 86}, Txt(names[i]),
+                                 ui::ButtonStyle::Blue);
+        b.node().AddBehaviour<LocalisedText>(names[i], ui::ButtonLabel(b.node()));
+        auto& mark = ui::Box(b.node(), "ActiveImagesSETMenu_" + std::to_string(i), {-16, 14}, {10, 58}, ui::color::Accent, 5);
+        s.ButtonsSettingsMenu[i] = &b;
+        s.ActiveImagesSETMenu[i] = &mark.node();
+        s.Keep(b.onClick.Connect([&s, i] { s.SetSubMenu(i); }));
+    }
+    // The community and credits windows, on every page.
+    auto& social = ui::MakeButton(c, "SHowCloseSocialWindow", {20, 450}, {380, 90}, Txt(text::CommunityHeader), ui::ButtonStyle::Green);
+    auto& credits = ui::MakeButton(c, "ShowCloseCredits", {20, 560}, {380, 90}, Txt(text::CreditsPage), ui::ButtonStyle::Green);
+    social.node().AddBehaviour<LocalisedText>(text::CommunityHeader, ui::ButtonLabel(social.node()));
+    credits.node().AddBehaviour<LocalisedText>(text::CreditsPage, ui::ButtonLabel(credits.node()));
+    menu.Keep(social.onClick.Connect([&menu] { menu.SHowCloseSocialWindow(); }));
+    menu.Keep(credits.onClick.Connect([&menu] { menu.ShowCloseCredits(); }));
+}
+
+void MainPage(Node& page, SettingsMenu& s) {
+    Rows r{page, s};
+    // Language: previous / the language's own name with its flag / next.
+    r.Label(text::LanguageLabel, "LanguageLabel");
+    const float cx = r.x + kLabelW + 20;
+    auto& less = ui::IconButton(page, "SelectLanguageButtons_-1", {cx, r.y + 13}, 64, "ui/arrow_left");
+    s.LanguageImage = &ui::Picture(page, "LanguageImage", {cx + 72, r.y + 28}, {46, 34}, StaticInstance::GetLanguageImage());
+    s.LanguageText = &ui::Label(page, "SettingsLanguageText", {cx + 120, r.y}, {112, kRowH - 10}, "", ui::size::Small,
+                                ui::color::Accent, HAlign::Center);
+    s.LanguageText->minFontSize = 14;
+    s.LanguageText->wrap = false;
+    auto& more = ui::IconButton(page, "SelectLanguageButtons_1", {cx + 236, r.y + 13}, 64, "ui/arrow_right");
+    s.Keep(less.onClick.Connect([&s] { s.SelectLanguageButtons(-1); }));
+    s.Keep(more.onClick.Connect([&s] { s.SelectLanguageButtons(1); }));
+    r.y += kRowH;
+    s.VibrationValue = r.Toggle(text::VibrationLabel, "VibrationButtons", &SettingsMenu::VibrationButtons);
+    s.NoticeValue = r.Toggle(text::NotificationsLabel, "NoticeButtons", &SettingsMenu::NoticeButtons);
+    s.FishFatigueValue = r.Toggle(text::FishStrengthBarLabel, "FishFatigueScale", &SettingsMenu::FishFatigueScale);
+    s.PullOutValue = r.Toggle(text::ReelInProgressBarLabel, "PullOutScale", &SettingsMenu::PullOutScale);
+    s.SubFloatValue = r.Toggle(text::FloatCloseUpLabel, "SubFloat", &SettingsMenu::SubFloat);
+    // The desktop's own options, in the second column.
+    r.x = 30 + kColumnW;
+    r.y = 30;
+    s.FullScreenValue = r.Toggle(text::FullScreenLabel, "FullScreenButtons", &SettingsMenu::FullScreenButtons);
+    s.TextSizeValue = r.Stepper(text::TextSizeLabel, "TextSizeButtons", s.TextSizeStep, &SettingsMenu::TextSizeButtons);
+    s.ColourSafeValue = r.Toggle(text::ColourSafeBarsLabel, "ColourSafeBars", &SettingsMenu::ColourSafeBars);
+}
+
+void SoundPage(Node& page, SettingsMenu& s) {
+    Rows r{page, s};
+    r.x = 300;
+    r.y = 80;
+    s.SoundUIValue = r.Stepper(text::InterfaceSoundsLabel, "SoundUIButtons", s.AddValue, &SettingsMenu::SoundUIButtons);
+    s.SoundFXValue = r.Stepper(text::SoundEffectsLabel, "SoundFXButtons", s.AddValue, &SettingsMenu::SoundFXButtons);
+    s.NatureSoundValue = r.Stepper(text::NatureSoundsLabel, "NatureSoundButtuns", s.AddValue, &SettingsMenu::NatureSoundButtuns);
+    s.MusicValue = r.Stepper(text::MusicLabel, "MusicButtons", s.AddValue, &SettingsMenu::MusicButtons);
+}
+
+void CreditsPage(Node& page) {
+    ui::Picture(page, "SettingsCreditsIcon", {230, 60}, {200, 200}, "ui/rod");
+    auto& about = ui::Label(page, "CreditsPageText", {40, 280}, {580, 200}, Txt(text::CreditsPageText), ui::size::Body,
+                            ui::color::Ink, HAlign::Center);
+    about.node().AddBehaviour<LocalisedText>(text::CreditsPageText, &about);
+    ui::Label(page, "CreditsVersion", {40, 500}, {580, 60}, Credits::VersionText(), ui::size::Body, ui::color::Accent,
+              HAlign::Center);
+    // The controls card: how to play with each hand.
+    Node& card = ui::Box(page, "ControlsCard", {660, 30}, {650, 600}, ui::color::WindowDark, 20).node();
+    auto& heading = ui::Label(card, "ControlsCardHeading", {30, 16}, {590, 70}, Txt(text::ControlsCardHeading),
+                              ui::size::Heading, ui::color::Accent);
+    heading.node().AddBehaviour<LocalisedText>(text::ControlsCardHeading, &heading);
+    static const int lines[4] = {text::help::ControlsPointer, text::help::ControlsKeyboard, text::help::ControlsWater, text::help::ControlsGamepad};
+    for (int i = 0; i < 4; ++i) {
+        auto& t = ui::Label(card, "ControlsLine_" + std::to_string(i), {30, 96.f + i * 124}, {590, 116},
+                            StaticInstance::GetlocalisedHelpText(lines[i]), ui::size::Small, ui::color::Ink);
+        t.valign = VAlign::Top;
+        t.node().AddBehaviour<LocalisedText>(lines[i], &t, true);
+    }
+}
+
+void ChatPage(Node& page, SettingsMenu& s) {
+    Rows r{page, s};
+    s.OpasityChatValue = r.Stepper(text::ChatBackgroundLabel, "SetOpasityChat", s.AddValue, &SettingsMenu::SetOpasityChat);
+    s.FishInChatValue = r.Toggle(text::ShareCatchesInChatLabel, "SetFishInChat", &SettingsMenu::SetFishInChat);
+    auto& heading = ui::Label(page, "BlockListHeading", {30, r.y + 10}, {1280, 60}, Txt(text::BlockListHeading),
+                              ui::size::Heading, ui::color::Accent);
+    heading.node().AddBehaviour<LocalisedText>(text::BlockListHeading, &heading);
+    Node& list = ui::Box(page, "ScrollBox", {30, r.y + 80}, {1280, 660 - r.y - 110}, ui::color::WindowDark, 20).node();
+    list.clipChildren = true;
+    s.ScrollBox = &list;
+    s.BlockListEmpty = &ui::Label(list, "BlockListEmpty", {0, 0}, list.size, Txt(text::BlockListEmpty), ui::size::Body,
+                                  ui::color::Muted, HAlign::Center);
+}
+}  // namespace
+
+SettingsMenu& BuildSettingsPages(Node& c, MenuLogicScript& menu) {
+    auto& s = c.AddBehaviour<SettingsMenu>();
+    s.MenuLogic = &menu;
+    s.ASComponent = &c.AddBehaviour<AudioSource>();
+    PageButtons(c, s, menu);
+    static const char* names[4] = {"OBJMainPanel", "OBJSoundPanel", "OBJCreditsPanel", "OBJChatPanel"};
+    for (int i = 0; i < 4; ++i) s.Panels[i] = &Page(c, names[i]);
+    MainPage(*s.Panels[0], s);
+    SoundPage(*s.Panels[1], s);
+    CreditsPage(*s.Panels[2]);
+    ChatPage(*s.Panels[3], s);
+    menu.PageOf[static_cast<int>(SubMenuEnums::Settings)] = [&s] { return s.GetSetSubMenuEnum(); };
+    return s;
+}
+
+}  // namespace quillmere
