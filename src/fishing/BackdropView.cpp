@@ -4,7 +4,7 @@
 #include "common/UiKit.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/App.h"
-#include "engine/platform/Platform.h"
+#include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "fishing/FloatWobblerScript.h"
@@ -21,13 +21,14 @@ class RandomWaterRings : public Behaviour {
 public:
     ParticleEmitter* emitter = nullptr;
     float waitLeft = 0.3f;
+    Random dice{2024};  // its own: the catches' random source stays untouched
 
 protected:
     void Update() override {
         if (!emitter || !app()) return;
         waitLeft -= app()->time().deltaTime;
         if (waitLeft > 0) return;
-        auto& rnd = Platform::GetRandom();
+        auto& rnd = dice;
         waitLeft = 0.35f + rnd.RangeInt(0, 100) / 100.f * 0.9f;
         emitter->node().position = {-7.5f + rnd.RangeInt(0, 1500) / 100.f, -3.9f + rnd.RangeInt(0, 400) / 100.f};
         emitter->Emit(emitter->burstCount);

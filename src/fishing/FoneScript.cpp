@@ -8,7 +8,6 @@
 #include "common/InstanceScript.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/App.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "fishing/FoneShaders.h"
@@ -210,16 +209,16 @@ Routine FoneScript::SetMinNSoundVolume() {
 
 Routine FoneScript::TimerFXSoundPlay() {
     for (;;) {
-        co_await Wait(static_cast<float>(Platform::GetRandom().RangeInt(30, 100)));
+        co_await Wait(static_cast<float>(Dice.RangeInt(30, 100)));
         if (ACFXLocation.empty() || !app() || ASNatureSound == nullptr || ASNatureSound->mute) continue;
-        const auto i = static_cast<size_t>(Platform::GetRandom().RangeInt(0, static_cast<int>(ACFXLocation.size())));
+        const auto i = static_cast<size_t>(Dice.RangeInt(0, static_cast<int>(ACFXLocation.size())));
         app()->audio().Play(ACFXLocation[i], PlayerNSoundVolume, false);
     }
 }
 
 Routine FoneScript::TimerThunder() {
     for (;;) {
-        co_await Wait(static_cast<float>(Platform::GetRandom().RangeInt(30, 100)));
+        co_await Wait(static_cast<float>(Dice.RangeInt(30, 100)));
         PlayLightning();
     }
 }

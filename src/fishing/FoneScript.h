@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalog/SharedEnums.h"
+#include "engine/platform/Random.h"
 #include "engine/render/Material.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineRunner.h"
@@ -60,7 +61,10 @@ public:
     bool AlienLocation = false;
     WeatherEnum Weather = WeatherEnum::Sunny;
     int FadeSteps = 0;
-    static constexpr Color NightParticlesTint{110, 120, 160, 255};  // steps of the night fade taken since the last change began
+    static constexpr Color NightParticlesTint{110, 120, 160, 255};
+    // The backdrop's own draws (effect sounds, thunder): the catches' random source is never
+    // touched by the scenery, so a seeded run catches the same fish with or without it.
+    Random Dice{1919};  // steps of the night fade taken since the last change began
 
     void SetFone();
     void StartFone();
