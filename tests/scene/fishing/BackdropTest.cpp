@@ -6,10 +6,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <memory>
 #include <unistd.h>
 
 #include "catalog/StaticCatalog.h"
+#include "catch/InventoryGameWindow.h"
 #include "common/InstanceScript.h"
 #include "engine/core/App.h"
 #include "engine/core/ScriptRunner.h"
@@ -61,6 +65,7 @@ protected:
         ASSERT_TRUE(Level01Scene::EnsureGameState());
         SI::SetCurentLanguageTexts(1);
         SI::ValueLuckyJerksCatch(3);  // no lessons
+        SI::SaveAllowed = true;       // as after the start-up
         SI::AddFishInAlbum(FishEnums::Ukleyka, true, false, 10, "Location_0", "Bait_Worm");
     }
     void TearDown() override {
@@ -275,6 +280,178 @@ TEST_F(Backdrop, TheBackdropAndTheWeatherCornerLeaveTheClockWithTheScene) {
     EXPECT_EQ(FoneScript::Instance, nullptr);
     clock.UpdateDayNight.Emit();  // nothing left to call
     clock.WeatherUpdate.Emit();
+}
+
+}  // namespace
+
+namespace {
+
+std::string FileText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class SceneWindows : public Backdrop {
+protected:
+    EhoSounder& Eho() { return *Find("OBJEhoSounderMainWindow")->Get<EhoSounder>(); }
+    std::string TextOf(const std::string& name) { return Find(name)->Get<Text>()->text; }
+    void Press(const std::string& name) {
+        ScriptRunner runner(*app_);
+        ASSERT_EQ(runner.RunText("press " + name, "test"), 0) << runner.error();
+    }
+    fs::path SaveFile() const { return dir_ / (std::string(JsonSaveLoad::SaveFileName) + ".txt"); }
+    // The catalog with Location_0 changed by `edit` (installed before the scene is entered).
+    static void EditCatalog(const std::function<void(Catalog&)>& edit) {
+        auto copy = std::make_shared<Catalog>(*StaticCatalog::GameCatalog);
+        edit(*copy);
+        StaticCatalog::SetGameCatalog(copy);
+    }
+    static LocationData& Pond(Catalog& c) {
+        return *std::find_if(c.Locations.begin(), c.Locations.end(), [](auto& l) { return l.ID == "Location_0"; });
+    }
+    static FishData& Species(Catalog& c, FishEnums f) {
+        return *std::find_if(c.Fishes.begin(), c.Fishes.end(), [f](auto& x) { return x.FishEnum == f; });
+    }
+    void BreakReel(const std::string& id) {
+        SI::SetInventoryValue(UserInventoryEnums::Reels, TypeConsumableItemEnum::Damage, id, true, 1, false);
+        SI::SetInventoryValue(UserInventoryEnums::Reels, TypeConsumableItemEnum::Damage, id, false, 100, false);
+        SI::CurrentUserReelID = id;
+    }
+};
+
+TEST_F(SceneWindows, TheEchoSounderCountsASpeciesListedTwiceTwiceAndShowsDashesWhereNothingLives) {
+    EditCatalog([](Catalog& c) {
+        Pond(c).FishInLocation = {FishEnums::Ukleyka, FishEnums::PlotvaObiknoven, FishEnums::Ukleyka};
+        for (FishEnums f : {FishEnums::Ukleyka, FishEnums::PlotvaObiknoven}) {
+            Species(c, f).MinDistanse = 300;
+            Species(c, f).MaxDistance = 800;
+        }
+    });
+    SI::CurrentUserEhoID = "Add_EhoPro";  // the better model: with the species list
+    Enter();
+    ASSERT_TRUE(Shown("OBJEhoSounderMainWindow"));
+    auto& play = *Find("GameLogic")->Get<GamePlay>();
+    play.TRFCastingZone->CastDistance = 500;
+    Eho().SetInfo();
+    EXPECT_EQ(TextOf("OBJFishValue"), "3");
+    const int lo = std::min(StaticCatalog::GetMinWeightFish(FishEnums::Ukleyka), StaticCatalog::GetMinWeightFish(FishEnums::PlotvaObiknoven));
+    const int hi = std::max(StaticCatalog::GetMaxWeightFish(FishEnums::Ukleyka), StaticCatalog::GetMaxWeightFish(FishEnums::PlotvaObiknoven));
+    EXPECT_EQ(TextOf("OBJWeightFishValue"), SI::GetWeightInKG(lo) + " - " + SI::GetWeightInKG(hi));
+    EXPECT_TRUE(Shown("OBJFishButton"));
+    Press("OBJFishButton");
+    auto lines = Find("OBJEhoSounderFishWindow")->Get<EhoFishWindow>()->Lines();
+    // In the catalog's order, the twice-listed species twice.
+    const std::string bleak = StaticCatalog::GetFishName(FishEnums::Ukleyka), roach = StaticCatalog::GetFishName(FishEnums::PlotvaObiknoven);
+    EXPECT_EQ(lines, (std::vector<std::string>{bleak, bleak, roach}));
+    Press("ShowCloseEhoFishWindow");
+    EXPECT_FALSE(Shown("OBJEhoSounderFishWindow"));
+
+    play.TRFCastingZone->CastDistance = 1400;
+    Eho().SetInfo();
+    EXPECT_EQ(TextOf("OBJFishValue"), "---");
+    EXPECT_EQ(TextOf("OBJWeightFishValue"), "---");
+    EXPECT_FALSE(Shown("OBJFishButton"));
+}
+
+TEST_F(SceneWindows, TheBasicEchoSounderHasNoListAndAnythingElsePutsTheWindowAway) {
+    SI::CurrentUserEhoID = "Add_EhoBasic";
+    Enter();
+    EXPECT_TRUE(Shown("OBJEhoSounderMainWindow"));
+    EXPECT_FALSE(Eho().BottonFishOn);
+    EXPECT_FALSE(Shown("OBJFishButton"));
+    SI::CurrentUserEhoID = "Add_Energy";
+    Find("GameLogic")->Get<GameLogicScript>()->OnOffEhoSounder();
+    EXPECT_FALSE(Shown("OBJEhoSounderMainWindow"));
+    SI::CurrentUserEhoID = "None";
+    Find("GameLogic")->Get<GameLogicScript>()->OnOffEhoSounder();
+    EXPECT_FALSE(Shown("OBJEhoSounderMainWindow"));
+}
+
+TEST_F(SceneWindows, ARepairWithoutEnoughGoldChangesNothingAndWithGoldIsPaidAndSavedAtOnce) {
+    BreakReel("Reel_Spin1000");
+    SI::Csv(CurrencyType::GoldCoins, SI::Ggc(), false);
+    Enter();
+    Press("StartCast");
+    Frames(1.5f);
+    ASSERT_TRUE(Shown("OBJINVBrokenWindow"));
+    EXPECT_EQ(TextOf("TXTCostForLocationValue"), "3");
+    const std::string saved = FileText(SaveFile());
+    Press("PressRepairButton");
+    EXPECT_EQ(TextOf("TXTNotCoins"), SI::GetlocalisedString(49));
+    EXPECT_TRUE(Shown("OBJINVBrokenWindow"));
+    EXPECT_EQ(SI::GetInventoryValue(UserInventoryEnums::Reels, "Reel_Spin1000"), 0);
+    EXPECT_EQ(SI::Ggc(), 0);
+    EXPECT_EQ(FileText(SaveFile()), saved);
+
+    SI::Csv(CurrencyType::GoldCoins, 5, true);
+    Press("PressRepairButton");
+    EXPECT_FALSE(Shown("OBJINVBrokenWindow"));
+    EXPECT_EQ(SI::GetInventoryValue(UserInventoryEnums::Reels, "Reel_Spin1000"), 100);
+    EXPECT_EQ(SI::Ggc(), 2);
+    EXPECT_NE(FileText(SaveFile()), saved);
+    EXPECT_EQ(TextOf("OBJInventoryValue5"), "100%");
+}
+
+TEST_F(SceneWindows, AGoodPricedZeroIsRepairedFreeAndShowsDashesForBothPrices) {
+    BreakReel("Reel_Simple");
+    SI::Csv(CurrencyType::GoldCoins, SI::Ggc(), false);
+    Enter();
+    Press("StartCast");
+    Frames(1.5f);
+    ASSERT_TRUE(Shown("OBJINVBrokenWindow"));
+    EXPECT_EQ(TextOf("TXTCostForHomeValue"), "---");
+    EXPECT_EQ(TextOf("TXTCostForLocationValue"), "---");
+    Press("PressRepairButton");
+    EXPECT_FALSE(Shown("OBJINVBrokenWindow"));
+    EXPECT_EQ(SI::GetInventoryValue(UserInventoryEnums::Reels, "Reel_Simple"), 100);
+    EXPECT_EQ(SI::Ggc(), 0);
+}
+
+TEST_F(SceneWindows, TheAlienDeviceWearsIsSavedAndCarriesThePlayerToTheAlienLocation) {
+    SI::SetInventoryValue(UserInventoryEnums::Additions, TypeConsumableItemEnum::Damage, "Add_AFm", true, 100, false);
+    Enter();
+    SI::VIPTimePaused = false;
+    const std::string saved = FileText(SaveFile());
+    auto* inventory = Find("OBJInventoryWindow") ? Find("OBJInventoryWindow")->Get<InventoryGameWindow>() : nullptr;
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_TRUE(inventory->OBJFMPanel);
+    inventory->OBJFMPanel();
+    Frames(0.1f);
+    auto* device = Find("OBJFMPanel")->Get<FMPanelScript>();
+    ASSERT_NE(device, nullptr);
+    EXPECT_GE(device->Wear, FMPanelScript::MinWear);
+    EXPECT_LE(device->Wear, FMPanelScript::MaxWear);
+    EXPECT_EQ(SI::GetInventoryValue(UserInventoryEnums::Additions, "Add_AFm"), 100 - device->Wear);
+    EXPECT_NE(FileText(SaveFile()), saved);
+    EXPECT_GE(PlayedMatching("device_hum"), 1u);
+    Frames(4.8f);
+    EXPECT_EQ(SI::IDCurentLocation, "Location_0");  // the beam is still on
+    Frames(0.4f);
+    EXPECT_EQ(SI::IDCurentLocation, "Location_33");
+    EXPECT_TRUE(SI::AlienLocation);
+    EXPECT_TRUE(SI::VIPTimePaused);
+    Frames(3.5f);
+    ASSERT_NE(FoneScript::Instance, nullptr);
+    EXPECT_EQ(FoneScript::Instance->CurrentLocationID, "Location_33");
+    EXPECT_EQ(Find("OBJFMPanel"), nullptr);
+}
+
+TEST_F(SceneWindows, TheLessonShowsItsHeaderAndTheHelpOfEachStep) {
+    Enter();
+    auto& logic = *Find("GameLogic")->Get<GameLogicScript>();
+    for (int step : {1, 2}) {
+        SCOPED_TRACE(step);
+        logic.ShowCloseTrainingWindow(step);
+        ASSERT_TRUE(Shown("OBJTrainingWindow"));
+        EXPECT_EQ(TextOf("TXTHeadeText"), SI::GetlocalisedString(171));
+        EXPECT_EQ(TextOf("OBJTrainingWindow/OBJTrainingWindowPanel/Text"), SI::GetlocalisedHelpText(171 + step));
+        EXPECT_EQ(Shown("OBJStep1Panel"), step == 1);
+        EXPECT_EQ(Shown("OBJStep2Panel"), step == 2);
+        EXPECT_EQ(Find("OBJTrainingWindow")->Get<WindowTraining>()->Step, step);
+        logic.ShowCloseTrainingWindow(step);
+    }
 }
 
 }  // namespace
