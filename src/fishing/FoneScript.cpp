@@ -62,6 +62,7 @@ void FoneScript::SetFone() {
     ShowWeather();
     if (FoneMaterial) {
         FoneMaterial->SetFloat("_ValueCloudy", ValueCloud);
+        FoneMaterial->SetFloat("_Overcast", Rain ? 1.f : Weather == WeatherEnum::Snow ? 0.7f : Weather == WeatherEnum::Cloudy ? 0.4f : 0.f);
         std::string night = StaticCatalog::GetNihgtSprite(CurrentLocationID);
         FoneMaterial->SetTexture("_NightEffect", night.empty() || night == "None" ? TEXNotNightEffect : night);
     }

@@ -2,7 +2,8 @@
 // The looks of the fishing scene's three materials, made from their named parameters:
 //   background: "_NightValue" darkens the picture and brings in the "_NightEffect" picture over
 //     it; "_ValueMoveWater" drifts the water layer; "_ValueCloudy" shows the two cloud layers,
-//     which drift by "_MoveCloud1" and "_MoveCloud2"; "_LightningValue" lights everything up.
+//     which drift by "_MoveCloud1" and "_MoveCloud2"; "_LightningValue" lights everything up;
+//     "_Overcast" (the day's weather: 0 clear .. 1 rain) greys the picture and thickens the clouds.
 //   game objects and rod: "_NightValue" darkens, "_LightningValue" lights up.
 #include "engine/render/Material.h"
 

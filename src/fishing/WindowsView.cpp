@@ -78,12 +78,14 @@ Node& TrainingStep(Node& training, const std::string& name, WindowsView& v, int 
     } else {
         const Color bars[3] = {Color{110, 200, 240, 255}, Color{240, 200, 90, 255}, Color{240, 120, 90, 255}};
         const float fills[3] = {0.55f, 0.35f, 0.8f};
+        const int names[3] = {text::LineName, text::ReelName, text::RodName};
         for (int i = 0; i < 3; ++i) {
             const float y = 40.f + i * 70.f;
-            ui::Box(panel, "Bar" + std::to_string(i), {60, y}, {540, 40}, Color{40, 58, 78, 255}, 14).raycastTarget = false;
-            ui::Box(panel, "BarFill" + std::to_string(i), {60, y}, {540 * fills[i], 40}, bars[i], 14).raycastTarget = false;
+            ui::Label(panel, "BarName" + std::to_string(i), {40, y}, {170, 40}, Txt(names[i]), ui::size::Small, ui::color::Muted);
+            ui::Box(panel, "Bar" + std::to_string(i), {210, y}, {420, 40}, Color{40, 58, 78, 255}, 14).raycastTarget = false;
+            ui::Box(panel, "BarFill" + std::to_string(i), {210, y}, {420 * fills[i], 40}, bars[i], 14).raycastTarget = false;
         }
-        ui::Picture(panel, "Reel", {660, 40}, {180, 180}, "ui/casting_zone");
+        ui::Picture(panel, "Reel", {700, 30}, {170, 170}, "goods/Reel_Simple");
     }
     Button& ok = ui::MakeButton(panel, "CloseTrainingWindow_" + std::to_string(step), {700, 220}, {280, 90}, Txt(text::OkLabel));
     (step == 1 ? v.trainingClose1 : v.trainingClose2) = &ok;
@@ -115,11 +117,11 @@ void BuildRepair(Node& windows, WindowsView& v, GameLogicNodes& logic) {
     r.TXTInfoText = &ui::Label(w, "Info", {290, 120}, {660, 200}, "", ui::size::Body, ui::color::Ink, HAlign::Left);
     ui::Box(w, "Prices", {60, 340}, {880, 130}, ui::color::WindowDark, 18).raycastTarget = false;
     r.TXTCostForHomeText = &ui::Label(w, "TXTCostForHomeText", {90, 350}, {420, 50}, "", ui::size::Small, ui::color::Muted);
-    r.TXTCostForHomeValue = &ui::Label(w, "TXTCostForHomeValue", {90, 400}, {300, 56}, "", ui::size::Heading, ui::color::Ink);
-    ui::Picture(w, "SilverIcon", {400, 404}, {48, 48}, "ui/coin_silver");
+    ui::Picture(w, "SilverIcon", {90, 404}, {48, 48}, "ui/coin_silver");
+    r.TXTCostForHomeValue = &ui::Label(w, "TXTCostForHomeValue", {150, 400}, {300, 56}, "", ui::size::Heading, ui::color::Ink);
     r.TXTCostForLocationText = &ui::Label(w, "TXTCostForLocationText", {530, 350}, {400, 50}, "", ui::size::Small, ui::color::Muted);
-    r.TXTCostForLocationValue = &ui::Label(w, "TXTCostForLocationValue", {530, 400}, {300, 56}, "", ui::size::Heading, ui::color::Gold);
-    ui::Picture(w, "GoldIcon", {840, 404}, {48, 48}, "ui/coin_gold");
+    ui::Picture(w, "GoldIcon", {530, 404}, {48, 48}, "ui/coin_gold");
+    r.TXTCostForLocationValue = &ui::Label(w, "TXTCostForLocationValue", {590, 400}, {300, 56}, "", ui::size::Heading, ui::color::Gold);
     r.TXTNotCoins = &ui::Label(w, "TXTNotCoins", {60, 474}, {880, 40}, "", ui::size::Small, ui::color::Bad, HAlign::Center);
     v.brokenClose = &ui::MakeButton(w, "CloseINVBrokenWindow", {120, 520}, {340, 96}, Txt(text::OkLabel), ui::ButtonStyle::Blue);
     v.repair = &ui::MakeButton(w, "PressRepairButton", {540, 520}, {340, 96}, "", ui::ButtonStyle::Green);
