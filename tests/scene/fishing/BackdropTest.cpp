@@ -455,3 +455,29 @@ TEST_F(SceneWindows, TheLessonShowsItsHeaderAndTheHelpOfEachStep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneWindows, TheWaitingFloatRidesTheWaterGentlyAndStillsWhenPulledOut) {
+    Enter();
+    Press("StartCast");
+    Frames(2.5f);  // landed, waiting
+    Node& group = *Find("FloatWobbler")->FindChild("FloatRenderer");
+    float lowest = 1, highest = -1, widest = 0;
+    Frames(4, [&] {
+        lowest = std::min(lowest, group.position.y);
+        highest = std::max(highest, group.position.y);
+        widest = std::max(widest, std::abs(group.position.x));
+    });
+    EXPECT_GT(highest - lowest, 0.03f);   // it moves...
+    EXPECT_LT(highest - lowest, 0.08f);   // ...gently
+    EXPECT_LT(widest, 0.03f);
+    // The picture inside keeps the place its clips give it (at rest, the clips' own spot).
+    EXPECT_NEAR(Find("FloatWobbler")->Find("FloatGameSprite")->position.y, 0.25f, 0.3f);
+    Press("PullOutRod");
+    Frames(3);
+    EXPECT_EQ(group.position.x, 0.f);
+    EXPECT_EQ(group.position.y, 0.f);
+}
+
+}  // namespace
