@@ -9,6 +9,7 @@
 #include "engine/core/App.h"
 #include "engine/null/NullBackend.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Node.h"
 #include "engine/sdl/SdlBackend.h"
 #include "fishing/BackdropView.h"
 #include "fishing/FishingNodes.h"
@@ -68,6 +69,19 @@ void BM_BackdropDrawnHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_BackdropDrawnHeadless)->Arg(0)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
+// For comparison: the location's picture alone, without its layers and weather.
+void BM_PlainPictureDrawnHeadless(benchmark::State& state) {
+    auto backend = bench::HeadlessBackend(state);
+    if (!backend) return;
+    auto app = BackdropApp(*backend, WeatherEnum::Sunny);
+    Node& world = app->scenes().current()->world();
+    for (auto& child : world.children())
+        if (child->name() != "LocationFone") child->SetActive(false);
+    if (FoneScript::Instance && FoneScript::Instance->FoneMaterial) FoneScript::Instance->FoneMaterial->shader = nullptr;
+    Run(state, *app, true);
+}
+BENCHMARK(BM_PlainPictureDrawnHeadless)->Unit(benchmark::kMillisecond);
+
 void BM_BackdropDrawnWindow(benchmark::State& state) {
     sdl::SdlBackendOptions options;
     options.assetsDir = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "assets";
@@ -79,3 +93,4 @@ void BM_BackdropDrawnWindow(benchmark::State& state) {
 BENCHMARK(BM_BackdropDrawnWindow)->Arg(0)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+BENCHMARK_MAIN();
