@@ -23,8 +23,9 @@ using namespace quillmere;
 
 namespace {
 
-// Only the lake and its backdrop, at dusk (every layer drawn), in the weather asked for.
-std::unique_ptr<App> BackdropApp(Backend& backend, WeatherEnum weather) {
+// Only the lake and its backdrop in the weather asked for, by day (0), at dusk (0.5: every layer
+// drawn) or at night (1).
+std::unique_ptr<App> BackdropApp(Backend& backend, WeatherEnum weather, float night = 0.5f) {
     Platform::SetRandom(std::make_shared<Random>(7));
     Platform::SetPreferences(std::make_shared<PreferenceStore>());
     AppOptions options;
@@ -33,13 +34,15 @@ std::unique_ptr<App> BackdropApp(Backend& backend, WeatherEnum weather) {
     Level01Scene::RequestedLocation = "Location_0";
     Level01Scene::EnsureGameState();
     StaticInstance::LocationWeather.assign(StaticCatalog::GameCatalog->Locations.size(), weather);
-    app->scenes().Register("Backdrop", [](Scene& s) {
+    app->scenes().Register("Backdrop", [night](Scene& s) {
         FishingNodes n;
         WorldView lake = BuildWorldView(s.world(), "Location_0", n);
         BackdropView v = BuildBackdropView(s.world(), lake, s.ui());
         v.fone->SetFone();
         v.fone->StartFone();
-        v.fone->ValueNight = 0.5f;
+        v.fone->ValueNight = night;
+        v.fone->FoneMaterial->SetFloat("_NightValue", night);
+        v.fone->GameObjectsMaterial.SetFloat("_NightValue", night);
     });
     app->scenes().Load("Backdrop");
     app->scenes().EndOfFrame();
@@ -64,16 +67,19 @@ BENCHMARK(BM_BackdropUpdate)->Arg(0)->Arg(2)->Arg(3);
 void BM_BackdropDrawnHeadless(benchmark::State& state) {
     auto backend = bench::HeadlessBackend(state);
     if (!backend) return;
-    auto app = BackdropApp(*backend, static_cast<WeatherEnum>(state.range(0)));
+    auto app = BackdropApp(*backend, static_cast<WeatherEnum>(state.range(0)), state.range(1) / 100.f);
     Run(state, *app, true);
 }
-BENCHMARK(BM_BackdropDrawnHeadless)->Arg(0)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+// {weather, night per cent}: a clear day, dusk and night; rain and snow at dusk.
+BENCHMARK(BM_BackdropDrawnHeadless)
+    ->Args({0, 0})->Args({0, 50})->Args({0, 100})->Args({2, 50})->Args({3, 50})
+    ->Unit(benchmark::kMillisecond);
 
 // For comparison: the location's picture alone, without its layers and weather.
 void BM_PlainPictureDrawnHeadless(benchmark::State& state) {
     auto backend = bench::HeadlessBackend(state);
     if (!backend) return;
-    auto app = BackdropApp(*backend, WeatherEnum::Sunny);
+    auto app = BackdropApp(*backend, WeatherEnum::Sunny, 0);
     Node& world = app->scenes().current()->world();
     for (auto& child : world.children())
         if (child->name() != "LocationFone") child->SetActive(false);
@@ -87,10 +93,12 @@ void BM_BackdropDrawnWindow(benchmark::State& state) {
     options.assetsDir = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "assets";
     auto backend = std::make_unique<sdl::SdlBackend>(options);
     if (!backend->ok()) return state.SkipWithError("no window here");
-    auto app = BackdropApp(*backend, static_cast<WeatherEnum>(state.range(0)));
+    auto app = BackdropApp(*backend, static_cast<WeatherEnum>(state.range(0)), state.range(1) / 100.f);
     Run(state, *app, true);
 }
-BENCHMARK(BM_BackdropDrawnWindow)->Arg(0)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackdropDrawnWindow)
+    ->Args({0, 0})->Args({0, 50})->Args({0, 100})->Args({2, 50})->Args({3, 50})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();
