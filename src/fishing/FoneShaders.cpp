@@ -22,13 +22,8 @@ void BackgroundShader(const Material& m, MaterialLook& look) {
     const Color day = Color::Lerp(Color::White(), kOvercastTint, overcast);
     look.tint = Color::Lerp(day, kNightTint, night);
     const std::string nightPicture = m.GetTexture("_NightEffect");
-    if (!nightPicture.empty() && night >= 1) {
-        // Full night: the night picture alone (the day under it would be covered whole).
-        look.picture = nightPicture;
-        look.tint = Color::White();
-    } else if (!nightPicture.empty() && night > 0) {
-        look.layers.push_back({nightPicture, {0, 0, 1, 1}, {0, 0}, Color::White(), night});
-    }
+    // The night picture is a see-through layer (a dark sky, stars, the moon) over the darkened day.
+    if (!nightPicture.empty() && night > 0) look.layers.push_back({nightPicture, {0, 0, 1, 1}, {0, 0}, Color::White(), night});
     // The water's glints dim at night but never go out (the moon).
     const Color waterTint = Color::Lerp(Color::White(), Color{150, 170, 220, 255}, night);
     look.layers.push_back({"locations/water_layer", kWaterArea, {m.GetFloat("_ValueMoveWater"), 0}, waterTint, 0.75f - 0.35f * night});

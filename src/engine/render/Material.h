@@ -29,7 +29,6 @@ struct MaterialLayer {
 
 struct MaterialLook {
     Color tint = Color::White();          // multiplies the main picture (a darkening tint)
-    std::string picture;                  // drawn instead of the sprite's own picture when set
     std::vector<MaterialLayer> layers;    // drawn in order over the main picture
     float brighten = 0;                   // 0..1: the main picture added once more as light
 };

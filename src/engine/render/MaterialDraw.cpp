@@ -11,10 +11,9 @@ std::uint8_t Alpha(float a, std::uint8_t of) { return static_cast<std::uint8_t>(
 }  // namespace
 
 void DrawWithLook(Renderer& r, const std::string& sprite, const SpriteDraw& base, const MaterialLook& look) {
-    const std::string& picture = look.picture.empty() ? sprite : look.picture;
     SpriteDraw main = base;
     main.tint = base.tint.Mul(look.tint);
-    r.DrawSprite(picture, main);
+    r.DrawSprite(sprite, main);
     for (const MaterialLayer& layer : look.layers) {
         if (layer.texture.empty() || layer.alpha <= 0) continue;
         SpriteDraw d = base;
@@ -29,7 +28,7 @@ void DrawWithLook(Renderer& r, const std::string& sprite, const SpriteDraw& base
         SpriteDraw d = base;
         d.tint = Color::White().WithAlpha(Alpha(look.brighten, base.tint.a));
         d.additive = true;
-        r.DrawSprite(picture, d);
+        r.DrawSprite(sprite, d);
     }
 }
 
