@@ -146,6 +146,7 @@ int main(int argc, char** argv) {
         }
         app.scenes().Load(start);
         app.scenes().EndOfFrame();
+        if (start == "Level01") Level01Scene::EnsureClock(app.scenes());
 
         if (!cmd.script.empty()) {
             ScriptRunner::FrameStep step;

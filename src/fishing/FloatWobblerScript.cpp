@@ -280,7 +280,10 @@ void FloatWobblerScript::Update() {
         // A hooked fish thrashes at the surface; the harder it pulls the more it splashes.
         if (MoveToAction && ActivePowerFish && WaterSpleshAction)
             WaterSpleshAction->Emit(4 + static_cast<int>(10 * DeltaFishPower));
+        // Rings spread from wherever the hooked catch is pulled.
+        if (MoveToAction && !ringsMove_ && WaterRingsMove) WaterRingsMove->Emit(1);
     }
+    Bob(dt);
     if (CastActive) {
         AnimCastMove = std::fmod(AnimCastMove + dt, 5.f);
         Vec2 start = StartPosition ? StartPosition->WorldPosition() : Vec2{};
@@ -315,6 +318,26 @@ void FloatWobblerScript::Update() {
         return;
     }
     if (MoveToAction || MoveToPullOut || MoveToWobblerPullUp) Movement(dt);
+}
+
+// A float waiting on the water rides the drift: a gentle rise and fall and a slight sway of the
+// whole float with its reflection. The bite clips move the picture inside it, so they keep their
+// shapes; in flight, in the fight and on the way out the float holds still.
+void FloatWobblerScript::Bob(float dt) {
+    if (!OBJFloatRenderer) return;
+    const bool waiting = GameTypeEnum == FishingGameType::Float && !CastActive && !MoveToAction && !MoveToPullOut &&
+                         !MoveToWobblerPullUp && OBJFloatGameSprite && OBJFloatGameSprite->activeSelf();
+    if (!waiting) {
+        bobTime_ = 0;
+        OBJFloatRenderer->position = {0, 0};
+        OBJFloatRenderer->rotation = 0;
+        return;
+    }
+    bobTime_ += dt;
+    // Eased in over the first second so the landing does not jump.
+    const float ease = std::min(1.f, bobTime_);
+    OBJFloatRenderer->position = {0.025f * std::sin(bobTime_ * 0.9f) * ease, 0.035f * std::sin(bobTime_ * 2.1f) * ease};
+    OBJFloatRenderer->rotation = 3.f * std::sin(bobTime_ * 1.3f + 0.7f) * ease;
 }
 
 void FloatWobblerScript::LateUpdate() {

@@ -121,6 +121,8 @@ private:
     Routine PullOutMoveTimer();
     void PlayRings(ParticleEmitter* e, bool on);
     void Movement(float dt);
+    void Bob(float dt);
+    float bobTime_ = 0;
     bool ringsMove_ = false, ringsBite_ = false;
     float ringClock_ = 0;
     float flightHeight_ = 5;  // HeightCast, lowered for this flight so the rig stays on screen

@@ -78,8 +78,22 @@ void GameLogicScript::UpdateAdditionsTime() {
     if (SCRMainGameUI) SCRMainGameUI->UpdateAdditionsTime();
 }
 
-// The echo sounder and the chat are not in the game yet: their panels stay hidden.
-void GameLogicScript::OnOffEhoSounder() { Show(OBJEhoSounderMainWindow, false); }
+// Shown exactly while an echo sounder is chosen; it decides itself whether its model works.
+void GameLogicScript::OnOffEhoSounder() {
+    const bool on = StaticInstance::CurrentUserEhoID != "None";
+    Show(OBJEhoSounderMainWindow, on);
+    if (on && StartEho) StartEho();
+}
+
+void GameLogicScript::ShowCloseEhoFishWindow() {
+    bool show = !Shown(OBJEhoSounderFishWindow);
+    Show(OBJEhoSounderFishWindow, show);
+    ShowWindowBG(show);
+    if (show && SetEhoFishWindow) SetEhoFishWindow();
+}
+
+// The chat is not in the game yet: its panel stays hidden.
+
 void GameLogicScript::OnOffChatPanel() { Show(OBJChatPanel, false); }
 
 void GameLogicScript::ShowGoHomeWindow(bool show) {
@@ -101,6 +115,7 @@ void GameLogicScript::EscapePressed() {
     if (Shown(OBJFishWiki)) return ShowCloseFishWiki();
     if (Shown(OBJInfoArrayWindow)) return ShowCloseInfoArrayPanel();
     if (Shown(OBJINVBrokenWindow)) return OpenCloseINVBrokenWindow(false);
+    if (Shown(OBJEhoSounderFishWindow)) return ShowCloseEhoFishWindow();
     if (Shown(OBJDetailsWindow)) return OpenCloseDetailsWindow(false);
     if (Shown(OBJCageBPWindow)) return OpenCageBPWindow(CatchTypeEnums::Fish, false);
     if (SCRMainGameUI && Shown(SCRMainGameUI->OBJInventoryWindow)) {
@@ -179,21 +194,15 @@ void GameLogicScript::OpenCloseINVBrokenWindow(bool top) {
 
 void GameLogicScript::SetINVBrokenWindow(UserInventoryEnums invenum, const std::string& id,
                                          const std::string& headertext) {
+    if (SetRepairWindow) return SetRepairWindow(invenum, id, headertext);
     if (TXTINVBrokenHeader) TXTINVBrokenHeader->SetText(headertext);
-    std::string name = invenum == UserInventoryEnums::Reels ? StaticCatalog::GetReelName(id) : StaticCatalog::GetRodName(id);
-    if (TXTINVBrokenInfo) TXTINVBrokenInfo->SetText("\"" + name + "\" " + Txt(text::ReelBrokenNeedsRepair));
 }
 
 void GameLogicScript::ShowCloseTrainingWindow(int step) {
     bool show = !Shown(OBJTrainingWindow);
     Show(OBJTrainingWindow, show);
     ShowWindowBG(show);
-    if (!show) return;
-    Show(OBJTrainingClose1, step == 1);
-    Show(OBJTrainingClose2, step == 2);
-    if (TXTTraining)
-        TXTTraining->SetText(step == 1 ? Txt(text::StrikeLabel) + ": " + Txt(text::BiteLabel)
-                                       : Txt(text::ReelInProgressBarLabel));
+    if (show && SetTrainingWindow) SetTrainingWindow(step);
 }
 
 void GameLogicScript::ShowHideDialogue(bool show, int index) {

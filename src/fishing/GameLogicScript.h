@@ -52,8 +52,13 @@ struct GameLogicNodes {
     Node* OBJMainButtons = nullptr;
     // Filled each time the go-home question is shown.
     std::function<void()> SetGoHomeWindow;
-    // The chat panel and the echo sounder come with their own issues: hidden until then.
-    Node *OBJChatPanel = nullptr, *OBJEhoSounderMainWindow = nullptr;
+    // The chat panel comes with its own issue: hidden until then.
+    Node *OBJChatPanel = nullptr, *OBJEhoSounderMainWindow = nullptr, *OBJEhoSounderFishWindow = nullptr;
+    // Starts the echo sounder when its window is shown; fills its species list when shown.
+    std::function<void()> StartEho, SetEhoFishWindow;
+    // Fill the repair window and the training window (their controllers sit on them).
+    std::function<void(UserInventoryEnums, const std::string&, const std::string&)> SetRepairWindow;
+    std::function<void(int)> SetTrainingWindow;
     Node* OBJCageBPWindow = nullptr;
     Node* OBJFishWiki = nullptr;
     Text* TXTRigKind = nullptr;
@@ -91,7 +96,7 @@ public:
     void ShowCloseFishWiki();
     void SetDetailsWindow(const std::string& header, const std::string& info);
     void OpenCloseINVBrokenWindow(bool top);
-    // The repair window's fill (the repair itself comes with the scene windows).
+    // The repair window's fill for a broken reel or rod.
     void SetINVBrokenWindow(UserInventoryEnums invenum, const std::string& id, const std::string& headertext);
     void ShowCloseTrainingWindow(int step);
     void ShowHideDialogue(bool show, int index);
@@ -104,6 +109,7 @@ public:
     void GoHome();
     void ShowCloseInfoArrayPanel();
     void OnOffEhoSounder();
+    void ShowCloseEhoFishWindow();
     void OnOffChatPanel();
     // Esc: closes the topmost window the player may close, or asks the go-home question.
     void EscapePressed();

@@ -10,6 +10,10 @@ namespace quillmere {
 
 class Node;
 class Button;
+class EhoFishWindow;
+class EhoSounder;
+class RepairINVInGameWindow;
+class WindowTraining;
 
 struct WindowsView {
     Node* layer = nullptr;  // "Windows"
@@ -19,6 +23,13 @@ struct WindowsView {
     Button* trainingClose2 = nullptr;
     Button* goHomeNo = nullptr;
     Button* goHomeYes = nullptr;  // "GoHome"
+    Button* repair = nullptr;     // "PressRepairButton"
+    RepairINVInGameWindow* repairWindow = nullptr;
+    WindowTraining* training = nullptr;
+    EhoSounder* eho = nullptr;
+    Button* ehoFishButton = nullptr;  // "OBJFishButton": opens the species list
+    EhoFishWindow* ehoFish = nullptr;
+    Button* ehoFishClose = nullptr;   // "ShowCloseEhoFishWindow"
 };
 
 // Builds under the HUD's controller node and fills the windows' part of `n`. The windows of other

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
+#include "fishing/FMPanelScript.h"
 #include "fishing/FishingNodes.h"
 #include "fishing/GameLogicScript.h"
 #include "fishing/GamePlay.h"
@@ -48,6 +49,10 @@ void RoomWindows::Fill(FishingNodes& n) const {
     n.logic.OBJFishWiki = &wiki->node();
     n.logic.OBJInfoArrayWindow = &fishList->node();
     n.hud.OBJInventoryWindow = &inventory->node();
+}
+
+void RoomWindows::WireAlienDevice(Node& windows) const {
+    inventory->OBJFMPanel = [&windows] { FMPanelScript::Create(windows); };
 }
 
 namespace {

@@ -41,6 +41,8 @@ struct RoomWindows {
     void BuildOverTop(Node& layer);
     // What the fishing controllers are given of these windows.
     void Fill(FishingNodes& n) const;
+    // The inventory's alien-location device makes its working panel over the windows.
+    void WireAlienDevice(Node& windows) const;
 };
 
 void WireRoomWindows(const RoomWindows& w, GamePlay& play, GameLogicScript& logic, MainGameUI& hud,

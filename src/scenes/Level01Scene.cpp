@@ -10,13 +10,20 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyShortcut.h"
+#include "common/InstanceScript.h"
 #include "engine/ui/Text.h"
+#include "fishing/BackdropView.h"
 #include "fishing/CameraShake.h"
+#include "fishing/DragCastingZone.h"
+#include "fishing/EhoSounder.h"
+#include "fishing/FoneScript.h"
 #include "fishing/FishingNodes.h"
 #include "fishing/GiftView.h"
 #include "fishing/HudView.h"
 #include "fishing/LoadingView.h"
 #include "fishing/ReelButton.h"
+#include "fishing/RepairINVInGameWindow.h"
+#include "fishing/WindowTraining.h"
 #include "fishing/WindowsView.h"
 #include "fishing/WorldView.h"
 #include "menu/SettingsMenu.h"
@@ -70,12 +77,31 @@ void BindControls(const HudView& hud, const WindowsView& w, GamePlay& play, Game
         reelSpin.RotateActive(on && play.ActionActive);
     });
     OnClick(*a.cut, [&play] { play.FLineClip(); });
-    OnClick(*w.trainingClose1, [&play] { play.CloseTrainingWindow(1); });
-    OnClick(*w.trainingClose2, [&play] { play.CloseTrainingWindow(2); });
+    OnClick(*w.trainingClose1, [t = w.training] { t->CloseWindow(); });
+    OnClick(*w.trainingClose2, [t = w.training] { t->CloseWindow(); });
+    OnClick(*w.repair, [r = w.repairWindow] { r->PressRepairButton(); });
+    OnClick(*w.ehoFishButton, [&logic] { logic.ShowCloseEhoFishWindow(); });
+    OnClick(*w.ehoFishClose, [&logic] { logic.ShowCloseEhoFishWindow(); });
     OnClick(*w.detailsClose, [&logic] { logic.OpenCloseDetailsWindow(false); });
     OnClick(*w.brokenClose, [&logic] { logic.OpenCloseINVBrokenWindow(false); });
     for (int i = 0; i < static_cast<int>(hud.inventory.size()); ++i)
         if (hud.inventory[static_cast<size_t>(i)]) OnClick(*hud.inventory[static_cast<size_t>(i)], [&ui, i] { ui.OpenInventory(i); });
+}
+
+// The echo sounder reads the state machine's casting zone; the repair and training windows
+// answer to the controller and the state machine.
+void WireSceneWindows(const WindowsView& w, const WorldView& world, GamePlay& play, GameLogicScript& logic,
+                      const std::function<void(const std::string&)>& sound) {
+    w.eho->GetFishInCastingZone = [&play] { return play.GetFishInCastingZone(); };
+    logic.SetEhoFishWindow = [&play, list = w.ehoFish] {
+        const std::vector<FishEnums> fish = play.GetFishInCastingZone();
+        list->SetWindow(&fish);
+    };
+    world.drag->EhoWindowShown = [&logic] { return logic.OBJEhoSounderMainWindow && logic.OBJEhoSounderMainWindow->activeSelf(); };
+    world.drag->EhoSetInfo = [eho = w.eho] { eho->SetInfo(); };
+    w.repairWindow->SCRGamelogic = &logic;
+    w.repairWindow->SCRSoundFXControl = sound;
+    w.training->CloseTrainingWindow = [&play](int step) { play.CloseTrainingWindow(step); };
 }
 
 }  // namespace
@@ -106,6 +132,12 @@ bool Level01Scene::EnsureGameState() {
     return true;
 }
 
+void Level01Scene::EnsureClock(SceneManager& scenes) {
+    Scene& persistent = scenes.persistent();
+    if (persistent.ui().GetInChildren<InstanceScript>() || persistent.world().GetInChildren<InstanceScript>()) return;
+    persistent.ui().CreateChild("InstanceScript").AddBehaviour<InstanceScript>().StartGameTimer();
+}
+
 void Level01Scene::Build(Scene& scene) {
     EnsureGameState();
     Camera& camera = scene.camera();
@@ -122,6 +154,9 @@ void Level01Scene::Build(Scene& scene) {
         *hud.controller, n, [&rooms](Node& layer) { rooms.BuildUnderTop(layer); },
         [&rooms](Node& layer) { rooms.BuildOverTop(layer); });
     rooms.Fill(n);
+    // The weather corner sits with the main buttons: it makes way for the strain bars in a fight.
+    Node* mainButtons = n.logic.OBJMainButtons;
+    BackdropView backdrop = BuildBackdropView(scene.world(), world, mainButtons ? *mainButtons : *hud.controller);
 
     // The controllers on the HUD's controller node.
     Node& controller = *hud.controller;
@@ -167,6 +202,12 @@ void Level01Scene::Build(Scene& scene) {
     logic.UpdateBackpackInfo = [&ui] { ui.UpdateBackpackInfo(); };
     WireRoomWindows(rooms, play, logic, ui, sound);
     loading.OBJNGUIDecoration = [](Node& parent) { return &BuildNGDecoration(parent); };
+    if (FoneScript* fone = backdrop.fone) {
+        loading.SetFone = [fone] { fone->SetFone(); };
+        loading.StartFone = [fone] { fone->StartFone(); };
+    }
+    WireSceneWindows(windows, world, play, logic, sound);
+    rooms.WireAlienDevice(*windows.layer);
     BindControls(hud, windows, play, logic, ui);
     OnClick(*loadingView.continueButton, [&loading] { loading.PressButtonContinue(); });
     // The rod comes out with the first cast.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace quillmere {
 
@@ -16,6 +17,9 @@ public:
     // Installs the catalog, the texts and the profile when the scene is entered straight from the
     // command line (the menu's start-up has done it otherwise). False when the catalog is broken.
     static bool EnsureGameState();
+    // The game clock the menu's start-up would have made, when the game starts right at the
+    // lake (--scene Level01): day and night, weather and boosters then run as in a visit.
+    static void EnsureClock(SceneManager& scenes);
 };
 
 }  // namespace quillmere

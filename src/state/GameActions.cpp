@@ -151,6 +151,31 @@ ActionOutcome GameActions::Repair(UserInventoryEnums kind, TypeConsumableItemEnu
     return o;
 }
 
+ActionOutcome GameActions::RepairHere(UserInventoryEnums kind, const std::string& id, std::int64_t goldCost) {
+    if ((kind != UserInventoryEnums::Reels && kind != UserInventoryEnums::Rods) || !Owned(kind, id))
+        return Refused(ActionResult::NotFound);
+    const std::int64_t cost = std::max<std::int64_t>(goldCost, 0);
+    if (Balance(CurrencyType::GoldCoins) < cost) return Refused(ActionResult::NotEnoughCoins);
+    StaticInstance::SetInventoryValue(kind, TypeConsumableItemEnum::Damage, id, true, 100, true);
+    if (cost > 0) Take(CurrencyType::GoldCoins, cost);
+    StaticInstance::SaveProfile();
+    ActionOutcome o;
+    o.coins = cost;
+    o.amount = 100;
+    return o;
+}
+
+ActionOutcome GameActions::WearAlienDevice(int wear) {
+    if (!Owned(UserInventoryEnums::Additions, AlienDeviceID)) return Refused(ActionResult::NotFound);
+    // Kept at 0 rather than removed: the inventory offers a spent device no more.
+    StaticInstance::SetInventoryValue(UserInventoryEnums::Additions, TypeConsumableItemEnum::Damage, AlienDeviceID, false,
+                                      std::max(wear, 0), false);
+    StaticInstance::SaveProfile();
+    ActionOutcome o;
+    o.amount = StaticInstance::GetInventoryValue(UserInventoryEnums::Additions, AlienDeviceID);
+    return o;
+}
+
 ActionOutcome GameActions::Improve(UserInventoryEnums storage, CurrencyType currency, std::int64_t price) {
     const bool cage = storage == UserInventoryEnums::Cage;
     if (!cage && storage != UserInventoryEnums::Backpack) return Refused(ActionResult::NotFound);

@@ -77,6 +77,13 @@ public:
     // Makes an owned good that wears whole again for `unitPrice` (NotFound for any other good).
     static ActionOutcome Repair(UserInventoryEnums kind, TypeConsumableItemEnum type, const std::string& id,
                                 CurrencyType currency, std::int64_t unitPrice);
+    // Repairs a broken reel or rod on the spot, at the fishing place, for `goldCost` gold coins
+    // (0: free). Whole again (100), paid and saved at once.
+    static ActionOutcome RepairHere(UserInventoryEnums kind, const std::string& id, std::int64_t goldCost);
+    // The alien-location device wears by `wear` per cent each time it is used (kept at 0 when
+    // spent) and the wear is saved at once.
+    static constexpr const char* AlienDeviceID = "Add_AFm";
+    static ActionOutcome WearAlienDevice(int wear);
     // Buys the next level of the cage (`Cage`) or backpack (`Backpack`) for `price`.
     static ActionOutcome Improve(UserInventoryEnums storage, CurrencyType currency, std::int64_t price);
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes every picture of the game under assets/ (except fonts and sounds).
 
-    python3 tools/art/generate.py [--only fish,finds,ui,tasks,maps,locations,goods,festive]
+    python3 tools/art/generate.py [--only fish,finds,ui,tasks,maps,locations,goods,festive,weather]
 
 Deterministic: the same sources always give byte-identical files.
 """
@@ -127,7 +127,17 @@ def gen_festive():
     return count
 
 
-STEPS = {"places": gen_places, "fish": gen_fish, "finds": gen_finds, "ui": gen_ui, "backpacks": gen_backpacks, "goods": gen_goods, "festive": gen_festive}
+# ---- the living backdrop ------------------------------------------------------------------------
+def gen_weather():
+    import weather
+    count = 0
+    for name, picture in weather.all_pictures():
+        svg.write(ASSETS, name, picture)
+        count += 1
+    return count
+
+
+STEPS = {"places": gen_places, "fish": gen_fish, "finds": gen_finds, "ui": gen_ui, "backpacks": gen_backpacks, "goods": gen_goods, "festive": gen_festive, "weather": gen_weather}
 
 
 def main():

@@ -28,13 +28,18 @@ void ParticleEmitter::Emit(int count) {
         p.vel = {std::cos(angle) * sp, std::sin(angle) * sp * (world ? 1.f : -1.f)};
         if (mode == Mode::Burst) p.vel.y = world ? std::abs(p.vel.y) : -std::abs(p.vel.y);  // splashes go up
         p.life = lifetime * (mode == Mode::Ring ? 1.f : 0.7f + 0.3f * Rand());
-        p.rot = Rand() * 360;
+        p.rot = rotation + Rand() * rotationSpread;
         particles_.push_back(p);
     }
 }
 
-void ParticleEmitter::Update() {
-    float dt = app()->time().deltaTime;
+void ParticleEmitter::Update() { Step(app()->time().deltaTime); }
+
+void ParticleEmitter::Prewarm(float seconds, float step) {
+    for (float t = 0; t < seconds; t += step) Step(step);
+}
+
+void ParticleEmitter::Step(float dt) {
     const bool world = node().space() == Space::World;
     if (mode == Mode::Falling && rate > 0) {
         spawnDebt_ += rate * dt;
@@ -46,7 +51,7 @@ void ParticleEmitter::Update() {
             p.vel = {0, world ? -speed * (0.7f + 0.6f * Rand()) : speed * (0.7f + 0.6f * Rand())};
             float fallDistance = area.h;
             p.life = fallDistance / std::max(1.f, std::abs(p.vel.y));
-            p.rot = Rand() * 360;
+            p.rot = rotation + Rand() * rotationSpread;
             p.phase = Rand() * 6.28f;
             particles_.push_back(p);
         }

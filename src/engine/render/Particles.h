@@ -24,6 +24,8 @@ struct ParticleSettings {
     float rate = 0;                // falling: particles per second (0 = none)
     int burstCount = 20;
     float spin = 0;                // degrees per second (leaves)
+    float rotationSpread = 360;    // a new particle turns by up to this many degrees (0: upright, rain)
+    float rotation = 0;            // and by this much on top (the slant of rain)
     float sway = 0;                // sideways drift amplitude (falling)
     std::uint32_t seed = 1;        // particles look the same in every run with the same seed
 
@@ -36,6 +38,8 @@ public:
     void Emit(int count);  // a burst (or a ring) now, at the node's position
     void Clear() { particles_.clear(); }
     size_t Alive() const { return particles_.size(); }
+    // Runs the effect ahead by `seconds` (rain already falling when the scene opens).
+    void Prewarm(float seconds, float step = 1 / 30.f);
 
     bool IsDrawable() const override { return true; }
     void Draw(Renderer& r) override;
@@ -49,6 +53,7 @@ private:
         float age, life, rot, phase;
     };
     float Rand();
+    void Step(float dt);
     std::vector<P> particles_;
     float spawnDebt_ = 0;
     std::uint32_t state_ = 0;

@@ -21,6 +21,7 @@ struct SpriteDraw {
     float fillAmount = 1;     // 0..1 of the sprite shown, from the left / bottom / top clockwise
     bool flipX = false;
     Vec2 uvOffset{0, 0};      // scrolling layers: the texture wraps by this fraction
+    bool additive = false;    // adds its light to what is below (a flash) instead of covering it
 };
 
 struct TextDraw {

@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "engine/core/App.h"
+#include "engine/render/MaterialDraw.h"
 #include "engine/scene/Node.h"
 
 namespace quillmere {
 
 void SpriteRenderer::Update() {
-    float sx = material.GetFloat("_ScrollX"), sy = material.GetFloat("_ScrollY");
+    const Material& m = ActiveMaterial();
+    float sx = m.GetFloat("_ScrollX"), sy = m.GetFloat("_ScrollY");
     if (sx != 0 || sy != 0) {
         float dt = app()->time().deltaTime;
         scroll_.x = std::fmod(scroll_.x + sx * dt, 1.f);
@@ -18,6 +20,7 @@ void SpriteRenderer::Update() {
 
 void SpriteRenderer::Draw(Renderer& r) {
     Rect box = App::CanvasRectOf(node());
+    const Material& material = ActiveMaterial();
     Color c = color.Mul(node().WorldTint());
     float bright = material.GetFloat("_Brightness", 1);
     if (bright != 1) {
@@ -32,6 +35,7 @@ void SpriteRenderer::Draw(Renderer& r) {
     d.tint = c;
     d.flipX = flipX;
     d.uvOffset = scroll_;
+    if (material.shader) return DrawWithLook(r, sprite, d, material.Look());
     r.DrawSprite(sprite, d);
     std::string overlay = material.GetTexture("_OverlayTex");
     float oa = material.GetFloat("_OverlayAlpha");

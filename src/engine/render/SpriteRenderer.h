@@ -18,6 +18,10 @@ public:
     Color color = Color::White();
     bool flipX = false;
     Material material;
+    // Several pictures may share one material (the scene's game objects): it is used instead of
+    // `material` while set, and must outlive this renderer.
+    const Material* sharedMaterial = nullptr;
+    const Material& ActiveMaterial() const { return sharedMaterial ? *sharedMaterial : material; }
 
     bool IsDrawable() const override { return true; }
     void Draw(Renderer& r) override;

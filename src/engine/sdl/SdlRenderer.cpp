@@ -254,6 +254,8 @@ void SdlRenderer::DrawSprite(const std::string& asset, const SpriteDraw& d) {
     }
     SDL_SetTextureColorMod(e.texture, d.tint.r, d.tint.g, d.tint.b);
     SDL_SetTextureAlphaMod(e.texture, d.tint.a);
+    // The cached texture is shared: every draw says how it blends.
+    SDL_SetTextureBlendMode(e.texture, d.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     const bool scrolled = d.uvOffset.x != 0 || d.uvOffset.y != 0;
     if (d.fill == FillMethod::Radial360 || scrolled) {
         SDL_SetTextureColorMod(e.texture, 255, 255, 255);

@@ -145,7 +145,8 @@ TEST_F(FishingScene, TackleCheckNamesTheFirstMissingItemThenTheBrokenReelBeforeT
         Run("press StartCast\nwait 1.5");
         EXPECT_TRUE(Shown(std::string(c.window).substr(0, std::string(c.window).find('/'))));
         std::string expected = c.expected.empty()
-                                   ? "\"" + StaticCatalog::GetReelName(SI::CurrentUserReelID) + "\" " + SI::GetlocalisedString(140)
+                                   ? SI::GetlocalisedString(147) + " \"" + StaticCatalog::GetReelName(SI::CurrentUserReelID) + "\" " +
+                                         SI::GetlocalisedString(140)
                                    : c.expected;
         EXPECT_EQ(TextOf(c.window), expected);
         EXPECT_FALSE(Shown("FloatWobbler/CastSprite"));
