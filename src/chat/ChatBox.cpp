@@ -1,7 +1,9 @@
 #include "chat/ChatBox.h"
 
 #include "chat/MessageSlot.h"
+#include "engine/core/App.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollBox.h"
@@ -14,6 +16,7 @@ namespace quillmere {
 
 void ChatBox::SetChatBox() {
     if (!SCRChatManager && FindChatManager) SCRChatManager = FindChatManager();
+    if (!SCRChatManager && app()) SCRChatManager = ChatManager::Find(*app());
     if (TXTPlaceholder) TXTPlaceholder->SetText("");
     if (OBJNeedLevelForChatPanel) OBJNeedLevelForChatPanel->SetActive(false);
     if (OBJNeedAuthPanel) OBJNeedAuthPanel->SetActive(false);

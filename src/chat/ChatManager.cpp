@@ -8,6 +8,8 @@
 #include "catalog/StaticCatalog.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/TextFile.h"
 #include "state/DefaultAndSetGame.h"
@@ -31,6 +33,20 @@ std::vector<std::string> LoadCurseWords() {
     return words;
 }
 }  // namespace
+
+ChatManager* ChatManager::Find(App& app) {
+    Scene& kept = app.scenes().persistent();
+    if (auto* c = kept.ui().GetInChildren<ChatManager>()) return c;
+    if (auto* c = kept.world().GetInChildren<ChatManager>()) return c;
+    Scene* current = app.scenes().current();
+    return current ? current->ui().GetInChildren<ChatManager>() : nullptr;
+}
+
+ChatManager& ChatManager::AddTo(Node& persistent) {
+    auto& chat = persistent.AddBehaviour<ChatManager>();
+    chat.LoadBlacklistUsers();
+    return chat;
+}
 
 void ChatManager::Awake() {
     ServerIP = GameSettings::GetText("ChatServerHost");

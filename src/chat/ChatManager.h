@@ -19,6 +19,8 @@
 
 namespace quillmere {
 
+class App;
+
 // What the chat client shows its messages on.
 class ChatDisplay {
 public:
@@ -52,6 +54,12 @@ public:
     void SetSessionToken(std::string token) { SessionToken = std::move(token); }
     void SetIdentity(std::string userid, std::string username, ChatUserType role = ChatUserType::User);
     bool SignedIn() const { return !SessionToken.empty() && UserID != "None" && !UserID.empty(); }
+
+    // The client on the persistent object, or null before it is made.
+    static ChatManager* Find(App& app);
+    // Puts a client on the persistent object and loads the block list (the menu scene does it
+    // when it makes that object).
+    static ChatManager& AddTo(Node& persistent);
 
     void StartChat(ChatDisplay* currentbox, const std::string& userid, const std::string& username);
     // A screen going away: it is no longer the chat box.

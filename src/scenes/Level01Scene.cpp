@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "fishing/ChatPanelView.h"
 #include "fishing/CameraShake.h"
 #include "fishing/FishingNodes.h"
 #include "fishing/GiftView.h"
@@ -144,6 +145,9 @@ void Level01Scene::Build(Scene& scene) {
     n.rig.SCRCameraShake = [&shake] { shake.PlayShake(); };
     n.loading.SCRGameLogic = &logic;
     n.loading.PlayClick = sound;
+    BuildChatPanelView(scene.ui(), n.logic, logic);
+    // Under the windows and the loading panel, over the lake's HUD.
+    if (hud.controller->parent() == &scene.ui()) n.logic.OBJChatPanel->SetSiblingIndex(hud.controller->SiblingIndex());
     ui.Bind(n.hud);
     logic.Bind(n.logic);
     play.Bind(n.play);

@@ -20,6 +20,7 @@
 #include "menu/TripMenu.h"
 #include "menu/MenuMusicControl.h"
 #include "menu/MenuScreens.h"
+#include "chat/ChatManager.h"
 #include "menu/MenuStarterScript.h"
 #include "menu/StartupPanel.h"
 #include "menu/LSPCompanions.h"
@@ -169,6 +170,7 @@ void MenuScene::Build(Scene& scene) {
     Node& starter = ui.CreateChild("MenuStarterScript");
     auto& start = starter.AddBehaviour<MenuStarterScript>();
     start.SCRMenuLogic = &menu;
+    start.DecorateInstance = [](Node& persistent) { ChatManager::AddTo(persistent); };
     start.objLoadSession = [&ui, &menu, &uiSounds, &soundFX] {
         LSP& lsp = BuildStartupPanel(ui, &menu, &uiSounds, &soundFX);
         // The start-up panel sits under the notices.
