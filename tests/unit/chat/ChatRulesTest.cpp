@@ -1,6 +1,8 @@
 // The chat's text rules: the lines exactly as the chat box composes them, the word filter, the
 // history of six, the stored block list, decoding every record type and refusing broken ones.
+#include "chat/ChatBox.h"
 #include "chat/ChatRecord.h"
+#include "state/DefaultAndSetGame.h"
 #include "unit/chat/ChatFixture.h"
 
 namespace quillmere::testing {
@@ -135,6 +137,39 @@ TEST_F(ChatRules, NamesAndTextsLoseTheirSeparatorsBeforeAFrame) {
     EXPECT_FALSE(ValidChatUtf8("\xD0"));
     EXPECT_TRUE(ValidChatUtf8("Привет"));
     EXPECT_EQ(SplitBlackList(""), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace quillmere::testing
+
+namespace quillmere::testing {
+namespace {
+
+class DeveloperCommands : public ChatFixture {};
+
+TEST_F(DeveloperCommands, NothingIsACommandWithoutAPrefixAndAGrantCountsOncePerProfile) {
+    Node node("Box");
+    auto& box = node.AddBehaviour<ChatBox>();
+    box.UserID = "g-0123456789";
+    const int silver = StaticInstance::Gsc();
+    // No prefix set (the default): even a text that would be a command is a message.
+    EXPECT_FALSE(box.RunDeveloperCommand("/devsilverrain-100"));
+    EXPECT_EQ(StaticInstance::Gsc(), silver);
+
+    GameSettings::Override("DeveloperCommandPrefix", "#dev#");
+    GameSettings::Override("DevCommandSilver", "silverrain");
+    GameSettings::Override("DevCommandCodeConstant", "100");
+    // Digits 8, 6 and 4 (two, four and six places from the end) plus 100.
+    const std::string command = "#dev#silverrain-118";
+    EXPECT_TRUE(box.RunDeveloperCommand("#dev#nosuchword")) << "taken as a command, does nothing";
+    EXPECT_TRUE(box.RunDeveloperCommand("#dev#silverrain-117")) << "a wrong code does nothing";
+    EXPECT_EQ(StaticInstance::Gsc(), silver);
+    EXPECT_TRUE(box.RunDeveloperCommand(command));
+    EXPECT_EQ(StaticInstance::Gsc(), std::min(silver + 1'500'000, DefaultAndSetGame::msc()));
+    const int after = StaticInstance::Gsc();
+    StaticInstance::Csv(CurrencyType::SilverCoins, after, false);
+    EXPECT_TRUE(box.RunDeveloperCommand(command));
+    EXPECT_EQ(StaticInstance::Gsc(), 0) << "the second time does nothing";
 }
 
 }  // namespace
