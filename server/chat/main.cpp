@@ -55,6 +55,10 @@ int main(int argc, char** argv) {
         else if (arg == "--idle-seconds" && hasValue) config.idleTimeout = std::chrono::seconds(number(1, 86400));
         else if (arg == "--per-address" && hasValue) config.maxConnectionsPerAddress = static_cast<int>(number(1, 100000));
         else if (arg == "--rate-count" && hasValue) config.rateCount = static_cast<int>(number(1, 100000));
+        else if (arg == "--queue" && hasValue) config.maxQueuedFrames = static_cast<std::size_t>(number(1, 1000000));
+        else if (arg == "--quiet") config.log = [](const std::string& line) {
+            if (line.rfind("listening", 0) == 0) std::cerr << "chat relay: " << line << std::endl;
+        };
         else if (arg == "--session" && hasValue) {
             if (!ParseSession(argv[++i], sessions)) {
                 std::cerr << "--session takes TOKEN:ID:NAME[:ROLE] with ROLE 0, 1 or 2\n";
@@ -62,7 +66,7 @@ int main(int argc, char** argv) {
             }
         } else {
             std::cerr << "usage: quillmere-chat-relay [--port N] [--threads N] [--idle-seconds S] "
-                         "[--per-address N] [--rate-count N] --session TOKEN:ID:NAME[:ROLE] ...\n";
+                         "[--per-address N] [--rate-count N] [--queue N] [--quiet] --session TOKEN:ID:NAME[:ROLE] ...\n";
             return arg == "--help" ? 0 : 2;
         }
     }

@@ -1,6 +1,10 @@
 // The chat's text rules: the lines exactly as the chat box composes them, the word filter, the
 // history of six, the stored block list, decoding every record type and refusing broken ones.
+#include "chat/BlacklistSlot.h"
 #include "chat/ChatBox.h"
+#include "engine/core/Log.h"
+#include "engine/ui/ScrollBox.h"
+#include "engine/ui/Text.h"
 #include "chat/ChatRecord.h"
 #include "state/DefaultAndSetGame.h"
 #include "unit/chat/ChatFixture.h"
@@ -170,6 +174,44 @@ TEST_F(DeveloperCommands, NothingIsACommandWithoutAPrefixAndAGrantCountsOncePerP
     StaticInstance::Csv(CurrencyType::SilverCoins, after, false);
     EXPECT_TRUE(box.RunDeveloperCommand(command));
     EXPECT_EQ(StaticInstance::Gsc(), 0) << "the second time does nothing";
+}
+
+}  // namespace
+}  // namespace quillmere::testing
+
+namespace quillmere::testing {
+namespace {
+
+class ChatBlockList : public ChatFixture {};
+
+TEST_F(ChatBlockList, TheSettingsListShowsEveryNameAndItsButtonTakesItOff) {
+    prefs_->SetString("Usbl", "Борис)i/(<b>Eve");
+    Node chatNode("Chat"), listNode("List");
+    ChatLines lines;
+    auto& chat = MakeClient(chatNode, lines, "g1", "Анна");
+    chat.LoadBlacklistUsers();
+    listNode.size = {800, 600};
+    auto& list = listNode.AddBehaviour<VerticalScrollBox>();
+    ASSERT_EQ(BuildBlacklist(list, chat), 2);
+    auto* second = list.TRFContentPanel().children()[1]->Get<BlacklistSlot>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->TXTUserName->text, "\u2039b\u203AEve");
+    second->RemoveUserBlaclist();
+    EXPECT_EQ(chat.BlackList, std::vector<std::string>{"Борис"});
+    EXPECT_EQ(prefs_->GetString("Usbl"), "Борис");
+}
+
+TEST_F(ChatBlockList, TheLogKeepsThePlayersOwnLinesButNotOtherPlayersTexts) {
+    std::vector<std::string> logged;
+    auto previous = Log::SetSink([&](std::string_view l) { logged.emplace_back(l); });
+    Node node("Chat");
+    ChatLines lines;
+    auto& chat = MakeClient(node, lines, "g1", "Анна");
+    chat.AddMessageInMassive("12:00:01", CreateMessageData(ChatMessageType::Standart, "g2", "Bob", 5, 0, ChatUserType::User, "secret of Bob"));
+    chat.AddMessageInMassive("12:00:02", CreateMessageData(ChatMessageType::Standart, "g1", "Анна", 5, 0, ChatUserType::User, "mine"));
+    Log::SetSink(previous);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("mine"), std::string::npos);
 }
 
 }  // namespace

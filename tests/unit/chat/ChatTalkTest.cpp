@@ -108,6 +108,26 @@ TEST_F(ChatTalk, ADeadAddressDoesNotHoldUpTheGameAndALostRelayIsTriedAgain) {
     EXPECT_TRUE(PumpUntil({&ann}, [&] { return ann.GetChatStarting(); }, 8000));
 }
 
+TEST_F(ChatTalk, AModeratorMutesAPlayerFromTheClient) {
+    sessions.AddSession("tok-g-mod", {"g-mod", "Мира", chat::ChatRole::Moderator});
+    Node a("A"), m("M");
+    ChatLines la, lm;
+    auto& ann = Client(a, la, "g-ann", "Анна");
+    auto& mod = Client(m, lm, "g-mod", "Мира");
+    mod.UserType = ChatUserType::Moderator;  // told by the games service; the relay checks its own records
+    ASSERT_TRUE(PumpUntil({&ann, &mod}, [&] { return ann.GetChatStarting() && mod.GetChatStarting(); }));
+    // Anna's client claims to be a moderator: the relay refuses her mute all the same.
+    ann.UserType = ChatUserType::Moderator;
+    ann.MuteUser("g-mod", 10);
+    ASSERT_TRUE(PumpUntil({&ann}, [&] { return la.Shows("Это действие вам недоступно."); }));
+    mod.MuteUser("g-ann", 10);
+    ASSERT_TRUE(PumpUntil({&mod}, [&] { return lm.Shows("Игрок \"Анна\" лишён слова."); }));
+    ann.SendMessageInServer(ChatMessageType::Standart, "а теперь?");
+    ASSERT_TRUE(PumpUntil({&ann}, [&] { return la.Shows("Вы не можете писать в чат ещё 10 мин."); }));
+    PumpUntil({&ann, &mod}, [] { return false; }, 300);
+    EXPECT_FALSE(lm.Shows("а теперь?"));
+}
+
 TEST_F(ChatTalk, ARefusedTokenIsToldAndNotTriedAgain) {
     Node a("A");
     ChatLines la;
