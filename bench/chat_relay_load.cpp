@@ -104,7 +104,9 @@ struct Client : std::enable_shared_from_this<Client> {
 
 pid_t StartRelay(int clients, int threads, std::uint16_t& port) {
     std::vector<std::string> args = {QUILLMERE_RELAY_BINARY, "--port", "0", "--quiet", "--per-address", std::to_string(clients + 10),
-                                     "--queue", "100000", "--idle-seconds", "600"};
+                                     "--queue", "100000", "--idle-seconds", "600",
+                                     // the game's limit (5 in 10 s) would hold back every other message
+                                     "--rate-count", "20"};
     if (threads > 0) args.insert(args.end(), {"--threads", std::to_string(threads)});
     for (int i = 0; i < clients; ++i) args.insert(args.end(), {"--session", "tok" + std::to_string(i) + ":p" + std::to_string(i) + ":p" + std::to_string(i)});
     int pipefd[2];
