@@ -87,11 +87,13 @@ public:
         if (closed_) return;
         closed_ = true;
         hub_.Log("closed " + address_ + (who_ ? " (" + who_->playerId + ")" : std::string()) + ": " + reason);
+        // Off the lists first, so the address's count is down before the client sees the close.
+        auto self = shared_from_this();
+        hub_.Remove(this, address_);
         asio::error_code ignored;
         socket_.shutdown(tcp::socket::shutdown_both, ignored);
         socket_.close(ignored);
         idle_.cancel();
-        hub_.Remove(this, address_);
     }
 
 private:
