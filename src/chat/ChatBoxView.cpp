@@ -78,6 +78,8 @@ void BuildUserPanel(ChatBox& box, Node& root, Vec2 size) {
 
 ChatBox& BuildChatBox(Node& parent, const std::string& name, Vec2 at, Vec2 size, float fontSize) {
     Node& root = ui::Box(parent, name, at, size, {12, 22, 34, 200}, 24).node();
+    // Built while inactive: the box checks the player and starts the chat only once whole.
+    root.SetActive(false);
     auto& box = root.AddBehaviour<ChatBox>();
     box.SlotFontSize = fontSize;
     box.SlotHeight = fontSize * 2.2f;
@@ -92,6 +94,7 @@ ChatBox& BuildChatBox(Node& parent, const std::string& name, Vec2 at, Vec2 size,
     box.OBJNeedAuthPanel = &Cover(root, "OBJNeedAuthPanel", size, authLine, text::ChatSignInCover);
     authLine->node().AddBehaviour<LocalisedText>(text::ChatSignInCover, authLine);
     BuildUserPanel(box, root, size);
+    root.SetActive(true);
     return box;
 }
 

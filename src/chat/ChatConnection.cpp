@@ -95,6 +95,11 @@ ChatConnection::~ChatConnection() { Close(); }
 
 void ChatConnection::Open(ChatConnectionOptions options) {
     Close();
+    // Nothing of these may end a frame early or start another.
+    // (the token keeps its own characters, only control characters go).
+    std::erase_if(options.token, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    options.userId = CleanChatName(options.userId);
+    options.userName = CleanChatName(options.userName);
     worker_ = std::make_shared<Worker>();
     worker_->options = std::move(options);
     worker_->Start();

@@ -8,7 +8,7 @@ namespace quillmere {
 struct GameLogicNodes;
 class GameLogicScript;
 
-// Builds "OBJChatPanel" under the HUD root, fills the chat fields of `n` and binds the chat
+// Builds "OBJChatPanel" under `uiRoot`, fills the chat fields of `n` and binds the chat
 // button to `logic`.
 void BuildChatPanelView(Node& uiRoot, GameLogicNodes& n, GameLogicScript& logic);
 

@@ -145,9 +145,10 @@ void Level01Scene::Build(Scene& scene) {
     n.rig.SCRCameraShake = [&shake] { shake.PlayShake(); };
     n.loading.SCRGameLogic = &logic;
     n.loading.PlayClick = sound;
-    BuildChatPanelView(scene.ui(), n.logic, logic);
-    // Under the windows and the loading panel, over the lake's HUD.
-    if (hud.controller->parent() == &scene.ui()) n.logic.OBJChatPanel->SetSiblingIndex(hud.controller->SiblingIndex());
+    // Over the lake's HUD, under the windows and the loading panel.
+    BuildChatPanelView(*hud.controller, n.logic, logic);
+    if (Node* hudPanels = hud.controller->FindChild("GameUI"))
+        n.logic.OBJChatPanel->SetSiblingIndex(hudPanels->SiblingIndex() + 1);
     ui.Bind(n.hud);
     logic.Bind(n.logic);
     play.Bind(n.play);
