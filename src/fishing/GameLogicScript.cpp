@@ -3,6 +3,7 @@
 #include "catalog/StaticCatalog.h"
 #include "engine/core/App.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "fishing/GameGiftScript.h"
 #include "fishing/GamePlay.h"
@@ -50,6 +51,7 @@ void GameLogicScript::SetGameSession() {
     SHowHideAdditionIcons();
     RefreshRigKind();
     OnOffEhoSounder();
+    ActiveButtonOpenChat = true;
     OnOffChatPanel();
     if (NGEventControl::GetActiveNGEvenet()) {
         NGEventControl::StopTimerAddCheck = false;
@@ -92,9 +94,31 @@ void GameLogicScript::ShowCloseEhoFishWindow() {
     if (show && SetEhoFishWindow) SetEhoFishWindow();
 }
 
-// The chat is not in the game yet: its panel stays hidden.
+// The chat is shown only with the first language (the chat speaks Russian).
+void GameLogicScript::OnOffChatPanel() {
+    const bool show = StaticInstance::IndexCurentLanguage == 0;
+    Show(OBJChatPanel, show);
+    Show(OBJChatMainPanel, false);
+    if (show) SetOpasityChat();
+}
 
-void GameLogicScript::OnOffChatPanel() { Show(OBJChatPanel, false); }
+void GameLogicScript::SetOpasityChat() {
+    if (!IMGChatBG) return;
+    const int alpha = 30 + static_cast<int>((200 - 30) * (StaticInstance::OpasityChatValue / 100.0));
+    IMGChatBG->color = {0, 0, 0, static_cast<std::uint8_t>(std::clamp(alpha, 0, 255))};
+}
+
+void GameLogicScript::ShowCloseChatPanel() {
+    if (!ActiveButtonOpenChat || !OBJChatMainPanel) return;
+    ActiveButtonOpenChat = false;
+    Show(OBJChatMainPanel, !Shown(OBJChatMainPanel));
+    StartRoutine(TimerChatAcniveBUT());
+}
+
+Routine GameLogicScript::TimerChatAcniveBUT() {
+    co_await Wait(ChatPanelMoveSeconds);
+    ActiveButtonOpenChat = true;
+}
 
 void GameLogicScript::ShowGoHomeWindow(bool show) {
     Show(OBJGoHomeWindow, show);

@@ -15,6 +15,8 @@
 
 namespace quillmere {
 
+class Image;
+
 class Node;
 class Text;
 class GamePlay;
@@ -52,8 +54,11 @@ struct GameLogicNodes {
     Node* OBJMainButtons = nullptr;
     // Filled each time the go-home question is shown.
     std::function<void()> SetGoHomeWindow;
-    // The chat panel comes with its own issue: hidden until then.
-    Node *OBJChatPanel = nullptr, *OBJEhoSounderMainWindow = nullptr, *OBJEhoSounderFishWindow = nullptr;
+    // The chat panel (shown for the first language only), its sliding main part with the chat
+    // box, and the main part's background, whose opacity is the player's setting.
+    Node *OBJChatPanel = nullptr, *OBJChatMainPanel = nullptr;
+    Image* IMGChatBG = nullptr;
+    Node *OBJEhoSounderMainWindow = nullptr, *OBJEhoSounderFishWindow = nullptr;
     // Starts the echo sounder when its window is shown; fills its species list when shown.
     std::function<void()> StartEho, SetEhoFishWindow;
     // Fill the repair window and the training window (their controllers sit on them).
@@ -111,6 +116,11 @@ public:
     void OnOffEhoSounder();
     void ShowCloseEhoFishWindow();
     void OnOffChatPanel();
+    // The chat button: opens or closes the main part; ignored until the last move has ended.
+    void ShowCloseChatPanel();
+    void SetOpasityChat();
+    bool ActiveButtonOpenChat = false;
+    float ChatPanelMoveSeconds = 0.3f;
     // Esc: closes the topmost window the player may close, or asks the go-home question.
     void EscapePressed();
 
@@ -139,6 +149,7 @@ private:
     static size_t Slot(int index) { return static_cast<size_t>(std::clamp(index, 0, 2)); }
     Routine OpenMenuLevelTimer();
     Routine TimerCheckAddNGPrize();
+    Routine TimerChatAcniveBUT();
     bool sessionStarted_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "menu/MenuScreens.h"
 
+#include "chat/ChatBox.h"
 #include "common/LocalisedText.h"
 #include "common/ProfileMenu.h"
 #include "common/UiKit.h"
@@ -39,7 +40,7 @@ void BuildStoreScreen(Node& c, MenuLogicScript& menu) { TripMenu::BuildStore(c, 
 void BuildAlbumScreen(Node& c, MenuLogicScript& menu) { AlbumTasksScreens::BuildAlbum(c, menu); }
 void BuildTasksScreen(Node& c, MenuLogicScript& menu) { AlbumTasksScreens::BuildTasks(c, menu); }
 void BuildMarketScreen(Node& c, MenuLogicScript& menu) { TripMenu::BuildMarket(c, menu); }
-void BuildChatScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 7); }
+void BuildChatScreen(Node& c, MenuLogicScript&) { BuildChatBox(c, "ChatBox", {0, 0}, c.size, 30); }
 void BuildLeaderboardScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 9); }
 
 void BuildProfileScreen(Node& c, MenuLogicScript&) {

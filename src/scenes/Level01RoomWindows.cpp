@@ -5,6 +5,7 @@
 #include "catch/InventoryGameWindow.h"
 #include "catch/WindowCatchFish.h"
 #include "scenes/AdsWiring.h"
+#include "chat/ChatManager.h"
 #include "catch/WindowFindCatch.h"
 #include "catch/WindowFishLost.h"
 #include "common/SmallWindows.h"
@@ -106,6 +107,13 @@ void WireRoomWindows(const RoomWindows& w, GamePlay& play, GameLogicScript& logi
     };
     fish.CloseCatchWindow = [&play] { play.CloseCatchWindow(); };
     WireFishWindowAds(fish);
+    // The catch window posts a fish through the chat client of the persistent object.
+    fish.FindChatManager = [&fish, &logic] {
+        ChatManager* chat = logic.app() ? ChatManager::Find(*logic.app()) : nullptr;
+        if (!chat) return;
+        fish.ChatStarting = [chat] { return chat->GetChatStarting(); };
+        fish.SendFishInServer = [chat](FishEnums id, bool monster, int grams) { chat->SendFishInServer(id, monster, grams); };
+    };
     w.wiki->onClose = [&logic] { logic.ShowCloseFishWiki(); };
     fish.ShowCloseFishWiki = w.wiki->onClose;
     fish.SCREncyclopedia = w.wiki;

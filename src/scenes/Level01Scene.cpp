@@ -13,6 +13,7 @@
 #include "common/InstanceScript.h"
 #include "engine/ui/Text.h"
 #include "fishing/BackdropView.h"
+#include "fishing/ChatPanelView.h"
 #include "fishing/CameraShake.h"
 #include "fishing/DragCastingZone.h"
 #include "fishing/EhoSounder.h"
@@ -187,6 +188,10 @@ void Level01Scene::Build(Scene& scene) {
     n.rig.SCRCameraShake = [&shake] { shake.PlayShake(); };
     n.loading.SCRGameLogic = &logic;
     n.loading.PlayClick = sound;
+    // Over the lake's HUD, under the windows and the loading panel.
+    BuildChatPanelView(*hud.controller, n.logic, logic);
+    if (Node* hudPanels = hud.controller->FindChild("GameUI"))
+        n.logic.OBJChatPanel->SetSiblingIndex(hudPanels->SiblingIndex() + 1);
     ui.Bind(n.hud);
     logic.Bind(n.logic);
     play.Bind(n.play);

@@ -20,6 +20,7 @@
 #include "menu/TripMenu.h"
 #include "menu/MenuMusicControl.h"
 #include "menu/MenuScreens.h"
+#include "chat/ChatManager.h"
 #include "menu/MenuStarterScript.h"
 #include "menu/StartupPanel.h"
 #include "menu/LSPCompanions.h"
@@ -176,6 +177,7 @@ void MenuScene::Build(Scene& scene) {
     start.StartAds = [&start] {
         if (start.app()) StartAdsForRun(*start.app());
     };
+    start.DecorateInstance = [](Node& persistent) { ChatManager::AddTo(persistent); };
     start.objLoadSession = [&ui, &menu, &uiSounds, &soundFX] {
         LSP& lsp = BuildStartupPanel(ui, &menu, &uiSounds, &soundFX);
         // The start-up panel sits under the notices.
