@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "menu/MenuLogicScript.h"
+#include "menu/ServiceScreens.h"
 #include "menu/TripMenu.h"
 #include "state/StaticInstance.h"
 #include "state/Txt.h"
@@ -38,11 +39,11 @@ void BuildAlbumScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 3); }
 void BuildTasksScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 4); }
 void BuildMarketScreen(Node& c, MenuLogicScript& menu) { TripMenu::BuildMarket(c, menu); }
 void BuildChatScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 7); }
-void BuildLeaderboardScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 9); }
+void BuildLeaderboardScreen(Node& c, MenuLogicScript& menu) { BuildLeaderboardMenu(c, menu); }
 
-void BuildProfileScreen(Node& c, MenuLogicScript&) {
+void BuildProfileScreen(Node& c, MenuLogicScript& menu) {
     ui::Box(c, "ProfileBack", {0, 0}, c.size, {18, 32, 48, 225}, 28);
-    ProfileMenu::Build(c);
+    LinkProfileToServices(ProfileMenu::Build(c), menu);
 }
 
 void BuildSettingsScreen(Node& c, MenuLogicScript& menu) {

@@ -21,6 +21,7 @@
 #include "menu/MenuMusicControl.h"
 #include "menu/MenuScreens.h"
 #include "menu/MenuStarterScript.h"
+#include "menu/ServiceScreens.h"
 #include "menu/StartupPanel.h"
 #include "menu/LSPCompanions.h"
 #include "state/Txt.h"
@@ -142,7 +143,7 @@ void MenuScene::Build(Scene& scene) {
     menu.CreditsPanel = &credits.node();
 
     menu.OBJLocationInfoPanel = &TripMenu::LocationInfo(root, menu).node();
-    menu.OBJWindowCloudSave = &LaterWindow(root, "OBJWindowCloudSave");
+    menu.OBJWindowCloudSave = &BuildCloudSaveWindow(root, menu);
     menu.OBJWOFWindow = &LaterWindow(root, "OBJWOFWindow");
 
     auto& exit = WindowExit::Build(root);
@@ -169,6 +170,7 @@ void MenuScene::Build(Scene& scene) {
     Node& starter = ui.CreateChild("MenuStarterScript");
     auto& start = starter.AddBehaviour<MenuStarterScript>();
     start.SCRMenuLogic = &menu;
+    LinkMenuStarter(start, menu);
     start.objLoadSession = [&ui, &menu, &uiSounds, &soundFX] {
         LSP& lsp = BuildStartupPanel(ui, &menu, &uiSounds, &soundFX);
         // The start-up panel sits under the notices.

@@ -70,8 +70,11 @@ void GPServices::OnAuthResalt(bool success, const std::string& error) {
         if (RefreshProfileLB) RefreshProfileLB();
     } else if (TypeAuthResaltEvent == AuthTypeResalt::Chat) {
         if (RefreshChat) RefreshChat();
-    } else if (RefreshProfileLB) {
-        RefreshProfileLB();  // the start-up's sign-in lets the profile show its leaderboard button
+    } else {
+        // The start-up's sign-in lets the profile show its leaderboard button; our leaderboard
+        // screen asks for a sign-in of its own and shows the boards after it.
+        if (RefreshProfileLB) RefreshProfileLB();
+        if (TypeAuthResaltEvent == AuthTypeResalt::Leaderboard && RefreshLeaderboard) RefreshLeaderboard();
     }
 }
 

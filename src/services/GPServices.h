@@ -31,7 +31,7 @@ public:
     std::int64_t Level = 0, Trophy = 0, Monsters = 0, RarFinds = 0;
 
     // Screens that refresh after a sign-in answer, set by the scenes that show them.
-    std::function<void()> RefreshCloudPanel, RefreshProfileLB, RefreshChat;
+    std::function<void()> RefreshCloudPanel, RefreshProfileLB, RefreshChat, RefreshLeaderboard;
     // The cloud panel's ShowResalt while it is shown; empty otherwise.
     std::function<void(bool)> ShowResaltHook;
     // The top panel of the current scene (StartUpdatePlayerInfo).
