@@ -85,7 +85,11 @@ std::string GPServices::GetGPUserName() const { return client_ ? client_->Player
 SaveSummary GPServices::LocalSummary() {
     SaveSummary s;
     s.level = StaticInstance::Gple();
-    s.experience = StaticInstance::CurentAllExp;
+    try {
+        s.experience = std::stoll(Coder::Decrypt(StaticInstance::PlayerEXPCODE));
+    } catch (const std::exception&) {
+        s.experience = StaticInstance::CurentAllExp;
+    }
     s.coins = StaticInstance::Gsc();
     s.firstStart = Coder::Decrypt(StaticInstance::DateStartGameCODE);
     return s;

@@ -21,7 +21,7 @@ using json = nlohmann::json;
 
 struct Reply {
     int status = 0;  // 0: no answer (no server, broken connection)
-    json body;
+    json body = json::object();
 };
 
 GpStatus StatusOf(const Reply& r) {
