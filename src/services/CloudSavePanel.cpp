@@ -81,7 +81,11 @@ void CloudSavePanel::ShowConfirPanel() {
     if (TXTCompareHeads[0]) TXTCompareHeads[0]->SetText(Txt(text::CloudOnThisDevice));
     if (TXTCompareHeads[1]) TXTCompareHeads[1]->SetText(Txt(text::CloudInTheCloud));
     if (TXTCompare[0]) TXTCompare[0]->SetText(Figures(GPServices::LocalSummary(), Txt(text::CloudSavedNow)));
-    if (TXTCompare[1]) TXTCompare[1]->SetText(Txt(text::LoadingLine));
+    if (TXTCompare[1]) TXTCompare[1]->node().SetActive(false);
+    if (TXTCloudLoading) {
+        TXTCloudLoading->SetText(Txt(text::LoadingLine));
+        TXTCloudLoading->node().SetActive(true);
+    }
     if (TXTWarning) TXTWarning->SetText("");
     // Yes waits until the cloud's figures are known: the player agrees to what is shown.
     if (BUTYesConfirm) BUTYesConfirm->SetInteractable(false);
@@ -96,6 +100,8 @@ void CloudSavePanel::ShowConfirPanel() {
 void CloudSavePanel::ShowCloudFigures(GpStatus status, const std::optional<CloudMeta>& meta) {
     if (!OBJConfirmPanel || !OBJConfirmPanel->activeSelf()) return;
     if (status != GpStatus::Success && status != GpStatus::NotFound) return ShowResalt(false);
+    if (TXTCloudLoading) TXTCloudLoading->node().SetActive(false);
+    if (TXTCompare[1]) TXTCompare[1]->node().SetActive(true);
     if (status == GpStatus::Success && meta) {
         cloud_ = meta;
         if (SCRGPServices) SCRGPServices->CurrentMetaData = meta;

@@ -34,6 +34,7 @@ public:
     // The two columns of figures (this device, the cloud) and the warning under them.
     std::array<Text*, 2> TXTCompareHeads{}, TXTCompare{};
     Text* TXTWarning = nullptr;
+    Text* TXTCloudLoading = nullptr;
     Node* OBJLoading = nullptr;
     Text* TXTLoading = nullptr;
     Node* OBJResaltPanel = nullptr;

@@ -46,6 +46,9 @@ void BuildConfirm(Node& panel, CloudSavePanel& w) {
         w.TXTCompareHeads[i]->bold = true;
         w.TXTCompare[i] = &ui::Label(col, "Figures", {24, 66}, {500, 196}, "", ui::size::Small, ui::color::Ink);
     }
+    // The cloud's column says "Loading..." until its figures are in.
+    Node& cloudCol = *c.FindChild("CloudFigures");
+    w.TXTCloudLoading = &ui::Label(cloudCol, "FiguresLoading", {24, 66}, {500, 196}, "", ui::size::Small, ui::color::Muted);
     w.TXTWarning = &ui::Label(c, "TXTWarning", {0, 430}, {1120, 60}, "", ui::size::Small, ui::color::Bad, HAlign::Center);
     auto& yes = ui::MakeButton(c, "ConfirmOperation", {240, 500}, {300, 100}, "", ui::ButtonStyle::Green);
     auto& no = ui::MakeButton(c, "CloseOperation", {580, 500}, {300, 100}, "", ui::ButtonStyle::Red);
@@ -64,7 +67,7 @@ CloudSavePanel& CloudSavePanel::Build(Node& parent, std::function<void()> close)
     w.TXTHeader = &ui::Label(panel, "TXTHeader", {40, 24}, {kPanel.x - 80, 70}, "", ui::size::Heading, ui::color::Ink,
                              HAlign::Center);
     w.TXTHeader->bold = true;
-    auto& closeButton = ui::IconButton(panel, "ShowCloseCloudSaveWindow", {kPanel.x - 84, 20}, 64, "ui/close");
+    auto& closeButton = ui::IconButton(panel, "ShowCloseCloudSaveWindow_0", {kPanel.x - 84, 20}, 64, "ui/close");
     w.Keep(closeButton.onClick.Connect([close] {
         if (close) close();
     }));

@@ -65,17 +65,14 @@ void GPServices::GPAuthUser(AuthTypeResalt eventforresalt) {
 void GPServices::OnAuthResalt(bool success, const std::string& error) {
     Log::Line(std::string("Auth resalt = ") + (success ? "True" : "False"));
     if (!success && !error.empty()) Log::Line("[GP] sign-in failed: " + error);
-    if (TypeAuthResaltEvent == AuthTypeResalt::CloudSave) {
-        if (RefreshCloudPanel) RefreshCloudPanel();
-        if (RefreshProfileLB) RefreshProfileLB();
-    } else if (TypeAuthResaltEvent == AuthTypeResalt::Chat) {
-        if (RefreshChat) RefreshChat();
-    } else {
-        // The start-up's sign-in lets the profile show its leaderboard button; our leaderboard
-        // screen asks for a sign-in of its own and shows the boards after it.
-        if (RefreshProfileLB) RefreshProfileLB();
-        if (TypeAuthResaltEvent == AuthTypeResalt::Leaderboard && RefreshLeaderboard) RefreshLeaderboard();
-    }
+    // A player who just signed in shows on the boards at once, not only after a trip.
+    if (success && TypeAuthResaltEvent == AuthTypeResalt::StartSession) PublishAllLB();
+    // The cloud window, while shown, follows every sign-in answer (the start-up's may come
+    // after the player opened it); the chat and our leaderboard screen follow their own.
+    if (RefreshCloudPanel) RefreshCloudPanel();
+    if (RefreshProfileLB) RefreshProfileLB();
+    if (TypeAuthResaltEvent == AuthTypeResalt::Chat && RefreshChat) RefreshChat();
+    if (TypeAuthResaltEvent == AuthTypeResalt::Leaderboard && RefreshLeaderboard) RefreshLeaderboard();
 }
 
 bool GPServices::CheckGPAuthUser() const { return client_ && client_->SignedIn(); }

@@ -202,7 +202,7 @@ private:
         r.status = result->status;
         r.body = json::parse(result->body, nullptr, false);
         if (r.body.is_discarded()) r.body = json::object();
-        if (r.status >= 400) Log::Line("[GP] " + method + " " + path + " answered " + std::to_string(r.status));
+        if (r.status >= 400 && r.status != 404) Log::Line("[GP] " + method + " " + path + " answered " + std::to_string(r.status));
         return r;
     }
 

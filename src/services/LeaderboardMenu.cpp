@@ -115,10 +115,11 @@ LeaderboardMenu& LeaderboardMenu::Build(Node& container) {
         m.BUTTabs[i] = &tab;
         m.Keep(tab.onClick.Connect([&m, i] { m.ActiveLeaderboard(i); }));
     }
-    Node& heads = board.CreateChild("LeaderboardColumns");
-    heads.Place(layout::TopLeft, {0, 0}, {0, 96}, {area.x, 44});
-    RowTexts(heads, area.x - 24, Txt(text::LeaderboardRankColumn), Txt(text::LeaderboardPlayerColumn),
-             Txt(text::LeaderboardScoreColumn), ui::color::Muted);
+    Node& heads = ui::Box(board, "LeaderboardColumns", {0, 96}, {area.x, 44}, {12, 24, 38, 210}, 14).node();
+    Text* columns[3];
+    RowTexts(heads, area.x - 24, "", "", "", ui::color::Muted, columns);
+    const int columnTexts[3] = {text::LeaderboardRankColumn, text::LeaderboardPlayerColumn, text::LeaderboardScoreColumn};
+    for (int i = 0; i < 3; ++i) columns[i]->node().AddBehaviour<LocalisedText>(columnTexts[i], columns[i]);
     Node& list = board.CreateChild("LeaderboardRows");
     list.Place(layout::TopLeft, {0, 0}, {0, 144}, {area.x, area.y - 144 - 92});
     list.AddBehaviour<Panel>(ui::color::WindowDark, 18).raycastTarget = false;
@@ -131,7 +132,7 @@ LeaderboardMenu& LeaderboardMenu::Build(Node& container) {
     RowTexts(own, area.x - 24, "", "", "", ui::color::Ink, texts);
     m.TXTOwnRank = texts[0], m.TXTOwnName = texts[1], m.TXTOwnScore = texts[2];
     m.OBJOwnRow = &own;
-    auto& auth = NeedAuthGPPanel::Build(root, "OBJNeedAuthPanel", {area.x / 2 - 340, 40}, {680, 560});
+    auto& auth = NeedAuthGPPanel::Build(root, "LeaderboardNeedAuthPanel", {area.x / 2 - 340, 40}, {680, 560});
     m.SCRNeedAuth = &auth;
     auth.node().SetActive(false);
     return m;
