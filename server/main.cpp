@@ -6,6 +6,8 @@
 #include <CLI/CLI.hpp>
 #include <asio/io_context.hpp>
 #include <asio/signal_set.hpp>
+#include <sys/socket.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -82,11 +84,20 @@ int Serve(const Options& o) {
     http.set_keep_alive_timeout(2);
     http.set_read_timeout(10);
     service.Register(http);
+    // The library listens with a backlog of 5, which drops connections when a few hundred
+    // clients arrive at once; the listening socket is taken here and given a real backlog.
+    int listenSocket = -1;
+    http.set_socket_options([&listenSocket](int sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listenSocket = sock;
+    });
     const int bound = port == 0 ? http.bind_to_any_port(host) : (http.bind_to_port(host, port) ? port : -1);
     if (bound < 0) {
         spdlog::error("cannot listen on {}", o.listen);
         return 1;
     }
+    if (listenSocket >= 0) ::listen(listenSocket, 1024);
     if (!o.portFile.empty()) {
         const fs::path tmp = o.portFile + ".tmp";
         std::ofstream(tmp) << bound << "\n";
