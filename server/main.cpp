@@ -7,6 +7,7 @@
 #include <asio/io_context.hpp>
 #include <asio/signal_set.hpp>
 #include <sys/socket.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -74,7 +75,9 @@ int Serve(const Options& o) {
         spdlog::error("{} is not a loopback address; add --allow-remote to listen there", host);
         return 2;
     }
-    fs::create_directories(fs::path(o.db).parent_path());
+    // The database and its journal are the players' business only.
+    ::umask(077);
+    if (!fs::path(o.db).parent_path().empty()) fs::create_directories(fs::path(o.db).parent_path());
     SqliteStore store(o.db);
     GamesService service(store, o.limits);
     httplib::Server http;

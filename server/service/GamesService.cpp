@@ -117,6 +117,11 @@ void GamesService::Register(httplib::Server& http) {
 bool GamesService::Allow(const std::string& tokenHash) {
     const auto now = std::chrono::steady_clock::now();
     std::lock_guard lock(bucketsMutex_);
+    // Buckets of sessions idle for a minute are full again anyway: they go, so the table stays small.
+    if (buckets_.size() > 20000) {
+        for (auto it = buckets_.begin(); it != buckets_.end();)
+            it = now - it->second.last > std::chrono::minutes(1) ? buckets_.erase(it) : std::next(it);
+    }
     auto [it, fresh] = buckets_.try_emplace(tokenHash, Bucket{limits_.rateBurst, now});
     Bucket& b = it->second;
     const double elapsed = std::chrono::duration<double>(now - b.last).count();
