@@ -313,9 +313,41 @@ TEST(GamesServer, AServerKilledDuringACommitKeepsThePreviousVersionWhole) {
     EXPECT_EQ(r.body["data"], whole);
 }
 
-TEST(GamesServer, StopsCleanlyOnSigterm) {
+TEST(GamesServer, SigtermFinishesTheCommitInFlightThenStops) {
     ServerProcess server;
+    Api api(server);
+    const json me = api.SignIn(1);
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<std::uint16_t>(server.port()));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    const std::string body = json{{"description", "in flight"}, {"played_time_ms", 5}, {"based_on", 0},
+                                  {"data", quillmere::server::Base64Encode(std::string(100000, 'f'))}}.dump();
+    const std::string head = "POST /v1/saves/UserProgressData HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                             "Authorization: Bearer " + me["token"].get<std::string>() +
+                             "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+    const std::string first = head + body.substr(0, body.size() / 2), rest = body.substr(body.size() / 2);
+    ASSERT_GT(::send(fd, first.data(), first.size(), 0), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ::kill(server.pid(), SIGTERM);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_GT(::send(fd, rest.data(), rest.size(), 0), 0);
+    std::string answer;
+    char buffer[4096];
+    for (int i = 0; i < 1000; ++i) {  // bounded: the answer, then the close
+        const auto n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) break;
+        answer.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer.substr(0, 200);
     const int status = server.Stop(SIGTERM);
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+    // The commit that was under way when the stop came is stored.
+    server.Start();
+    Api again(server);
+    EXPECT_EQ(again.Get("/v1/saves/UserProgressData", again.SignIn(1)["token"]).body["description"], "in flight");
 }
