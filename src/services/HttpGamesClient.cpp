@@ -190,9 +190,10 @@ private:
 
     Reply Send(const std::string& method, const std::string& path, const std::string& body, const std::string& token) {
         httplib::Client client(baseUrl_);
+        // Short limits: the game's exit waits for the request under way.
         client.set_connection_timeout(2);
-        client.set_read_timeout(10);
-        client.set_write_timeout(10);
+        client.set_read_timeout(5);
+        client.set_write_timeout(5);
         httplib::Headers headers;
         if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
         auto result = method == "GET" ? client.Get(path.c_str(), headers)
