@@ -37,7 +37,7 @@ struct Server {
         std::vector<std::string> args = {QUILLMERE_SERVER_BINARY, "--listen", "127.0.0.1:0", "--db",
                                          (folder / "bench.db").string(), "--port-file", (folder / "port").string(),
                                          "--log-level", "warn", "--rate", "100000", "--burst", "100000",
-                                         "--threads", "256"};
+                                         "--threads", "256", "--signin-rate", "100000", "--signin-burst", "100000"};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);

@@ -186,6 +186,11 @@ int main(int argc, char** argv) {
     app.add_option("--burst", o.limits.rateBurst, "requests a session may make at once")
         ->check(CLI::Range(1.0, 100000.0))->capture_default_str();
 
+    app.add_option("--signin-rate", o.limits.signInPerSecond, "sign-ins per second one address may make")
+        ->check(CLI::PositiveNumber)->capture_default_str();
+    app.add_option("--signin-burst", o.limits.signInBurst, "sign-ins one address may make at once")
+        ->check(CLI::Range(1.0, 1000000.0))->capture_default_str();
+
     auto* admin = app.add_subcommand("admin", "work on the store (the server may be running)");
     admin->require_subcommand(1);
     auto* setRole = admin->add_subcommand("set-role", "give a player a role");

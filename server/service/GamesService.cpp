@@ -114,7 +114,7 @@ void GamesService::Register(httplib::Server& http) {
     });
 }
 
-bool GamesService::Allow(const std::string& tokenHash) {
+bool GamesService::Allow(const std::string& key, double perSecond, double burst) {
     const auto now = std::chrono::steady_clock::now();
     std::lock_guard lock(bucketsMutex_);
     // Buckets of sessions idle for a minute are full again anyway: they go, so the table stays small.
@@ -122,10 +122,10 @@ bool GamesService::Allow(const std::string& tokenHash) {
         for (auto it = buckets_.begin(); it != buckets_.end();)
             it = now - it->second.last > std::chrono::minutes(1) ? buckets_.erase(it) : std::next(it);
     }
-    auto [it, fresh] = buckets_.try_emplace(tokenHash, Bucket{limits_.rateBurst, now});
+    auto [it, fresh] = buckets_.try_emplace(key, Bucket{burst, now});
     Bucket& b = it->second;
     const double elapsed = std::chrono::duration<double>(now - b.last).count();
-    b.tokens = std::min(limits_.rateBurst, b.tokens + elapsed * limits_.ratePerSecond);
+    b.tokens = std::min(burst, b.tokens + elapsed * perSecond);
     b.last = now;
     if (b.tokens < 1) return false;
     b.tokens -= 1;
@@ -145,7 +145,7 @@ std::optional<SessionInfo> GamesService::Authorise(const httplib::Request& req, 
         Error(res, 401, "the session is unknown or has expired");
         return std::nullopt;
     }
-    if (!Allow(Sha256Hex(token))) {
+    if (!Allow(Sha256Hex(token), limits_.ratePerSecond, limits_.rateBurst)) {
         res.set_header("Retry-After", "1");
         Error(res, 429, "too many requests");
         return std::nullopt;
@@ -154,6 +154,11 @@ std::optional<SessionInfo> GamesService::Authorise(const httplib::Request& req, 
 }
 
 void GamesService::SignIn(const httplib::Request& req, httplib::Response& res) {
+    // New players cost a row each: one address may not make them without end.
+    if (!Allow("address " + req.remote_addr, limits_.signInPerSecond, limits_.signInBurst)) {
+        res.set_header("Retry-After", "1");
+        return Error(res, 429, "too many sign-ins");
+    }
     auto body = Body(req, res, limits_.bodyCap);
     if (!body) return;
     auto key = TextField(*body, "device_key", 64, res);

@@ -21,6 +21,8 @@ struct ServiceLimits {
     std::int64_t sessionTtlSeconds = 30 * 24 * 3600;
     double ratePerSecond = 20;  // requests a token may make per second, on average
     double rateBurst = 60;      // and at once
+    double signInPerSecond = 5;  // sign-ins one address may make per second, on average
+    double signInBurst = 300;    // and at once
     std::size_t bodyCap = 16 * 1024;           // any request but a saved game
     std::size_t saveCap = 3 * 1024 * 1024;     // the bytes of one saved game
     // The commit's JSON body carries the bytes in Base64 (4/3 of them) and a few fields more.
@@ -32,8 +34,8 @@ public:
     GamesService(Store& store, ServiceLimits limits);
     void Register(httplib::Server& http);
 
-    // A token bucket per session: true when the request may go on.
-    bool Allow(const std::string& tokenHash);
+    // A token bucket per session (and one per address for sign-ins): true when the request may go on.
+    bool Allow(const std::string& key, double perSecond, double burst);
 
 private:
     struct Bucket {

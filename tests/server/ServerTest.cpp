@@ -247,6 +247,16 @@ TEST(GamesServer, RefusesWhatItCannotTake) {
     EXPECT_EQ(api.Get("/v1/me", api.SignIn(2)["token"]).status, 200);
 }
 
+TEST(GamesServer, OneAddressCannotSignInWithoutEnd) {
+    ServerProcess server({"--signin-burst", "4", "--signin-rate", "0.01"});
+    Api api(server);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(api.Post("/v1/signin", {{"device_key", Key(i + 1)}}).status, 201);
+    const Reply r = api.Post("/v1/signin", {{"device_key", Key(9)}});
+    EXPECT_EQ(r.status, 429);
+    EXPECT_EQ(r.body.value("error", ""), "too many sign-ins");
+    EXPECT_EQ(Admin(server, "players").rfind("4 players", 0), 0u);
+}
+
 TEST(GamesServer, NamesWithQuotesAndSqlAreStoredAsTheyAre) {
     ServerProcess server;
     Api api(server);
