@@ -21,6 +21,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     cli.add_option("--assets-dir", out.assetsDir, "Pictures, sounds and fonts")->capture_default_str();
     cli.add_option("--content-dir", out.contentDir, "Authored game data")->capture_default_str();
     cli.add_option("--scene", out.scene, "Scene to start with");
+    cli.add_option("--games-service", out.gamesService,
+                   "Games service address (\"http://127.0.0.1:PORT\", empty for none); headless runs use none unless given");
     cli.add_option("--location", out.location, "Location to fish at (with --scene Level01), e.g. Location_0");
     try {
         cli.parse(argc, argv);

@@ -19,6 +19,8 @@ struct CommandLine {
     std::filesystem::path contentDir;
     std::string scene;
     std::string location;             // with --scene Level01: the location to fish at
+    // The games service's address ("http://127.0.0.1:PORT"); headless runs reach none without it.
+    std::optional<std::string> gamesService;
 };
 
 // Parses argv. Answers an exit status when the program should stop now (--help, bad flags).

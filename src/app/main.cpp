@@ -117,6 +117,9 @@ int main(int argc, char** argv) {
     Platform::SetContentDir(cmd.contentDir);
     if (!CatalogReadable()) return 2;
     GameSettings::Load(Platform::ContentDir() / "settings.json", folder->File("settings.json"));
+    // A headless run (tests, screenshots) talks to no games service it was not pointed at.
+    if (cmd.gamesService) GameSettings::Override("GamesServiceUrl", *cmd.gamesService);
+    else if (cmd.headless) GameSettings::Override("GamesServiceUrl", "");
     AppOptions appOptions;
     backendOptions.virtualFrameStep = appOptions.virtualFrameStep;
     // A headless script draws only what it photographs; its play is the same, only faster.

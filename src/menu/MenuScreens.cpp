@@ -10,6 +10,7 @@
 #include "menu/AlbumTasksScreens.h"
 #include "menu/MenuLogicScript.h"
 #include "menu/SettingsMenu.h"
+#include "menu/ServiceScreens.h"
 #include "menu/TripMenu.h"
 #include "state/StaticInstance.h"
 #include "state/Txt.h"
@@ -41,11 +42,11 @@ void BuildAlbumScreen(Node& c, MenuLogicScript& menu) { AlbumTasksScreens::Build
 void BuildTasksScreen(Node& c, MenuLogicScript& menu) { AlbumTasksScreens::BuildTasks(c, menu); }
 void BuildMarketScreen(Node& c, MenuLogicScript& menu) { TripMenu::BuildMarket(c, menu); }
 void BuildChatScreen(Node& c, MenuLogicScript&) { BuildChatBox(c, "ChatBox", {0, 0}, c.size, 30); }
-void BuildLeaderboardScreen(Node& c, MenuLogicScript&) { EmptyPanel(c, 9); }
+void BuildLeaderboardScreen(Node& c, MenuLogicScript& menu) { BuildLeaderboardMenu(c, menu); }
 
-void BuildProfileScreen(Node& c, MenuLogicScript&) {
+void BuildProfileScreen(Node& c, MenuLogicScript& menu) {
     ui::Box(c, "ProfileBack", {0, 0}, c.size, {18, 32, 48, 225}, 28);
-    ProfileMenu::Build(c);
+    LinkProfileToServices(ProfileMenu::Build(c), menu);
 }
 
 void BuildSettingsScreen(Node& c, MenuLogicScript& menu) { BuildSettingsPages(c, menu); }

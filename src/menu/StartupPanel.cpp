@@ -13,6 +13,7 @@
 #include "menu/LSP.h"
 #include "menu/LSPCompanions.h"
 #include "menu/LSPWindows.h"
+#include "menu/ServiceScreens.h"
 
 namespace quillmere {
 
@@ -41,7 +42,7 @@ LSP& BuildStartupPanel(Node& uiRoot, MenuLogicScript* menu, UISoundsPlay* uiSoun
         if (soundFX) soundFX->SetVolumeValue();
     };
     if (menu) lsp.StartMainMenu = [menu] { menu->StartMainMenu(); };
-    lsp.GamesServiceConfigured = [] { return false; };  // no games service yet: the desktop branch
+    LinkStartupSignIn(lsp);  // the games-service branch whenever a service address is set
     lsp.OBJNGUIDecoration = [](Node& parent) { return &BuildNGDecoration(parent); };
 
     // The loading cover: the lake at dawn, the game's name, the loading line and a help text.

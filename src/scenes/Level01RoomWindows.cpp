@@ -19,6 +19,7 @@
 #include "fishing/GamePlay.h"
 #include "fishing/MainGameUI.h"
 #include "rewards/LevelUpWindow.h"
+#include "services/GPServices.h"
 #include "rewards/TaskCopletedWindow.h"
 
 namespace quillmere {
@@ -37,6 +38,10 @@ void RoomWindows::BuildOverTop(Node& layer) {
     if (Node* panel = fishList->node().FindChild("OBJInfoArrayWindowPanel"))
         fishListClose = &ui::IconButton(*panel, "ShowCloseInfoArrayPanel", {820, 16}, 64, "ui/close");
     level = &LevelUpWindow::Create(layer, false);
+    // A new level writes the cloud save (an automatic write: it never replaces more progress).
+    level->SaveToGP = [w = level] {
+        if (GPServices* gp = w->app() ? GPServices::Find(*w->app()) : nullptr) gp->SaveToGP(SaveKind::Automatic);
+    };
     task = &TaskCopletedWindow::Create(layer, false);
 }
 

@@ -22,6 +22,7 @@
 #include "menu/MenuScreens.h"
 #include "chat/ChatManager.h"
 #include "menu/MenuStarterScript.h"
+#include "menu/ServiceScreens.h"
 #include "menu/StartupPanel.h"
 #include "menu/LSPCompanions.h"
 #include "rewards/WOFWindow.h"
@@ -145,7 +146,7 @@ void MenuScene::Build(Scene& scene) {
     menu.CreditsPanel = &credits.node();
 
     menu.OBJLocationInfoPanel = &TripMenu::LocationInfo(root, menu).node();
-    menu.OBJWindowCloudSave = &LaterWindow(root, "OBJWindowCloudSave");
+    menu.OBJWindowCloudSave = &BuildCloudSaveWindow(root, menu);
     auto& wheel = WOFWindow::Create(root);
     wheel.onClose = [&menu] { menu.ShowWOF(false); };
     menu.OBJWOFWindow = &wheel.node();
@@ -174,10 +175,15 @@ void MenuScene::Build(Scene& scene) {
     Node& starter = ui.CreateChild("MenuStarterScript");
     auto& start = starter.AddBehaviour<MenuStarterScript>();
     start.SCRMenuLogic = &menu;
+    LinkMenuStarter(start, menu);
     start.StartAds = [&start] {
         if (start.app()) StartAdsForRun(*start.app());
     };
-    start.DecorateInstance = [](Node& persistent) { ChatManager::AddTo(persistent); };
+    // The persistent object carries the games service and the chat client.
+    start.DecorateInstance = [services = start.DecorateInstance](Node& persistent) {
+        if (services) services(persistent);
+        ChatManager::AddTo(persistent);
+    };
     start.objLoadSession = [&ui, &menu, &uiSounds, &soundFX] {
         LSP& lsp = BuildStartupPanel(ui, &menu, &uiSounds, &soundFX);
         // The start-up panel sits under the notices.

@@ -13,7 +13,7 @@ const std::vector<GameSettings::Declaration>& GameSettings::Declarations() {
         {"CoderPassPhrase", "5172__", false, 0, 0, "pass phrase of the save record's cipher"},
         {"ChatServerHost", "127.0.0.1", false, 0, 0, "address of the chat server"},
         {"ChatServerPort", "7777", true, 1, 65535, "port of the chat server"},
-        {"GamesServiceUrl", "http://127.0.0.1:7778", false, 0, 0, "base address of the games service"},
+        {"GamesServiceUrl", "", false, 0, 0, "base address of the games service (empty: none, the game stays signed out)"},
         {"AdsGameIdAndroid", "quillmere-android", false, 0, 0, "advertisement game id (Android branch)"},
         {"AdsGameIdIOS", "quillmere-ios", false, 0, 0, "advertisement game id (iPhone branch)"},
         {"LeaderboardLevel", "leaderboard_level", false, 0, 0, "leaderboard of player levels"},

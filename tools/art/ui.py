@@ -443,6 +443,39 @@ def glyph_exchange(p):
     p.s.path("M60,100 L180,100 L160,76 M196,156 L76,156 L96,180", None, "#ffffff", 11)
 
 
+def cloud_shape(p, colour):
+    p.path("M60,190 Q20,190 24,150 Q28,112 70,114 Q78,60 132,58 Q184,58 194,108 Q236,106 236,150 Q234,190 196,190 Z",
+           colour)
+    p.shine("M70,132 Q84,92 124,84", 8, 0.5)
+
+
+def cloud_save(p):
+    cloud_shape(p, "#8ec8f0")
+    p.poly([(128, 92), (170, 140), (146, 140), (146, 176), (110, 176), (110, 140), (86, 140)], "#3ac06a", sw=4)
+
+
+def cloud_load(p):
+    cloud_shape(p, "#8ec8f0")
+    p.poly([(128, 180), (170, 132), (146, 132), (146, 96), (110, 96), (110, 132), (86, 132)], "#ffc830", sw=4)
+
+
+def result_yes(p):
+    p.circle(128, 128, 108, "#3ac06a")
+    p.s.path("M76,132 L112,168 L184,92", None, "#ffffff", 24)
+
+
+def result_no(p):
+    p.circle(128, 128, 108, "#e0483f")
+    p.s.path("M86,86 L170,170 M170,86 L86,170", None, "#ffffff", 24)
+
+
+def leaderboard(p):
+    p.rect(96, 96, 64, 130, "#ffc830", rx=6)
+    p.rect(30, 136, 66, 90, "#c8d0d8", rx=6)
+    p.rect(160, 160, 66, 66, "#d8924a", rx=6)
+    p.poly(star_points(128, 58, 34, 15), "#ffc830", "r")
+
+
 ROUND = {"close": ("#e04a4a", glyph_close), "arrow_left": ("#3a9ae0", glyph_arrow(True)),
          "arrow_right": ("#3a9ae0", glyph_arrow(False)), "home": ("#3ac06a", glyph_home),
          "settings": ("#6a7a8a", glyph_settings), "chat": ("#3a9ae0", glyph_chat), "album": ("#e09a3a", glyph_album),
@@ -458,7 +491,8 @@ ICONS = {"weather_sunny": weather_sunny, "weather_moon": weather_moon, "weather_
          "lost_line": lost_line, "lost_tackle": lost_tackle, "flag_ru": flag_ru, "flag_en": flag_en, "ufo": ufo,
          "gift": gift, "wheel": wheel, "wheel_host": wheel_host, "wof_wheel": wof_wheel,
          "wof_pointer": wof_pointer, "casting_zone": casting_zone,
-         "float_closeup": float_closeup, "rod": rod}
+         "float_closeup": float_closeup, "rod": rod, "cloud_save": cloud_save, "cloud_load": cloud_load,
+         "result_yes": result_yes, "result_no": result_no, "leaderboard": leaderboard}
 
 
 def frames():

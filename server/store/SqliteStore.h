@@ -1,0 +1,57 @@
+#pragma once
+// The store in one SQLite file: WAL journal, foreign keys on, a schema version with its
+// migrations, prepared statements only. One connection behind a lock: the writes of a single
+// machine's games service are short, and WAL lets readers of other processes (admin) work.
+#include <filesystem>
+#include <memory>
+#include <mutex>
+
+#include "store/Store.h"
+
+struct sqlite3;
+
+namespace quillmere::server {
+
+class SqliteStore : public Store {
+public:
+    // Opens or creates the database and brings its schema up to date; throws on failure.
+    explicit SqliteStore(const std::filesystem::path& file);
+    ~SqliteStore() override;
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    static constexpr int SchemaVersion = 1;
+    int schemaVersion();
+
+    Player SignIn(const std::string& deviceKey, const std::string& newDisplayName, bool& created) override;
+    void AddSession(const std::string& token, const std::string& playerId, std::int64_t expiresAt) override;
+    std::optional<SessionInfo> FindSession(const std::string& token) override;
+    bool SetDisplayName(const std::string& playerId, const std::string& name) override;
+    std::vector<Player> FindPlayers(const std::string& idOrName) override;
+    bool SetRole(const std::string& playerId, Role role) override;
+    std::vector<Player> Players(std::int64_t limit) override;
+    std::int64_t PlayerCount() override;
+
+    std::optional<SaveMeta> OpenSave(const std::string& playerId, const std::string& name) override;
+    std::optional<std::string> ReadSave(const std::string& playerId, const std::string& name, std::int64_t version) override;
+    CommitResult CommitSave(const std::string& playerId, const std::string& name, const SaveMeta& meta,
+                            const std::string& data) override;
+    std::vector<SaveMeta> Versions(const std::string& playerId, const std::string& name) override;
+    std::optional<SaveMeta> RestoreVersion(const std::string& playerId, const std::string& name, std::int64_t version) override;
+
+    std::int64_t ReportScore(const std::string& board, const std::string& playerId, std::int64_t score) override;
+    std::vector<BoardEntry> Top(const std::string& board, int count) override;
+    std::optional<BoardEntry> Rank(const std::string& board, const std::string& playerId) override;
+    std::vector<BoardSummary> Boards() override;
+
+private:
+    void Migrate();
+    void Exec(const char* sql);
+    std::optional<SaveMeta> VersionMeta(const std::string& playerId, const std::string& name, std::int64_t version);
+    SaveMeta InsertVersion(const std::string& playerId, const std::string& name, const SaveMeta& meta,
+                           const std::string& data);
+    std::mutex mutex_;
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace quillmere::server

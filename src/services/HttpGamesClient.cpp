@@ -1,0 +1,286 @@
+// The client of quillmere-server: one worker thread runs the requests in order; each answer is
+// queued and handed to its callback by Poll() on the game's update thread.
+#include <httplib.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Crypto.h"
+#include "services/DeviceKey.h"
+#include "services/GamesClient.h"
+
+namespace quillmere {
+
+namespace {
+
+using json = nlohmann::json;
+
+struct Reply {
+    int status = 0;  // 0: no answer (no server, broken connection)
+    json body = json::object();
+};
+
+GpStatus StatusOf(const Reply& r) {
+    if (r.status == 200 || r.status == 201) return GpStatus::Success;
+    if (r.status == 401) return GpStatus::AuthError;
+    if (r.status == 404) return GpStatus::NotFound;
+    if (r.status == 0) return GpStatus::NetworkError;
+    return GpStatus::Refused;
+}
+
+SaveSummary SummaryOf(const json& j) {
+    SaveSummary s;
+    if (!j.is_object()) return s;
+    s.level = j.value("level", 0);
+    s.experience = j.value("experience", 0LL);
+    s.coins = j.value("coins", 0LL);
+    s.firstStart = j.value("first_start", std::string());
+    return s;
+}
+
+std::optional<CloudMeta> MetaOf(const json& j) {
+    if (!j.is_object() || !j.contains("version")) return std::nullopt;
+    CloudMeta m;
+    m.version = j.value("version", 0LL);
+    m.description = j.value("description", std::string());
+    m.playedTimeMs = j.value("played_time_ms", 0LL);
+    m.savedAt = j.value("saved_at", 0LL) / 1000;
+    if (j.contains("summary")) m.summary = SummaryOf(j["summary"]);
+    return m;
+}
+
+BoardRow RowOf(const json& j) {
+    return {j.value("rank", 0LL), j.value("display_name", std::string()), j.value("score", 0LL)};
+}
+
+class HttpGamesClient : public GamesClient {
+public:
+    HttpGamesClient(std::string baseUrl, std::string keyFile) : baseUrl_(std::move(baseUrl)), keyFile_(std::move(keyFile)) {
+        worker_ = std::thread([this] { Work(); });
+    }
+    ~HttpGamesClient() override {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        worker_.join();
+    }
+
+    void SignIn(SignInDone done) override {
+        Submit([this, done] {
+            std::string key = DeviceKey::LoadOrCreate(keyFile_);
+            if (key.empty()) return Answer([done] { done(false, "the device key cannot be kept"); });
+            const Reply r = Send("POST", "/v1/signin", json{{"device_key", key}}.dump(), {});
+            const bool ok = StatusOf(r) == GpStatus::Success && r.body.contains("token");
+            std::string error = ok ? "" : r.status == 0 ? "no answer from " + baseUrl_ : r.body.value("error", "refused");
+            GpPlayer player;
+            if (ok) player = {r.body.value("player_id", ""), r.body.value("display_name", ""), r.body.value("role", "user")};
+            const std::string token = ok ? r.body.value("token", "") : "";
+            Answer([this, done, ok, error, player, token] {
+                if (ok) {
+                    std::lock_guard lock(mutex_);
+                    player_ = player;
+                    token_ = token;
+                }
+                done(ok, error);
+            });
+        });
+    }
+
+    bool SignedIn() const override {
+        std::lock_guard lock(mutex_);
+        return !token_.empty();
+    }
+    GpPlayer Player() const override {
+        std::lock_guard lock(mutex_);
+        return player_;
+    }
+    std::string Token() const override {
+        std::lock_guard lock(mutex_);
+        return token_;
+    }
+
+    void Open(const std::string& name, MetaDone done) override {
+        Authorised(done, [this, name, done](const std::string& token) {
+            const Reply r = Send("GET", "/v1/saves/" + name, {}, token);
+            Answer([done, status = StatusOf(r), meta = MetaOf(r.body)] { done(status, meta); });
+        });
+    }
+
+    void Read(const std::string& name, DataDone done) override {
+        Authorised(done, [this, name, done](const std::string& token) {
+            const Reply r = Send("GET", "/v1/saves/" + name + "/data", {}, token);
+            GpStatus status = StatusOf(r);
+            std::string bytes;
+            if (status == GpStatus::Success) {
+                auto decoded = Crypto::Base64Decode(r.body.value("data", ""));
+                if (decoded) bytes = Crypto::ToString(*decoded);
+                else status = GpStatus::Refused;
+            }
+            Answer([done, status, meta = MetaOf(r.body), bytes] { done(status, meta, bytes); });
+        });
+    }
+
+    void Commit(const std::string& name, const CommitUpdate& u, MetaDone done) override {
+        Authorised(done, [this, name, u, done](const std::string& token) {
+            const json body{{"description", u.description},
+                            {"played_time_ms", u.playedTimeMs},
+                            {"based_on", u.basedOn},
+                            {"data", Crypto::Base64Encode(Crypto::AsBytes(u.data))},
+                            {"summary", {{"level", u.summary.level}, {"experience", u.summary.experience},
+                                         {"coins", u.summary.coins}, {"first_start", u.summary.firstStart}}}};
+            const Reply r = Send("POST", "/v1/saves/" + name, body.dump(), token);
+            if (r.body.value("conflict", false)) Log::Line("[GP] the cloud kept the version with the longer played time");
+            Answer([done, status = StatusOf(r), meta = MetaOf(r.body)] { done(status, meta); });
+        });
+    }
+
+    void ReportScore(const std::string& board, std::int64_t score, std::function<void(bool)> done) override {
+        auto answer = [done](GpStatus s, std::optional<CloudMeta>) {
+            if (done) done(s == GpStatus::Success);
+        };
+        Authorised(MetaDone(answer), [this, board, score, done](const std::string& token) {
+            const Reply r = Send("POST", "/v1/leaderboards/" + board + "/scores", json{{"score", score}}.dump(), token);
+            Answer([done, ok = StatusOf(r) == GpStatus::Success] {
+                if (done) done(ok);
+            });
+        });
+    }
+
+    void ReadBoard(const std::string& board, BoardDone done) override {
+        auto refused = [done](GpStatus s, std::optional<CloudMeta>) { done(s, BoardPage{}); };
+        Authorised(MetaDone(refused), [this, board, done](const std::string& token) {
+            const Reply r = Send("GET", "/v1/leaderboards/" + board, {}, token);
+            BoardPage page;
+            if (r.body.is_object() && r.body.contains("entries") && r.body["entries"].is_array())
+                for (const auto& e : r.body["entries"]) page.top.push_back(RowOf(e));
+            if (r.body.is_object() && r.body.contains("own") && r.body["own"].is_object()) page.own = RowOf(r.body["own"]);
+            Answer([done, status = StatusOf(r), page] { done(status, page); });
+        });
+    }
+
+    void Poll() override {
+        std::deque<std::function<void()>> ready;
+        {
+            std::lock_guard lock(mutex_);
+            ready.swap(answers_);
+        }
+        for (auto& a : ready) a();
+    }
+
+private:
+    // A request that needs the session: answers AuthError at once (through Poll) when signed out.
+    template <class Done, class Job>
+    void Authorised(const Done& done, Job job) {
+        const std::string token = Token();
+        if (token.empty()) {
+            if constexpr (std::is_same_v<Done, DataDone>)
+                Answer([done] { done(GpStatus::AuthError, std::nullopt, std::string()); });
+            else
+                Answer([done] { done(GpStatus::AuthError, std::nullopt); });
+            return;
+        }
+        Submit([job, token] { job(token); });
+    }
+
+    Reply Send(const std::string& method, const std::string& path, const std::string& body, const std::string& token) {
+        httplib::Client client(baseUrl_);
+        // Short limits: the game's exit waits for the request under way.
+        client.set_connection_timeout(2);
+        client.set_read_timeout(5);
+        client.set_write_timeout(5);
+        httplib::Headers headers;
+        if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
+        auto result = method == "GET" ? client.Get(path.c_str(), headers)
+                                      : client.Post(path.c_str(), headers, body, "application/json");
+        Reply r;
+        if (!result) return r;
+        r.status = result->status;
+        r.body = json::parse(result->body, nullptr, false);
+        if (r.body.is_discarded()) r.body = json::object();
+        if (r.status >= 400 && r.status != 404) Log::Line("[GP] " + method + " " + path + " answered " + std::to_string(r.status));
+        return r;
+    }
+
+    void Submit(std::function<void()> job) {
+        {
+            std::lock_guard lock(mutex_);
+            jobs_.push_back(std::move(job));
+        }
+        wake_.notify_one();
+    }
+    void Answer(std::function<void()> answer) {
+        std::lock_guard lock(mutex_);
+        answers_.push_back(std::move(answer));
+    }
+    void Work() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+                if (stopping_) return;  // requests not yet sent are dropped at exit
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::string baseUrl_, keyFile_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_, answers_;
+    bool stopping_ = false;
+    GpPlayer player_;
+    std::string token_;
+    std::thread worker_;
+};
+
+class OfflineGamesClient : public GamesClient {
+public:
+    void SignIn(SignInDone done) override { answers_.push_back([done] { done(false, "no games service"); }); }
+    bool SignedIn() const override { return false; }
+    GpPlayer Player() const override { return {}; }
+    std::string Token() const override { return {}; }
+    void Open(const std::string&, MetaDone done) override {
+        answers_.push_back([done] { done(GpStatus::AuthError, std::nullopt); });
+    }
+    void Read(const std::string&, DataDone done) override {
+        answers_.push_back([done] { done(GpStatus::AuthError, std::nullopt, std::string()); });
+    }
+    void Commit(const std::string&, const CommitUpdate&, MetaDone done) override {
+        answers_.push_back([done] { done(GpStatus::AuthError, std::nullopt); });
+    }
+    void ReportScore(const std::string&, std::int64_t, std::function<void(bool)> done) override {
+        answers_.push_back([done] {
+            if (done) done(false);
+        });
+    }
+    void ReadBoard(const std::string&, BoardDone done) override {
+        answers_.push_back([done] { done(GpStatus::AuthError, BoardPage{}); });
+    }
+    void Poll() override {
+        auto ready = std::move(answers_);
+        answers_.clear();
+        for (auto& a : ready) a();
+    }
+
+private:
+    std::deque<std::function<void()>> answers_;
+};
+
+}  // namespace
+
+std::unique_ptr<GamesClient> MakeHttpGamesClient(const std::string& baseUrl, const std::string& keyFile) {
+    return std::make_unique<HttpGamesClient>(baseUrl, keyFile);
+}
+
+std::unique_ptr<GamesClient> MakeOfflineGamesClient() { return std::make_unique<OfflineGamesClient>(); }
+
+}  // namespace quillmere
