@@ -6,6 +6,10 @@
 #include <CLI/CLI.hpp>
 #include <asio/io_context.hpp>
 #include <asio/signal_set.hpp>
+#include <memory>
+
+#include "ChatRelay.h"
+#include "service/StoreChatSessions.h"
 #include <sys/socket.h>
 #include <sys/stat.h>
 
@@ -20,6 +24,7 @@
 
 namespace fs = std::filesystem;
 using namespace quillmere::server;
+namespace chat = quillmere::chat;
 
 namespace {
 
@@ -56,6 +61,7 @@ struct Options {
     std::string db;
     std::string logLevel = "info";
     std::string portFile;
+    std::string chatListen;  // empty: no chat relay
     bool allowRemote = false;
     int threads = 64;
     ServiceLimits limits;
@@ -108,6 +114,28 @@ int Serve(const Options& o) {
     }
     spdlog::info("games service on {}:{}, store {}", host, bound, o.db);
 
+    // The chat relay: its players are the ones signed in here.
+    StoreChatSessions chatSessions(store);
+    std::unique_ptr<chat::RelayServer> relay;
+    if (!o.chatListen.empty()) {
+        std::string chatHost;
+        int chatPort = 0;
+        if (!SplitListen(o.chatListen, chatHost, chatPort) || !IsLoopback(chatHost)) {
+            spdlog::error("--chat-listen wants a loopback HOST:PORT, got '{}'", o.chatListen);
+            return 2;
+        }
+        chat::RelayConfig config;
+        config.address = chatHost == "localhost" ? "127.0.0.1" : chatHost;
+        config.port = static_cast<std::uint16_t>(chatPort);
+        config.log = [](const std::string& line) { spdlog::info("[chat] {}", line); };
+        relay = std::make_unique<chat::RelayServer>(config, chatSessions);
+        if (!relay->Start()) {
+            spdlog::error("cannot start the chat relay on {}", o.chatListen);
+            return 1;
+        }
+        spdlog::info("chat relay on {}:{}", config.address, relay->Port());
+    }
+
     // SIGINT and SIGTERM stop the listener; requests in flight finish before the pool joins.
     asio::io_context io;
     asio::signal_set signals(io, SIGINT, SIGTERM);
@@ -122,6 +150,7 @@ int Serve(const Options& o) {
     io.run();
     http.stop();
     listener.join();
+    if (relay) relay->Stop();
     spdlog::info("stopped");
     return 0;
 }
@@ -177,6 +206,7 @@ int main(int argc, char** argv) {
     app.add_option("--db", o.db, "the SQLite database file")->capture_default_str();
     app.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off")->capture_default_str();
     app.add_option("--port-file", o.portFile, "write the port listened on to this file");
+    app.add_option("--chat-listen", o.chatListen, "HOST:PORT of the chat relay (loopback; none when not given)");
     app.add_flag("--allow-remote", o.allowRemote, "allow a listen address other than loopback");
     app.add_option("--threads", o.threads, "request threads")->check(CLI::Range(1, 1024))->capture_default_str();
     app.add_option("--session-ttl", o.limits.sessionTtlSeconds, "seconds a session token lasts")

@@ -9,6 +9,9 @@
 #include "engine/ui/Layout.h"
 #include "menu/AlbumTasksScreens.h"
 #include "menu/MenuLogicScript.h"
+#include "chat/BlacklistSlot.h"
+#include "chat/ChatManager.h"
+#include "engine/ui/ScrollBox.h"
 #include "menu/SettingsMenu.h"
 #include "menu/ServiceScreens.h"
 #include "menu/TripMenu.h"
@@ -41,7 +44,7 @@ void BuildStoreScreen(Node& c, MenuLogicScript& menu) { TripMenu::BuildStore(c, 
 void BuildAlbumScreen(Node& c, MenuLogicScript& menu) { AlbumTasksScreens::BuildAlbum(c, menu); }
 void BuildTasksScreen(Node& c, MenuLogicScript& menu) { AlbumTasksScreens::BuildTasks(c, menu); }
 void BuildMarketScreen(Node& c, MenuLogicScript& menu) { TripMenu::BuildMarket(c, menu); }
-void BuildChatScreen(Node& c, MenuLogicScript&) { BuildChatBox(c, "ChatBox", {0, 0}, c.size, 30); }
+void BuildChatScreen(Node& c, MenuLogicScript&) { LinkChatSignIn(BuildChatBox(c, "ChatBox", {0, 0}, c.size, 30), c); }
 void BuildLeaderboardScreen(Node& c, MenuLogicScript& menu) { BuildLeaderboardMenu(c, menu); }
 
 void BuildProfileScreen(Node& c, MenuLogicScript& menu) {
@@ -49,7 +52,27 @@ void BuildProfileScreen(Node& c, MenuLogicScript& menu) {
     LinkProfileToServices(ProfileMenu::Build(c), menu);
 }
 
-void BuildSettingsScreen(Node& c, MenuLogicScript& menu) { BuildSettingsPages(c, menu); }
+// The chat page's block list: one entry per blocked name of the chat client, rebuilt whenever
+// the client's list changes.
+void FillChatBlockList(SettingsMenu& settings, Node& list, Text& empty) {
+    ChatManager* chat = settings.app() ? ChatManager::Find(*settings.app()) : nullptr;
+    if (!chat) return;
+    Node* names = list.FindChild(SettingsMenu::BlockListNamesNode);
+    if (!names) {
+        names = &list.CreateChild(SettingsMenu::BlockListNamesNode);
+        names->Fill();
+        names->AddBehaviour<VerticalScrollBox>();
+        SettingsMenu* s = &settings;
+        settings.Keep(chat->onBlackListChanged.Connect([s, chat, names] {
+            const int n = BuildBlacklist(*names->Get<VerticalScrollBox>(), *chat);
+            s->BlockListChanged(n == 0);
+        }));
+    }
+    const int n = BuildBlacklist(*names->Get<VerticalScrollBox>(), *chat);
+    empty.node().SetActive(n == 0);
+}
+
+void BuildSettingsScreen(Node& c, MenuLogicScript& menu) { BuildSettingsPages(c, menu).FillBlockList = FillChatBlockList; }
 
 void BuildMenuScreen(int screen, Node& c, MenuLogicScript& menu) {
     using Builder = void (*)(Node&, MenuLogicScript&);

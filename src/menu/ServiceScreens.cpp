@@ -1,5 +1,8 @@
 #include "menu/ServiceScreens.h"
 
+#include "chat/ChatBox.h"
+#include "chat/ChatManager.h"
+
 #include <memory>
 
 #include "common/PlayerInfoTopPanel.h"
@@ -76,6 +79,34 @@ Node& BuildCloudSaveWindow(Node& parent, MenuLogicScript& menu) {
     return w.node();
 }
 
+void LinkChatToGamesService(Node& persistent) {
+    GPServices* gp = persistent.Get<GPServices>();
+    ChatManager* chat = persistent.Get<ChatManager>();
+    if (!gp || !chat) return;
+    gp->OnSignedIn = [gp, chat] {
+        const auto& player = gp->client().Player();
+        const ChatUserType role = player.role == "admin"       ? ChatUserType::Admin
+                                  : player.role == "moderator" ? ChatUserType::Moderator
+                                                               : ChatUserType::User;
+        chat->SetSessionToken(gp->client().Token());
+        chat->SetIdentity(player.id, player.displayName, role);
+    };
+}
+
+void LinkChatSignIn(ChatBox& box, Node& container) {
+    auto& panel = NeedAuthGPPanel::Build(container, "NeedAuthGPPanel", {container.size.x / 2 - 450, container.size.y / 2 - 200},
+                                         {900, 400});
+    panel.node().SetActive(false);
+    NeedAuthGPPanel* p = &panel;
+    box.ShowNeedAuthGPPanel = [p](bool show) {
+        p->node().SetActive(show);
+        if (show) p->SetWindow(AuthTypeResalt::Chat);
+    };
+    panel.GPAuthUser = [p](AuthTypeResalt type) {
+        if (GPServices* gp = FindGPServices(p->app())) gp->GPAuthUser(type);
+    };
+}
+
 void LinkStartupSignIn(LSP& lsp) {
     lsp.GamesServiceConfigured = [] { return !GameSettings::GetText("GamesServiceUrl").empty(); };
     lsp.IniGPServices = [&lsp] {
@@ -112,6 +143,11 @@ void LinkMenuStarter(MenuStarterScript& starter, MenuLogicScript& menu) {
             if (!alive.lock()) return;
             Node* screen = menu.SubMenuPanels[static_cast<int>(SubMenuEnums::Leaderboard)];
             if (LeaderboardMenu* b = screen ? screen->GetInChildren<LeaderboardMenu>() : nullptr) b->SetWindow();
+        };
+        gp->RefreshChat = [&menu, alive] {
+            if (!alive.lock()) return;
+            Node* screen = menu.SubMenuPanels[static_cast<int>(SubMenuEnums::Chat)];
+            if (ChatBox* b = screen ? screen->GetInChildren<ChatBox>() : nullptr) b->SetChatBox();
         };
         return true;
     };

@@ -7,6 +7,8 @@
 
 namespace quillmere {
 
+class ChatBox;
+
 class App;
 class GPServices;
 class LSP;
@@ -24,5 +26,11 @@ Node& BuildCloudSaveWindow(Node& parent, MenuLogicScript& menu);
 void LinkStartupSignIn(LSP& lsp);
 // The persistent object gets its GPServices; returns from fishing publish and save.
 void LinkMenuStarter(MenuStarterScript& starter, MenuLogicScript& menu);
+
+// The chat's identity is the games-service sign-in: after every sign-in the chat client on the
+// persistent object takes the session token, the player's id, name and role.
+void LinkChatToGamesService(Node& persistent);
+// The menu's chat box asks for the sign-in with the games service's own request.
+void LinkChatSignIn(ChatBox& box, Node& container);
 
 }  // namespace quillmere

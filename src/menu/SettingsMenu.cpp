@@ -91,9 +91,10 @@ void SettingsMenu::OpenPage() {
     for (int i = 0; i < 4; ++i)
         if (Panels[i]) Panels[i]->SetActive(i == OpenedSettingsSubMenu);
     if (OpenedSettingsSubMenu != static_cast<int>(SettingsTypeEnum::Chat) || !ScrollBox || !BlockListEmpty) return;
-    // The block list is filled afresh each time: the names the chat client holds now.
+    // The block list is filled afresh each time: the names the chat client holds now. The
+    // filler's own list node stays (it rebuilds its entries itself).
     for (auto& child : ScrollBox->children())
-        if (child.get() != &BlockListEmpty->node()) child->Destroy();
+        if (child.get() != &BlockListEmpty->node() && child->name() != BlockListNamesNode) child->Destroy();
     BlockListEmpty->node().SetActive(true);
     if (FillBlockList) FillBlockList(*this, *ScrollBox, *BlockListEmpty);
 }

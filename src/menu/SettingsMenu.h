@@ -61,6 +61,8 @@ public:
     // entries go under `list`; `empty` shows text 267 while there are none). Unset, the list
     // reads as empty.
     std::function<void(SettingsMenu& menu, Node& list, Text& empty)> FillBlockList;
+    // The node of `list` that FillBlockList keeps its entries in; opening the page leaves it.
+    static constexpr const char* BlockListNamesNode = "BlockListNames";
 
     void SetSubMenu(int indexsubmenu);
     int GetSetSubMenuEnum() const { return OpenedSettingsSubMenu; }

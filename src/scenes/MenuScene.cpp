@@ -183,6 +183,7 @@ void MenuScene::Build(Scene& scene) {
     start.DecorateInstance = [services = start.DecorateInstance](Node& persistent) {
         if (services) services(persistent);
         ChatManager::AddTo(persistent);
+        LinkChatToGamesService(persistent);
     };
     start.objLoadSession = [&ui, &menu, &uiSounds, &soundFX] {
         LSP& lsp = BuildStartupPanel(ui, &menu, &uiSounds, &soundFX);

@@ -65,6 +65,7 @@ void GPServices::GPAuthUser(AuthTypeResalt eventforresalt) {
 void GPServices::OnAuthResalt(bool success, const std::string& error) {
     Log::Line(std::string("Auth resalt = ") + (success ? "True" : "False"));
     if (!success && !error.empty()) Log::Line("[GP] sign-in failed: " + error);
+    if (success && OnSignedIn) OnSignedIn();
     // A player who just signed in shows on the boards at once, not only after a trip.
     if (success && TypeAuthResaltEvent == AuthTypeResalt::StartSession) PublishAllLB();
     // The cloud window, while shown, follows every sign-in answer (the start-up's may come

@@ -32,6 +32,8 @@ public:
 
     // Screens that refresh after a sign-in answer, set by the scenes that show them.
     std::function<void()> RefreshCloudPanel, RefreshProfileLB, RefreshChat, RefreshLeaderboard;
+    // Told after every successful sign-in (the chat takes its session from it).
+    std::function<void()> OnSignedIn;
     // The cloud panel's ShowResalt while it is shown; empty otherwise.
     std::function<void(bool)> ShowResaltHook;
     // The top panel of the current scene (StartUpdatePlayerInfo).

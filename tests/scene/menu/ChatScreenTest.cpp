@@ -92,7 +92,9 @@ TEST_F(ChatScreenTest, CoversForALowLevelAndForAPlayerNotSignedIn) {
     ASSERT_GE(StaticInstance::Gple(), 5);
     Press("ActiveSubMenu_7");
     EXPECT_FALSE(IsActive("OBJNeedLevelForChatPanel"));
-    EXPECT_TRUE(IsActive("OBJNeedAuthPanel"));
+    // The games service's own sign-in request stands in for the chat's cover.
+    EXPECT_TRUE(IsActive("NeedAuthGPPanel"));
+    EXPECT_FALSE(IsActive("OBJNeedAuthPanel"));
     EXPECT_FALSE(ann->GetChatStarting());
 }
 
@@ -159,6 +161,30 @@ TEST_F(ChatScreenTest, TwoPlayersTalkSeeAFishAndBlockEachOtherOnTheChatScreen) {
     ASSERT_TRUE(PlayUntil([&] { return Shows(bobBox, "тишина"); }));
     PlayUntil([] { return false; }, 300);
     EXPECT_FALSE(Shows(AnnBox(), "Ау?"));
+}
+
+}  // namespace
+}  // namespace quillmere::testing
+
+namespace quillmere::testing {
+namespace {
+
+// The settings screen's chat page lists the chat client's blocked names; taking one off
+// empties the list at once and the client forgets it.
+TEST_F(ChatScreenTest, TheSettingsChatPageListsBlockedNamesAndTakesThemOff) {
+    StartRussianMenu();
+    ann->AddUserToBlackList("Борис", ChatUserType::User);
+    Press("ActiveSubMenu_8");
+    Press("SetSubMenu_3");
+    Frames(1);
+    ASSERT_NE(Active("BlacklistSlot_0"), nullptr);
+    EXPECT_EQ(TextOf("BlacklistSlot_0/TXTUserName"), "Борис");
+    EXPECT_FALSE(IsActive("BlockListEmpty"));
+    Press("BlacklistSlot_0/RemoveUserBlaclist");
+    Frames(2);
+    EXPECT_TRUE(ann->GetSetBlackList().empty());
+    EXPECT_EQ(Active("BlacklistSlot_0"), nullptr);
+    EXPECT_TRUE(IsActive("BlockListEmpty"));
 }
 
 }  // namespace
