@@ -74,7 +74,7 @@ void App::Frame(float dt) {
         if (b->IsActiveAndEnabled() && b->started_) b->LateUpdate();
 
     scenes_->EndOfFrame();
-    if (options_.drawEveryFrame) Render();
+    if (options_.drawEveryFrame) Draw(false);
 }
 
 int App::Run() {
@@ -123,18 +123,34 @@ Rect App::CanvasRectOf(const Node& node) {
     return {tl.x, tl.y, br.x - tl.x, br.y - tl.y};
 }
 
-void App::DrawUi(Node& node) {
+void App::DrawUi(Node& node, Renderer& r) {
     if (!node.activeSelf() || node.IsDestroyed()) return;
-    Renderer& r = renderer();
     for (auto& b : node.behaviours())
         if (b->enabled() && b->IsDrawable()) b->Draw(r);
     if (node.clipChildren) r.PushClip(node.WorldRect());
-    for (size_t i = 0; i < node.children().size(); ++i) DrawUi(*node.children()[i]);
+    for (size_t i = 0; i < node.children().size(); ++i) DrawUi(*node.children()[i], r);
     if (node.clipChildren) r.PopClip();
 }
 
-void App::Render() {
-    Renderer& r = renderer();
+void App::Render() { Draw(true); }
+
+void App::Draw(bool always) {
+    // The frame is recorded first (cheap: no pixels) and drawn only when it differs from the
+    // one on screen, so a still screen costs almost nothing.
+    recorder_.Begin(renderer());
+    RecordFrame(recorder_);
+    const bool redraw = backend_.TakeRedrawRequest();  // asked every frame: a window event is not kept waiting
+    if (!always && !redraw && !changed_ && recorder_.SameAsPrevious()) {
+        recorder_.Keep();
+        return;
+    }
+    changed_ = false;
+    recorder_.Replay();
+    backend_.Present();
+    framesDrawn_++;
+}
+
+void App::RecordFrame(Renderer& r) {
     Scene* cur = scenes_->current();
     r.BeginFrame(cur ? cur->camera().background : Color{0, 0, 0, 255});
     // World: every drawable, by sorting order, then tree order.
@@ -155,10 +171,9 @@ void App::Render() {
     if (cur) collect(cur->world());
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
     for (auto& it : items) it.b->Draw(r);
-    if (cur) DrawUi(cur->ui());
-    DrawUi(scenes_->persistent().ui());
+    if (cur) DrawUi(cur->ui(), r);
+    DrawUi(scenes_->persistent().ui(), r);
     r.EndFrame();
-    backend_.Present();
 }
 
 Behaviour* App::HitTestUi(Node& node, Vec2 p, Node** hitNode) {

@@ -23,6 +23,9 @@ public:
     virtual void SleepSeconds(double) {}
     // Headless backends advance one fixed frame step per frame instead of real time.
     virtual bool VirtualTime() const { return false; }
+    // True once after the window needs its picture again (shown, exposed, resized): the next
+    // frame is drawn even when nothing in it changed.
+    virtual bool TakeRedrawRequest() { return false; }
 };
 
 }  // namespace quillmere

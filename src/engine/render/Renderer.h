@@ -21,6 +21,8 @@ struct SpriteDraw {
     float fillAmount = 1;     // 0..1 of the sprite shown, from the left / bottom / top clockwise
     bool flipX = false;
     Vec2 uvOffset{0, 0};      // scrolling layers: the texture wraps by this fraction
+    // Every field takes part: a frame whose draws compare equal is not drawn again.
+    bool operator==(const SpriteDraw&) const = default;
 };
 
 struct TextDraw {
@@ -28,6 +30,7 @@ struct TextDraw {
     float size = 32;          // font size in logical pixels
     Color color = Color::White();
     bool bold = false;
+    bool operator==(const TextDraw&) const = default;
 };
 
 class Renderer {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Backend.h"
@@ -42,6 +43,7 @@ public:
     double Seconds() override;
     void SleepSeconds(double seconds) override;
     bool VirtualTime() const override { return options_.headless; }
+    bool TakeRedrawRequest() override { return std::exchange(redrawRequested_, false); }
 
     SdlRenderer* sdlRenderer() { return renderer_.get(); }
     SDL_Window* window() { return window_.get(); }
@@ -61,6 +63,7 @@ private:
     double virtualSeconds_ = 0;
     Vec2 mouse_{0, 0};
     std::map<SDL_FingerID, int> fingers_;
+    bool redrawRequested_ = true;
 };
 
 }  // namespace quillmere::sdl
