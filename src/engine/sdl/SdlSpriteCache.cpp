@@ -93,7 +93,7 @@ SdlSpriteCache::Entry SdlSpriteCache::Get(const std::string& asset, int pixelW, 
         bw = Bucket(std::max(1, pixelW));
         bh = Bucket(std::max(1, pixelH));
     }
-    std::string key = asset + "@" + std::to_string(bw) + "x" + std::to_string(bh);
+    const Key key{&s, bw, bh};
     if (auto it = index_.find(key); it != index_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);
         return {it->second->texture.get(), it->second->w, it->second->h};
