@@ -19,6 +19,8 @@ struct CommandLine {
     std::filesystem::path contentDir;
     std::string scene;
     std::string location;             // with --scene Level01: the location to fish at
+    int windowWidth = 1280;           // the window's first size
+    int windowHeight = 720;
 };
 
 // Parses argv. Answers an exit status when the program should stop now (--help, bad flags).

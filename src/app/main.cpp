@@ -113,6 +113,8 @@ int main(int argc, char** argv) {
     sdl::SdlBackendOptions backendOptions;
     backendOptions.headless = cmd.headless;
     backendOptions.assetsDir = cmd.assetsDir;
+    backendOptions.windowWidth = cmd.windowWidth;
+    backendOptions.windowHeight = cmd.windowHeight;
     Platform::SetAssetsDir(cmd.assetsDir);
     Platform::SetContentDir(cmd.contentDir);
     if (!CatalogReadable()) return 2;

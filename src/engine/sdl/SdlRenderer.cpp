@@ -390,11 +390,19 @@ void SdlRenderer::ApplyClip() {
 }
 
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) {
-    if (!offscreen_) {
-        Log::Line("Screenshots are taken by headless runs only: " + path.string());
-        return false;
-    }
     SDL_RenderFlush(renderer_);
+    if (!offscreen_) {
+        // A window: what it shows, at its own pixel size.
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+        SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+        if (!shot || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0 ||
+            IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+            Log::Line("Screenshot " + path.string() + " was not written: " + SDL_GetError());
+            return false;
+        }
+        return true;
+    }
     if (IMG_SavePNG(offscreen_, path.c_str()) != 0) {
         Log::Line("Screenshot " + path.string() + " was not written: " + IMG_GetError());
         return false;
