@@ -254,10 +254,16 @@ void SdlRenderer::DrawSprite(const std::string& asset, const SpriteDraw& d) {
     }
     SDL_SetTextureColorMod(e.texture, d.tint.r, d.tint.g, d.tint.b);
     SDL_SetTextureAlphaMod(e.texture, d.tint.a);
+    // An opaque picture drawn upright and untinted in alpha covers what is under it exactly as a
+    // blend would: a plain copy is the same pixels for a fraction of the software renderer's work.
+    // (A rotated copy has transparent corners, so it always blends.)
+    const bool plainCopy = e.opaque && d.tint.a == 255 && d.rotation == 0;
+    SDL_SetTextureBlendMode(e.texture, plainCopy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const bool scrolled = d.uvOffset.x != 0 || d.uvOffset.y != 0;
     if (d.fill == FillMethod::Radial360 || scrolled) {
         SDL_SetTextureColorMod(e.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(e.texture, 255);
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         DrawSpriteMesh(e.texture, d);
         return;
     }

@@ -23,6 +23,7 @@ public:
     struct Entry {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
+        bool opaque = false;  // every pixel fully opaque: drawn without blending
     };
     // A texture of the picture for about this pixel size; texture null when the picture is
     // missing or broken (logged once per name).
@@ -62,8 +63,10 @@ private:
         Key key;
         TexturePtr texture;
         int w = 0, h = 0;
+        bool opaque = false;
     };
     Source& Lookup(const std::string& asset);
+    static bool IsOpaque(SDL_Surface* surface);
     void Evict();
 
     SDL_Renderer* renderer_;
