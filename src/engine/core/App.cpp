@@ -60,11 +60,7 @@ void App::Frame(float dt) {
     frameList_.clear();
     scenes_->ForEachRoot([&](Node& root) { CollectBehaviours(root, frameList_); });
     auto list = frameList_;
-    for (Behaviour* b : list) {
-        if (!b->IsActiveAndEnabled() || b->started_) continue;
-        b->started_ = true;
-        b->Start();
-    }
+    StartNew(list);
     for (Behaviour* b : list)
         if (b->IsActiveAndEnabled() && b->started_) b->Update();
     // Routines resume after Update, like waits in any frame loop.
@@ -75,6 +71,28 @@ void App::Frame(float dt) {
 
     scenes_->EndOfFrame();
     if (options_.drawEveryFrame) Draw(false);
+}
+
+void App::StartNew(const std::vector<Behaviour*>& list) {
+    for (Behaviour* b : list) {
+        if (!b->IsActiveAndEnabled() || b->started_) continue;
+        b->started_ = true;
+        b->Start();
+    }
+    // What those Starts made starts in this frame too (a scene's starter building its first
+    // panel), so the very first frame drawn already shows it; it updates from the next frame.
+    for (int round = 0; round < 4; ++round) {
+        std::vector<Behaviour*> more;
+        scenes_->ForEachRoot([&](Node& root) { CollectBehaviours(root, more); });
+        bool any = false;
+        for (Behaviour* b : more) {
+            if (!b->IsActiveAndEnabled() || b->started_) continue;
+            b->started_ = true;
+            b->Start();
+            any = true;
+        }
+        if (!any) break;
+    }
 }
 
 int App::Run() {

@@ -81,6 +81,7 @@ public:
 private:
     void CollectBehaviours(Node& node, std::vector<Behaviour*>& out);
     void Draw(bool always);
+    void StartNew(const std::vector<Behaviour*>& list);
     void RecordFrame(Renderer& r);
     void DrawUi(Node& node, Renderer& r);
     Behaviour* HitTest(Vec2 canvas, Node** hitNode);
