@@ -249,6 +249,13 @@ bool ScriptRunner::Execute(const Line& line) {
         for (long i = 0; i < static_cast<long>(n) && !app_.quitRequested(); ++i) Step();
         return true;
     }
+    if (cmd == "draw") {
+        // What a window would show now, drawn and kept (benchmarks of the first frame and of
+        // the memory once a screen is drawn); nothing is written.
+        if (!Trim(rest).empty()) return Fail(line, "draw takes nothing after it");
+        app_.Render();
+        return true;
+    }
     if (cmd == "screenshot") {
         std::string name(Trim(rest));
         if (name.empty()) return Fail(line, "screenshot needs a file name");
