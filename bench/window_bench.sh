@@ -57,7 +57,33 @@ theirs() {  # size -> percent at SuperTux's title menu
   kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
 }
 
-echo "size       quillmere-menu  supertux-title  ratio   quillmere-fight"
+# The longest frames (menu opening after Continue; the trip from its loading panel to the first
+# cast), from the game's own log.
+hitches() {
+  local dir="$work/h$RANDOM"
+  mkdir -p "$dir"
+  SDL_RENDER_DRIVER=software SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --fresh-data --data-dir "$dir/data" \
+    --seed 7 --window-size "$1" --script "$here/window/hitches.txt" 2>&1 | awk '/Longest frame/ { printf "%s ", $3 }'
+}
+
+# Process start to the end of a run that quits after its first frame (drawn and shown in the
+# window), the median of 5.
+first_frame() {
+  local dir="$work/f$RANDOM" times=()
+  mkdir -p "$dir"
+  printf 'expect-active LoadingPanel\nquit\n' >"$dir/first.txt"
+  for _ in 1 2 3 4 5; do
+    local t0 t1
+    t0=$(date +%s%N)
+    SDL_RENDER_DRIVER=software SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --fresh-data --data-dir "$dir/data" \
+      --seed 7 --window-size "$1" --script "$dir/first.txt" >/dev/null 2>&1
+    t1=$(date +%s%N)
+    times+=($(( (t1 - t0) / 1000000 )))
+  done
+  printf '%s\n' "${times[@]}" | sort -n | sed -n 3p
+}
+
+echo "size       quillmere-menu  supertux-title  ratio   quillmere-fight  first-frame-ms  longest-frames-ms(start,menu,trip)"
 for size in 1280x720 1920x1080; do
   Xvfb :87 -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
   xpid=$!
@@ -67,6 +93,8 @@ for size in 1280x720 1920x1080; do
   title=$(theirs "$size")
   fight=$(ours fight.txt "$size" "${FIGHT_SPAN:-3}")  # the first fish of a new player is landed in a few seconds
   ratio=$(awk -v a="$menu" -v b="$title" 'BEGIN { if (b > 0) printf "%.3f", a / b; else print "-" }')
-  printf "%-10s %13s%% %14s%% %7s %15s%%\n" "$size" "$menu" "$title" "$ratio" "$fight"
+  first=$(first_frame "$size")
+  longest=$(hitches "$size")
+  printf "%-10s %13s%% %14s%% %7s %15s%% %15s  %s\n" "$size" "$menu" "$title" "$ratio" "$fight" "$first" "$longest"
   kill "$xpid"; wait "$xpid" 2>/dev/null || true; xpid=
 done

@@ -30,6 +30,7 @@ void App::Frame(float dt) {
     dt = std::max(0.f, dt);
     time_.frameCount++;
     time_.unscaledDeltaTime = dt;
+    longestFrame_ = std::max(longestFrame_, dt);
     time_.unscaledTime += dt;
     const float capped = std::min(dt, options_.maxDeltaTime);
     time_.deltaTime = capped * time_.timeScale;

@@ -4,6 +4,7 @@
 // LateUpdate, the end-of-frame destruction and scene switch, then drawing.
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Backend.h"
@@ -61,6 +62,8 @@ public:
     void MarkFrameChanged() { changed_ = true; }
     // Frames drawn and presented so far (benchmarks, tests of the still screen).
     long framesDrawn() const { return framesDrawn_; }
+    // The longest frame (unscaled seconds between frames) since the last call.
+    float TakeLongestFrame() { return std::exchange(longestFrame_, 0.f); }
 
     // A normal quit: the quit notification runs (the game saves), then the loop ends.
     void Quit();
@@ -102,6 +105,7 @@ private:
     FrameRecorder recorder_;
     bool changed_ = false;
     long framesDrawn_ = 0;
+    float longestFrame_ = 0;
 };
 
 }  // namespace quillmere

@@ -1,5 +1,7 @@
 #include "engine/core/ScriptRunner.h"
 
+#include <cstdio>
+
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -247,6 +249,14 @@ bool ScriptRunner::Execute(const Line& line) {
         if (!ParseNumber(Trim(rest), n) || n < 0 || n != std::floor(n)) return Fail(line, "frames needs a count");
         if (n > kMaxFrames) return Fail(line, "frames " + std::string(Trim(rest)) + " is more than 1000000 frames");
         for (long i = 0; i < static_cast<long>(n) && !app_.quitRequested(); ++i) Step();
+        return true;
+    }
+    if (cmd == "longest-frame") {
+        // Window runs: the longest time between two frames since the last ask, in the log.
+        if (!Trim(rest).empty()) return Fail(line, "longest-frame takes nothing after it");
+        char text[64];
+        std::snprintf(text, sizeof text, "Longest frame: %.1f ms", app_.TakeLongestFrame() * 1000.0);
+        Log::Line(text);
         return true;
     }
     if (cmd == "draw") {
