@@ -1,5 +1,7 @@
-// The whole game as a player starts it: from process start to the first drawn frame, and the
-// resident memory once the main menu is up. Spawns the headless game with a small script.
+// The whole game as a player starts it: from process start to the first frame drawn (the
+// start-up cover, as a window shows it), and the resident memory once the main menu is up and
+// drawn. Spawns the headless game with a small script; headless scripts draw only when asked,
+// so each script draws what the player would see before it ends.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -38,7 +40,8 @@ int RunGame(const fs::path& script, const fs::path& data) {
 
 // Process start to the first drawn frame: the script ends right after the first frame.
 void BM_ProcessStartToFirstFrame(benchmark::State& state) {
-    auto script = WriteScript("quillmere_bench_first.txt", "frames 1\nquit\n");
+    // The game's own first frame has run when the script starts: draw it, and stop.
+    auto script = WriteScript("quillmere_bench_first.txt", "expect-active LoadingPanel\ndraw\nquit\n");
     auto data = fs::temp_directory_path() / "quillmere_bench_data";
     for (auto _ : state) {
         if (RunGame(script, data) != 0) state.SkipWithError("the game did not run");
@@ -51,7 +54,7 @@ void BM_ResidentMemoryAtMainMenu(benchmark::State& state) {
     auto script = WriteScript("quillmere_bench_menu.txt",
                               "wait-active SelectLanguagePanel 2\npress ResumeLoadinSelectLanguage\n"
                               "wait-active PolicyAcceptEvent 2\npress PolicyAcceptEvent\n"
-                              "wait-active ContinueButton 10\npress ContinueButton\nframes 2\nquit\n");
+                              "wait-active ContinueButton 10\npress ContinueButton\nframes 2\ndraw\nquit\n");
     auto data = fs::temp_directory_path() / "quillmere_bench_data";
     auto report = fs::temp_directory_path() / "quillmere_bench_rss.txt";
     for (auto _ : state) {

@@ -12,6 +12,7 @@
 #include "catalog/StaticCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "state/JsonSaveLoad.h"
 #include "state/StaticInstance.h"
 #include "tasks/TasksGetSet.h"
 
@@ -71,6 +72,21 @@ void BM_SaveProfile(benchmark::State& state) {
     for (auto _ : state) StaticInstance::SaveProfile();
 }
 BENCHMARK(BM_SaveProfile)->Unit(benchmark::kMillisecond);
+
+// What the frame pays when the game's writer thread takes the encryption and the file: the
+// record handed over. The writer is flushed outside the timing, so every save is written.
+void BM_SaveProfileWithWriter(benchmark::State& state) {
+    Profile();
+    JsonSaveLoad::StartWriter();
+    for (auto _ : state) {
+        StaticInstance::SaveProfile();
+        state.PauseTiming();
+        JsonSaveLoad::FlushWriter();
+        state.ResumeTiming();
+    }
+    JsonSaveLoad::StopWriter();
+}
+BENCHMARK(BM_SaveProfileWithWriter)->Unit(benchmark::kMillisecond);
 
 void BM_CreateSaveDataString(benchmark::State& state) {
     Profile();

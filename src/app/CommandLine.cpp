@@ -24,12 +24,25 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     cli.add_option("--games-service", out.gamesService,
                    "Games service address (\"http://127.0.0.1:PORT\", empty for none); headless runs use none unless given");
     cli.add_option("--location", out.location, "Location to fish at (with --scene Level01), e.g. Location_0");
+    std::string windowSize;
+    auto* windowOption = cli.add_option("--window-size", windowSize, "The window's first size, WIDTHxHEIGHT (default 1280x720)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }
     if (*seedOption) out.seed = seed;
+    if (*windowOption) {
+        int w = 0, h = 0;
+        char x = 0, extra = 0;
+        if (std::sscanf(windowSize.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 64 || h < 64 || w > 16384 ||
+            h > 16384) {
+            std::fprintf(stderr, "--window-size wants WIDTHxHEIGHT (64 to 16384 each), not \"%s\"\n", windowSize.c_str());
+            return 2;
+        }
+        out.windowWidth = w;
+        out.windowHeight = h;
+    }
     // An empty text is no clock: silently running on the system clock would hide the slip.
     if (*clockOption && out.clock.empty()) {
         std::fprintf(stderr, "--clock wants \"YYYY-MM-DD HH:MM:SS\", not an empty text\n");

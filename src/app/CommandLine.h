@@ -21,6 +21,8 @@ struct CommandLine {
     std::string location;             // with --scene Level01: the location to fish at
     // The games service's address ("http://127.0.0.1:PORT"); headless runs reach none without it.
     std::optional<std::string> gamesService;
+    int windowWidth = 1280;           // the window's first size
+    int windowHeight = 720;
 };
 
 // Parses argv. Answers an exit status when the program should stop now (--help, bad flags).

@@ -113,6 +113,8 @@ int main(int argc, char** argv) {
     sdl::SdlBackendOptions backendOptions;
     backendOptions.headless = cmd.headless;
     backendOptions.assetsDir = cmd.assetsDir;
+    backendOptions.windowWidth = cmd.windowWidth;
+    backendOptions.windowHeight = cmd.windowHeight;
     Platform::SetAssetsDir(cmd.assetsDir);
     Platform::SetContentDir(cmd.contentDir);
     if (!CatalogReadable()) return 2;
@@ -133,10 +135,17 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         App app(backend, appOptions);
+        // Saves are written by a thread of their own, off the frame.
+        JsonSaveLoad::StartWriter();
         auto onPause = app.applicationPause.Connect([&](bool paused) {
-            if (paused) preferences->Flush();
+            if (!paused) return;
+            JsonSaveLoad::FlushWriter();
+            preferences->Flush();
         });
-        auto onQuit = app.applicationQuit.Connect([&] { preferences->Flush(); });
+        auto onQuit = app.applicationQuit.Connect([&] {
+            JsonSaveLoad::FlushWriter();
+            preferences->Flush();
+        });
         if (virtualClock)
             app.scenes().persistent().ui().CreateChild("VirtualClock").AddBehaviour<ClockDriver>(virtualClock);
 
@@ -171,6 +180,7 @@ int main(int argc, char** argv) {
         } else {
             status = app.Run();
         }
+        JsonSaveLoad::StopWriter();
         preferences->Flush();
     }
     return status;

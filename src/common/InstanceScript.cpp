@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
 #include "state/DefaultAndSetGame.h"
+#include "state/JsonSaveLoad.h"
 #include "state/RecordText.h"
 #include "state/StaticInstance.h"
 #include "state/Txt.h"
@@ -81,6 +82,8 @@ void InstanceScript::Update() {
 }
 
 void InstanceScript::GameTimerSecondEvent() {
+    // Saves are written off the frame: a write that failed since the last save is told here.
+    StaticInstance::TellSaveProblem();
     const auto t = Platform::GetClock().Now();
     if (t.hour != RealTimeHH) {
         RealTimeHH = t.hour;
@@ -151,6 +154,7 @@ float InstanceScript::GetLocationTemperature(std::string_view id) const {
 void InstanceScript::OnApplicationPause(bool paused) {
     if (paused) {
         StaticInstance::SaveProfile();
+        JsonSaveLoad::FlushWriter();  // the record on disk before the system may end us
         Platform::GetPreferences().Flush();
         Platform::GetDevice().SetKeepScreenAwake(false);
     } else {
@@ -160,6 +164,7 @@ void InstanceScript::OnApplicationPause(bool paused) {
 
 void InstanceScript::OnApplicationQuit() {
     StaticInstance::SaveProfile();
+    JsonSaveLoad::FlushWriter();
     Platform::GetPreferences().Flush();
     Platform::GetDevice().SetKeepScreenAwake(false);
 }

@@ -16,15 +16,34 @@ std::string JsonSaveLoad::MirrorKey() { return std::string("res") + SaveFileName
 std::filesystem::path JsonSaveLoad::SavePath() { return Platform::GetDataFolder().File(FileName()); }
 
 void JsonSaveLoad::SetProblem(Problem problem, std::string reason) {
+    std::lock_guard lock(problemMutex_);
     problem_ = problem;
     reason_ = std::move(reason);
 }
 
+JsonSaveLoad::Problem JsonSaveLoad::CurrentProblem() {
+    std::lock_guard lock(problemMutex_);
+    return problem_;
+}
+
+std::string JsonSaveLoad::ProblemReason() {
+    std::lock_guard lock(problemMutex_);
+    return reason_;
+}
+
 bool JsonSaveLoad::SaveData(const std::string& data) {
+    if (writer_) {
+        writer_->Post(data);
+        return CurrentProblem() == Problem::None;
+    }
+    return WriteRecord(data);
+}
+
+bool JsonSaveLoad::WriteRecord(const std::string& data) {
     const std::string text = Coder::Encrypt(data);
     // The newer save may still be in the file we could not read: it is never written over, and
     // the mirror alone takes this save.
-    if (problem_ == Problem::FileUnreadable) {
+    if (CurrentProblem() == Problem::FileUnreadable) {
         Platform::GetPreferences().SetString(MirrorKey(), text);
         return false;
     }
@@ -47,8 +66,19 @@ bool JsonSaveLoad::SaveData(const std::string& data) {
     return written;
 }
 
+void JsonSaveLoad::StartWriter() {
+    if (!writer_) writer_ = std::make_unique<SaveWriter>([](const std::string& data) { WriteRecord(data); });
+}
+
+void JsonSaveLoad::FlushWriter() {
+    if (writer_) writer_->Flush();
+}
+
+void JsonSaveLoad::StopWriter() { writer_.reset(); }
+
 bool JsonSaveLoad::CheckWritable() {
-    if (problem_ == Problem::FileUnreadable) return false;
+    FlushWriter();
+    if (CurrentProblem() == Problem::FileUnreadable) return false;
     if (std::string why; !Platform::GetDataFolder().EnsureExists(&why)) {
         SetProblem(Problem::CannotWrite, why);
         return false;
@@ -71,7 +101,7 @@ bool JsonSaveLoad::CheckWritable() {
     if (!io.Write(fd, "probe")) return fail(FileOps::Step::Write, true);
     if (!io.Close(fd)) return fail(FileOps::Step::Close, false);
     io.Remove(temp);
-    if (problem_ == Problem::CannotWrite) SetProblem(Problem::None, "");
+    if (CurrentProblem() == Problem::CannotWrite) SetProblem(Problem::None, "");
     return true;
 }
 
@@ -135,6 +165,7 @@ bool JsonSaveLoad::KeepDamagedFile() {
 void JsonSaveLoad::SetFileOpsForTests(FileOps* ops) { ops_ = ops; }
 
 void JsonSaveLoad::ResetForTests() {
+    StopWriter();
     ops_ = nullptr;
     failureLogged_ = false;
     SetProblem(Problem::None, "");

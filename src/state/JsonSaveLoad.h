@@ -3,10 +3,13 @@
 // "reszqkpd.txt" in the preference store, both holding the encrypted record. The file is
 // replaced atomically, so a crash during a save leaves the previous save whole.
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
 #include "engine/platform/FileOps.h"
+#include "state/SaveWriter.h"
 
 namespace quillmere {
 
@@ -23,7 +26,16 @@ public:
     // could not be written: the mirror then holds the newest save, and the next save tries the
     // file again). A failure is logged once until a save succeeds. True when the file was written.
     // A save file that could not be read at start-up is never written over (the mirror still is).
+    // With the writer started, the record is handed to the writer thread and this answers at
+    // once (true unless the last write found a problem); without it, the save happens here.
     static bool SaveData(const std::string& data);
+
+    // The game's own runs save on a writer thread (tests save on the calling thread, so the
+    // file is there when the call returns). FlushWriter waits until the newest record handed
+    // over is written (quit, pause); StopWriter flushes and ends the thread.
+    static void StartWriter();
+    static void FlushWriter();
+    static void StopWriter();
 
     // What stands in the way of saving, for telling the player.
     enum class Problem {
@@ -31,9 +43,9 @@ public:
         FileUnreadable,  // the save file is there but could not be read: it is left alone
         CannotWrite,     // the data folder or the save file cannot be written
     };
-    static Problem CurrentProblem() { return problem_; }
+    static Problem CurrentProblem();
     // Why, in the system's words (for example "rename failed: Read-only file system").
-    static const std::string& ProblemReason() { return reason_; }
+    static std::string ProblemReason();
     // Tries the first steps of a save (a temporary file beside the save file, written, closed
     // and removed) without touching the save itself; false and CannotWrite when they fail.
     static bool CheckWritable();
@@ -58,11 +70,14 @@ public:
 
 private:
     static void SetProblem(Problem problem, std::string reason);
+    static bool WriteRecord(const std::string& data);
 
     static inline FileOps* ops_ = nullptr;
     static inline bool failureLogged_ = false;
     static inline Problem problem_ = Problem::None;
     static inline std::string reason_;
+    static inline std::mutex problemMutex_;  // the writer thread sets the problem, the frame reads it
+    static inline std::unique_ptr<SaveWriter> writer_;
 };
 
 }  // namespace quillmere

@@ -30,6 +30,7 @@ void App::Frame(float dt) {
     dt = std::max(0.f, dt);
     time_.frameCount++;
     time_.unscaledDeltaTime = dt;
+    longestFrame_ = std::max(longestFrame_, dt);
     time_.unscaledTime += dt;
     const float capped = std::min(dt, options_.maxDeltaTime);
     time_.deltaTime = capped * time_.timeScale;
@@ -60,11 +61,7 @@ void App::Frame(float dt) {
     frameList_.clear();
     scenes_->ForEachRoot([&](Node& root) { CollectBehaviours(root, frameList_); });
     auto list = frameList_;
-    for (Behaviour* b : list) {
-        if (!b->IsActiveAndEnabled() || b->started_) continue;
-        b->started_ = true;
-        b->Start();
-    }
+    StartNew(list);
     for (Behaviour* b : list)
         if (b->IsActiveAndEnabled() && b->started_) b->Update();
     // Routines resume after Update, like waits in any frame loop.
@@ -74,7 +71,29 @@ void App::Frame(float dt) {
         if (b->IsActiveAndEnabled() && b->started_) b->LateUpdate();
 
     scenes_->EndOfFrame();
-    if (options_.drawEveryFrame) Render();
+    if (options_.drawEveryFrame) Draw(false);
+}
+
+void App::StartNew(const std::vector<Behaviour*>& list) {
+    for (Behaviour* b : list) {
+        if (!b->IsActiveAndEnabled() || b->started_) continue;
+        b->started_ = true;
+        b->Start();
+    }
+    // What those Starts made starts in this frame too (a scene's starter building its first
+    // panel), so the very first frame drawn already shows it; it updates from the next frame.
+    for (int round = 0; round < 4; ++round) {
+        std::vector<Behaviour*> more;
+        scenes_->ForEachRoot([&](Node& root) { CollectBehaviours(root, more); });
+        bool any = false;
+        for (Behaviour* b : more) {
+            if (!b->IsActiveAndEnabled() || b->started_) continue;
+            b->started_ = true;
+            b->Start();
+            any = true;
+        }
+        if (!any) break;
+    }
 }
 
 int App::Run() {
@@ -123,18 +142,34 @@ Rect App::CanvasRectOf(const Node& node) {
     return {tl.x, tl.y, br.x - tl.x, br.y - tl.y};
 }
 
-void App::DrawUi(Node& node) {
+void App::DrawUi(Node& node, Renderer& r) {
     if (!node.activeSelf() || node.IsDestroyed()) return;
-    Renderer& r = renderer();
     for (auto& b : node.behaviours())
         if (b->enabled() && b->IsDrawable()) b->Draw(r);
     if (node.clipChildren) r.PushClip(node.WorldRect());
-    for (size_t i = 0; i < node.children().size(); ++i) DrawUi(*node.children()[i]);
+    for (size_t i = 0; i < node.children().size(); ++i) DrawUi(*node.children()[i], r);
     if (node.clipChildren) r.PopClip();
 }
 
-void App::Render() {
-    Renderer& r = renderer();
+void App::Render() { Draw(true); }
+
+void App::Draw(bool always) {
+    // The frame is recorded first (cheap: no pixels) and drawn only when it differs from the
+    // one on screen, so a still screen costs almost nothing.
+    recorder_.Begin(renderer());
+    RecordFrame(recorder_);
+    const bool redraw = backend_.TakeRedrawRequest();  // asked every frame: a window event is not kept waiting
+    if (!always && !redraw && !changed_ && recorder_.SameAsPrevious()) {
+        recorder_.Keep();
+        return;
+    }
+    changed_ = false;
+    recorder_.Replay();
+    backend_.Present();
+    framesDrawn_++;
+}
+
+void App::RecordFrame(Renderer& r) {
     Scene* cur = scenes_->current();
     r.BeginFrame(cur ? cur->camera().background : Color{0, 0, 0, 255});
     // World: every drawable, by sorting order, then tree order.
@@ -155,10 +190,9 @@ void App::Render() {
     if (cur) collect(cur->world());
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
     for (auto& it : items) it.b->Draw(r);
-    if (cur) DrawUi(cur->ui());
-    DrawUi(scenes_->persistent().ui());
+    if (cur) DrawUi(cur->ui(), r);
+    DrawUi(scenes_->persistent().ui(), r);
     r.EndFrame();
-    backend_.Present();
 }
 
 Behaviour* App::HitTestUi(Node& node, Vec2 p, Node** hitNode) {

@@ -4,6 +4,7 @@
 // LateUpdate, the end-of-frame destruction and scene switch, then drawing.
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Backend.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/FocusNavigator.h"
 #include "engine/input/Input.h"
+#include "engine/render/FrameRecorder.h"
 #include "engine/scene/SceneManager.h"
 
 namespace quillmere {
@@ -54,8 +56,16 @@ public:
     void Frame(float dt);
     // Frames until Quit; real time for windows, virtual time for headless backends.
     int Run();
-    // Draws the current state (also done at the end of every Frame when drawEveryFrame is set).
+    // Draws the current state now (screenshots). The end of every Frame, when drawEveryFrame
+    // is set, draws only when the frame differs from the one on screen.
     void Render();
+    // Something drawn changed in a way the draw calls do not show (for example a backend
+    // effect that moves by itself): the next frame is drawn even if its draws are the same.
+    void MarkFrameChanged() { changed_ = true; }
+    // Frames drawn and presented so far (benchmarks, tests of the still screen).
+    long framesDrawn() const { return framesDrawn_; }
+    // The longest frame (unscaled seconds between frames) since the last call.
+    float TakeLongestFrame() { return std::exchange(longestFrame_, 0.f); }
 
     // A normal quit: the quit notification runs (the game saves), then the loop ends.
     void Quit();
@@ -77,7 +87,10 @@ public:
 
 private:
     void CollectBehaviours(Node& node, std::vector<Behaviour*>& out);
-    void DrawUi(Node& node);
+    void Draw(bool always);
+    void StartNew(const std::vector<Behaviour*>& list);
+    void RecordFrame(Renderer& r);
+    void DrawUi(Node& node, Renderer& r);
     Behaviour* HitTest(Vec2 canvas, Node** hitNode);
     Behaviour* HitTestUi(Node& node, Vec2 p, Node** hitNode);
     void RouteScroll(Vec2 canvas, float dy);
@@ -94,6 +107,10 @@ private:
     bool paused_ = false;
     std::vector<InputEvent> injected_;
     std::vector<Behaviour*> frameList_;
+    FrameRecorder recorder_;
+    bool changed_ = false;
+    long framesDrawn_ = 0;
+    float longestFrame_ = 0;
 };
 
 }  // namespace quillmere

@@ -25,6 +25,9 @@ public:
     virtual bool VirtualTime() const { return false; }
     // A window, or the whole screen (desktop windows only; others ignore it).
     virtual void SetFullScreen(bool) {}
+    // True once after the window needs its picture again (shown, exposed, resized): the next
+    // frame is drawn even when nothing in it changed.
+    virtual bool TakeRedrawRequest() { return false; }
 };
 
 }  // namespace quillmere

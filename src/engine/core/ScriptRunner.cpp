@@ -1,5 +1,7 @@
 #include "engine/core/ScriptRunner.h"
 
+#include <cstdio>
+
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -178,10 +180,10 @@ bool ScriptRunner::KeyCommand(const Line& line) {
     return true;
 }
 
-bool ScriptRunner::Execute(const Line& line) {
+// press, down, up and drag: real pointer events on a node, over frames as a hand would.
+bool ScriptRunner::PointerCommand(const Line& line) {
     const std::string& cmd = line.command;
     std::string_view rest = line.rest;
-
     if (cmd == "press" || cmd == "down") {
         std::string name(NextWord(rest));
         Node* n = Find(line, name);
@@ -238,6 +240,49 @@ bool ScriptRunner::Execute(const Line& line) {
         Step();
         return true;
     }
+    return Fail(line, "unknown command " + cmd);
+}
+
+// expect-text, expect-active, expect-inactive and expect-focus.
+bool ScriptRunner::ExpectCommand(const Line& line) {
+    const std::string& cmd = line.command;
+    std::string_view rest = line.rest;
+    if (cmd == "expect-text") {
+        std::string name(NextWord(rest));
+        Node* n = Find(line, name);
+        if (!n) return false;
+        auto* t = n->Get<Text>();
+        if (!t) return Fail(line, name + " has no text");
+        std::string shown = StripMarkup(t->text);
+        if (shown != rest) return Fail(line, name + " shows \"" + shown + "\", expected \"" + std::string(rest) + "\"");
+        return true;
+    }
+    if (cmd == "expect-active") {
+        std::string name(NextWord(rest));
+        return Find(line, name) != nullptr;
+    }
+    if (cmd == "expect-inactive") {
+        std::string name(NextWord(rest));
+        if (name.empty()) return Fail(line, "expect-inactive needs a node name");
+        if (!app_.scenes().Find(name)) return Fail(line, "no node named " + name);
+        if (app_.scenes().FindActive(name)) return Fail(line, name + " is active");
+        return true;
+    }
+    if (cmd == "expect-focus") {
+        std::string name(NextWord(rest));
+        Node* focused = app_.focus().Focused(app_);
+        std::string shown = focused ? focused->name() : "nothing";
+        if (shown != name) return Fail(line, "the focus is on " + shown + ", expected " + name);
+        return true;
+    }
+    return Fail(line, "unknown command " + cmd);
+}
+
+bool ScriptRunner::Execute(const Line& line) {
+    const std::string& cmd = line.command;
+    std::string_view rest = line.rest;
+
+    if (cmd == "press" || cmd == "down" || cmd == "up" || cmd == "drag") return PointerCommand(line);
     if (cmd == "key" || cmd == "key-down" || cmd == "key-up") return KeyCommand(line);
     if (cmd == "wait") {
         double seconds = 0;
@@ -269,6 +314,21 @@ bool ScriptRunner::Execute(const Line& line) {
         for (long i = 0; i < static_cast<long>(n) && !app_.quitRequested(); ++i) Step();
         return true;
     }
+    if (cmd == "longest-frame") {
+        // Window runs: the longest time between two frames since the last ask, in the log.
+        if (!Trim(rest).empty()) return Fail(line, "longest-frame takes nothing after it");
+        char text[64];
+        std::snprintf(text, sizeof text, "Longest frame: %.1f ms", app_.TakeLongestFrame() * 1000.0);
+        Log::Line(text);
+        return true;
+    }
+    if (cmd == "draw") {
+        // What a window would show now, drawn and kept (benchmarks of the first frame and of
+        // the memory once a screen is drawn); nothing is written.
+        if (!Trim(rest).empty()) return Fail(line, "draw takes nothing after it");
+        app_.Render();
+        return true;
+    }
     if (cmd == "screenshot") {
         std::string name(Trim(rest));
         if (name.empty()) return Fail(line, "screenshot needs a file name");
@@ -281,34 +341,7 @@ bool ScriptRunner::Execute(const Line& line) {
         Log::Line("Screenshot " + path.string());
         return true;
     }
-    if (cmd == "expect-text") {
-        std::string name(NextWord(rest));
-        Node* n = Find(line, name);
-        if (!n) return false;
-        auto* t = n->Get<Text>();
-        if (!t) return Fail(line, name + " has no text");
-        std::string shown = StripMarkup(t->text);
-        if (shown != rest) return Fail(line, name + " shows \"" + shown + "\", expected \"" + std::string(rest) + "\"");
-        return true;
-    }
-    if (cmd == "expect-active") {
-        std::string name(NextWord(rest));
-        return Find(line, name) != nullptr;
-    }
-    if (cmd == "expect-inactive") {
-        std::string name(NextWord(rest));
-        if (name.empty()) return Fail(line, "expect-inactive needs a node name");
-        if (!app_.scenes().Find(name)) return Fail(line, "no node named " + name);
-        if (app_.scenes().FindActive(name)) return Fail(line, name + " is active");
-        return true;
-    }
-    if (cmd == "expect-focus") {
-        std::string name(NextWord(rest));
-        Node* focused = app_.focus().Focused(app_);
-        std::string shown = focused ? focused->name() : "nothing";
-        if (shown != name) return Fail(line, "the focus is on " + shown + ", expected " + name);
-        return true;
-    }
+    if (cmd.rfind("expect-", 0) == 0) return ExpectCommand(line);
     if (cmd == "quit") {
         quitByScript_ = true;
         app_.Quit();

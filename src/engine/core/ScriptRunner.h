@@ -54,6 +54,8 @@ private:
     bool Execute(const Line& line);
     // key NAME (down and up), key-down NAME, key-up NAME.
     bool KeyCommand(const Line& line);
+    bool PointerCommand(const Line& line);
+    bool ExpectCommand(const Line& line);
     bool Fail(const Line& line, const std::string& message);
     void Step();
     Node* Find(const Line& line, const std::string& name);

@@ -1,5 +1,7 @@
 #pragma once
 // No window, no pixels, no sound: the backend of unit tests.
+#include <utility>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Backend.h"
 #include "engine/null/NullRenderer.h"
@@ -17,11 +19,13 @@ public:
     void Present() override {}
     double Seconds() override { return seconds; }
     bool VirtualTime() const override { return true; }
+    bool TakeRedrawRequest() override { return std::exchange(redrawRequested, false); }
 
     NullRenderer renderer_;
     NullAudio audio_;
     std::vector<InputEvent> queued;
     double seconds = 0;
+    bool redrawRequested = false;  // as a window asks after it was exposed
 };
 
 }  // namespace quillmere

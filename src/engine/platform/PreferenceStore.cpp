@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -73,10 +74,12 @@ void PreferenceStore::Load() {
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
+    std::lock_guard lock(mutex_);
     return values_.find(key) != values_.end();
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+    std::lock_guard lock(mutex_);
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     const int* v = std::get_if<int>(&it->second);
@@ -84,6 +87,7 @@ int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    std::lock_guard lock(mutex_);
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     const float* v = std::get_if<float>(&it->second);
@@ -91,6 +95,7 @@ float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const 
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    std::lock_guard lock(mutex_);
     auto it = values_.find(key);
     if (it == values_.end()) return std::string(defaultValue);
     const std::string* v = std::get_if<std::string>(&it->second);
@@ -98,6 +103,7 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 }
 
 void PreferenceStore::Put(std::string_view key, Value value) {
+    std::lock_guard lock(mutex_);
     auto it = values_.find(key);
     if (it == values_.end()) {
         values_.emplace(std::string(key), std::move(value));
@@ -123,6 +129,7 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
+    std::lock_guard lock(mutex_);
     auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
@@ -130,12 +137,14 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 }
 
 void PreferenceStore::DeleteAll() {
+    std::lock_guard lock(mutex_);
     if (values_.empty()) return;
     values_.clear();
     dirty_ = true;
 }
 
 std::string PreferenceStore::Serialize() const {
+    std::lock_guard lock(mutex_);
     nlohmann::json doc = {{kInts, nlohmann::json::object()},
                           {kFloats, nlohmann::json::object()},
                           {kStrings, nlohmann::json::object()}};
@@ -154,6 +163,7 @@ std::string PreferenceStore::Serialize() const {
 }
 
 bool PreferenceStore::Flush() {
+    std::lock_guard lock(mutex_);
     if (file_.empty()) {
         dirty_ = false;  // memory only: nothing to write
         return true;

@@ -6,8 +6,10 @@
 // were missing (HasKey still says true); setting a key to another type replaces it.
 // A damaged or wrong-typed file is logged and read as empty, and is left on disk untouched
 // until a Flush has real changes to write.
+// Safe to use from several threads (the save writer sets the save mirror from its own).
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -40,9 +42,15 @@ public:
     // the changes pending for the next Flush.
     bool Flush();
 
-    bool HasUnsavedChanges() const { return dirty_; }
+    bool HasUnsavedChanges() const {
+        std::lock_guard lock(mutex_);
+        return dirty_;
+    }
     const std::filesystem::path& FilePath() const { return file_; }
-    std::size_t Size() const { return values_.size(); }
+    std::size_t Size() const {
+        std::lock_guard lock(mutex_);
+        return values_.size();
+    }
 
     // The file's text for the current content (what Flush writes).
     std::string Serialize() const;
@@ -56,6 +64,7 @@ private:
     FileOps* ops_ = nullptr;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
+    mutable std::recursive_mutex mutex_;
 };
 
 }  // namespace quillmere

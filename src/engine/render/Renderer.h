@@ -22,6 +22,8 @@ struct SpriteDraw {
     bool flipX = false;
     Vec2 uvOffset{0, 0};      // scrolling layers: the texture wraps by this fraction
     bool additive = false;    // adds its light to what is below (a flash) instead of covering it
+    // Every field takes part: a frame whose draws compare equal is not drawn again.
+    bool operator==(const SpriteDraw&) const = default;
 };
 
 struct TextDraw {
@@ -29,6 +31,7 @@ struct TextDraw {
     float size = 32;          // font size in logical pixels
     Color color = Color::White();
     bool bold = false;
+    bool operator==(const TextDraw&) const = default;
 };
 
 class Renderer {

@@ -183,6 +183,13 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) out.push_back(Ev(T::Pause));
             if (e.window.event == SDL_WINDOWEVENT_RESTORED) out.push_back(Ev(T::Resume));
+            // Any other window event (shown, exposed, resized, moved) may have spoiled the
+            // picture on screen: the next frame is drawn again.
+            redrawRequested_ = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            redrawRequested_ = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Backend.h"
@@ -48,6 +49,7 @@ public:
     bool VirtualTime() const override { return options_.headless; }
     void SetFullScreen(bool on) override;
     const SdlGamepads& gamepads() const { return gamepads_; }
+    bool TakeRedrawRequest() override { return std::exchange(redrawRequested_, false); }
 
     SdlRenderer* sdlRenderer() { return renderer_.get(); }
     SDL_Window* window() { return window_.get(); }
@@ -68,6 +70,7 @@ private:
     Vec2 mouse_{0, 0};
     std::map<SDL_FingerID, int> fingers_;
     SdlGamepads gamepads_;
+    bool redrawRequested_ = true;
 };
 
 }  // namespace quillmere::sdl

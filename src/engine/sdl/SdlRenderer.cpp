@@ -142,13 +142,31 @@ void SdlRenderer::FillRect(const Rect& r, Color color, float radius) {
     }
     // The body is three rectangles that do not overlap (so translucent panels blend evenly);
     // only the four corners are triangles, each a quarter disc with a soft rim.
-    PlainRect({r.x + radius, r.y, r.w - 2 * radius, r.h}, color);
-    PlainRect({r.x, r.y + radius, radius, r.h - 2 * radius}, color);
-    PlainRect({r.Right() - radius, r.y + radius, radius, r.h - 2 * radius}, color);
+    // The software renderer cuts a scaled rectangle's start and width to whole pixels apart,
+    // so three bands placed side by side can leave a pixel column between them: in a scaled
+    // window the columns where they meet are put on whole pixels first.
+    const float cols[4] = {r.x, r.x + radius, r.Right() - radius, r.Right()};
+    auto onPixel = [this](float v) { return scale_ == 1 ? v : std::round(v * scale_) / scale_; };
+    auto band = [&](int from, float y, float h) {
+        float x = cols[from], w = cols[from + 1] - cols[from];
+        if (scale_ != 1) {
+            // Start and width each a whole number of output pixels (a hair over, so the cut
+            // never takes a pixel off).
+            const float p0 = std::round(cols[from] * scale_), p1 = std::round(cols[from + 1] * scale_);
+            x = (p0 + 0.01f) / scale_;
+            w = (p1 - p0 + 0.01f) / scale_;
+        }
+        PlainRect({x, y, w, h}, color);
+    };
+    band(1, r.y, r.h);
+    band(0, r.y + radius, r.h - 2 * radius);
+    band(2, r.y + radius, r.h - 2 * radius);
     const int seg = CornerSegments(radius);
     const float f = Feather() * 0.5f;
-    const Vec2 centres[4] = {{r.x + radius, r.y + radius}, {r.Right() - radius, r.y + radius},
-                             {r.Right() - radius, r.Bottom() - radius}, {r.x + radius, r.Bottom() - radius}};
+    // The corners meet the bands on the same pixel columns.
+    const float left = onPixel(cols[1]), right = onPixel(cols[2]);
+    const Vec2 centres[4] = {{left, r.y + radius}, {right, r.y + radius}, {right, r.Bottom() - radius},
+                             {left, r.Bottom() - radius}};
     const Color edge = color.WithAlpha(0);
     for (int c = 0; c < 4; ++c) {
         const float start = kPi + c * kPi / 2;
@@ -254,12 +272,17 @@ void SdlRenderer::DrawSprite(const std::string& asset, const SpriteDraw& d) {
     }
     SDL_SetTextureColorMod(e.texture, d.tint.r, d.tint.g, d.tint.b);
     SDL_SetTextureAlphaMod(e.texture, d.tint.a);
-    // The cached texture is shared: every draw says how it blends.
-    SDL_SetTextureBlendMode(e.texture, d.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    // The cached texture is shared: every draw says how it blends. An opaque picture drawn
+    // upright and untinted in alpha covers what is under it exactly as a blend would: a plain
+    // copy is the same pixels for a fraction of the software renderer's work. (A rotated copy has
+    // transparent corners, so it always blends.) A flash adds its light instead.
+    const bool plainCopy = e.opaque && d.tint.a == 255 && d.rotation == 0 && !d.additive;
+    SDL_SetTextureBlendMode(e.texture, d.additive ? SDL_BLENDMODE_ADD : plainCopy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const bool scrolled = d.uvOffset.x != 0 || d.uvOffset.y != 0;
     if (d.fill == FillMethod::Radial360 || scrolled) {
         SDL_SetTextureColorMod(e.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(e.texture, 255);
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         DrawSpriteMesh(e.texture, d);
         return;
     }
@@ -392,11 +415,19 @@ void SdlRenderer::ApplyClip() {
 }
 
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) {
-    if (!offscreen_) {
-        Log::Line("Screenshots are taken by headless runs only: " + path.string());
-        return false;
-    }
     SDL_RenderFlush(renderer_);
+    if (!offscreen_) {
+        // A window: what it shows, at its own pixel size.
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+        SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+        if (!shot || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0 ||
+            IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+            Log::Line("Screenshot " + path.string() + " was not written: " + SDL_GetError());
+            return false;
+        }
+        return true;
+    }
     if (IMG_SavePNG(offscreen_, path.c_str()) != 0) {
         Log::Line("Screenshot " + path.string() + " was not written: " + IMG_GetError());
         return false;

@@ -93,10 +93,10 @@ SdlSpriteCache::Entry SdlSpriteCache::Get(const std::string& asset, int pixelW, 
         bw = Bucket(std::max(1, pixelW));
         bh = Bucket(std::max(1, pixelH));
     }
-    std::string key = asset + "@" + std::to_string(bw) + "x" + std::to_string(bh);
+    const Key key{&s, bw, bh};
     if (auto it = index_.find(key); it != index_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);
-        return {it->second->texture.get(), it->second->w, it->second->h};
+        return {it->second->texture.get(), it->second->w, it->second->h, it->second->opaque};
     }
     SurfacePtr surface;
     if (s.kind == Kind::Svg) {
@@ -114,12 +114,34 @@ SdlSpriteCache::Entry SdlSpriteCache::Get(const std::string& asset, int pixelW, 
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    Entry e{texture.get(), surface->w, surface->h};
+    Entry e{texture.get(), surface->w, surface->h, IsOpaque(surface.get())};
     bytes_ += static_cast<size_t>(e.w) * e.h * 4;
-    lru_.push_front({key, std::move(texture), e.w, e.h});
+    lru_.push_front({key, std::move(texture), e.w, e.h, e.opaque});
     index_[key] = lru_.begin();
     Evict();
     return e;
+}
+
+bool SdlSpriteCache::IsOpaque(SDL_Surface* surface) {
+    if (!surface->format->Amask) return true;
+    SurfacePtr rgba;
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+        if (!rgba) return false;
+        surface = rgba.get();
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x)
+            if (row[x * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return opaque;
 }
 
 void SdlSpriteCache::Evict() {

@@ -23,6 +23,7 @@ public:
     struct Entry {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
+        bool opaque = false;  // every pixel fully opaque: drawn without blending
     };
     // A texture of the picture for about this pixel size; texture null when the picture is
     // missing or broken (logged once per name).
@@ -47,12 +48,25 @@ private:
         std::string svg;  // document text, read once
         Vec2 native{0, 0};
     };
+    // A texture is found by its picture's record and size bucket: no text is built per draw.
+    struct Key {
+        const Source* source = nullptr;
+        int w = 0, h = 0;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return std::hash<const void*>()(k.source) ^ (static_cast<size_t>(k.w) * 73856093u) ^ (static_cast<size_t>(k.h) * 19349663u);
+        }
+    };
     struct Cached {
-        std::string key;
+        Key key;
         TexturePtr texture;
         int w = 0, h = 0;
+        bool opaque = false;
     };
     Source& Lookup(const std::string& asset);
+    static bool IsOpaque(SDL_Surface* surface);
     void Evict();
 
     SDL_Renderer* renderer_;
@@ -62,7 +76,7 @@ private:
     std::map<std::string, Source> sources_;
     std::set<std::string> reported_;
     std::list<Cached> lru_;
-    std::unordered_map<std::string, std::list<Cached>::iterator> index_;
+    std::unordered_map<Key, std::list<Cached>::iterator, KeyHash> index_;
 };
 
 }  // namespace quillmere::sdl

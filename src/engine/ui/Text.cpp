@@ -25,25 +25,47 @@ Vec2 Text::PreferredSize(Renderer& r) const {
     return {w, lines.size() * r.LineHeight(fontSize * Scale)};
 }
 
+// `own` is the size the text was built with (times its node's scale); the player's text size
+// scales it, and a text drawn larger than built shrinks back until it fits its box.
+const Text::Layout& Text::LayoutFor(Renderer& r, float own, Color base, const Rect& box) {
+    Layout& l = layout_;
+    if (l.renderer == &r && l.text == text && l.size == own && l.scale == Scale && l.base == base && l.width == box.w &&
+        l.height == box.h && l.bold == bold && l.wrap == wrap && l.minSize == minFontSize)
+        return l;
+    l.renderer = &r;
+    l.text = text;
+    l.size = own;
+    l.scale = Scale;
+    l.base = base;
+    l.width = box.w;
+    l.height = box.h;
+    l.bold = bold;
+    l.wrap = wrap;
+    l.minSize = minFontSize;
+    float size = own * std::max(Scale, 0.5f);
+    l.lines = Lay(r, text, size, bold, base, box.w, wrap);
+    const float smallest = minFontSize > 0 ? std::min(minFontSize, size) : std::min(own, size);
+    if (minFontSize > 0 || size > own) {
+        while (size > smallest) {
+            float w = 0;
+            for (auto& line : l.lines) w = std::max(w, line.width);
+            if (w <= box.w + 0.5f && l.lines.size() * r.LineHeight(size) <= box.h + 0.5f) break;
+            size = std::max(smallest, size - 2);
+            l.lines = Lay(r, text, size, bold, base, box.w, wrap);
+        }
+    }
+    l.fitted = size;
+    return l;
+}
+
 void Text::Draw(Renderer& r) {
     if (text.empty()) return;
     Rect box = App::CanvasRectOf(node());
     Color tint = node().WorldTint();
     Color base = color.Mul(tint);
-    const float own = fontSize * node().WorldScale().y;
-    float size = own * std::max(Scale, 0.5f);
-    auto lines = Lay(r, text, size, bold, base, box.w, wrap);
-    // Shrink to fit when asked, and always when the player's size draws it larger than built.
-    const float smallest = minFontSize > 0 ? std::min(minFontSize, size) : std::min(own, size);
-    if (minFontSize > 0 || size > own) {
-        while (size > smallest) {
-            float w = 0;
-            for (auto& l : lines) w = std::max(w, l.width);
-            if (w <= box.w + 0.5f && lines.size() * r.LineHeight(size) <= box.h + 0.5f) break;
-            size = std::max(smallest, size - 2);
-            lines = Lay(r, text, size, bold, base, box.w, wrap);
-        }
-    }
+    const Layout& laid = LayoutFor(r, fontSize * node().WorldScale().y, base, box);
+    const float size = laid.fitted;
+    const auto& lines = laid.lines;
     float lineH = r.LineHeight(size);
     float total = lines.size() * lineH;
     float y = box.y;

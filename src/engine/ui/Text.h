@@ -35,6 +35,21 @@ public:
 
     bool IsDrawable() const override { return true; }
     void Draw(Renderer& r) override;
+
+private:
+    // The last layout drawn, kept until the text, its size, colour, box or mark-up changes:
+    // parsing the mark-up and measuring every word again each frame is most of a text's cost.
+    struct Layout {
+        std::string text;
+        float size = 0, scale = 1, width = 0, height = 0, minSize = 0;
+        Color base{};
+        bool bold = false, wrap = false;
+        const Renderer* renderer = nullptr;
+        float fitted = 0;  // the size after shrinking to fit
+        std::vector<LaidOutLine> lines;
+    };
+    const Layout& LayoutFor(Renderer& r, float size, Color base, const Rect& box);
+    Layout layout_;
 };
 
 }  // namespace quillmere

@@ -47,7 +47,9 @@ protected:
         Platform::SetClock(std::make_shared<VirtualClock>(*VirtualClock::FromText("2026-06-01 10:00:00")));
         // No pixels: these tests look at the state, the screenshots are the script's business.
         backend_ = std::make_unique<NullBackend>();
-        app_ = std::make_unique<App>(*backend_);
+        AppOptions appOptions;
+        appOptions.drawEveryFrame = false;  // nothing here looks at pixels
+        app_ = std::make_unique<App>(*backend_, appOptions);
         app_->scenes().Register("Level01", [](Scene& s) { Level01Scene::Build(s); });
         app_->scenes().Register("Menu", [](Scene&) {});
         Level01Scene::RequestedLocation = "Location_0";

@@ -44,7 +44,9 @@ protected:
         Platform::SetRandom(std::make_shared<Random>(7));
         Platform::SetClock(std::make_shared<VirtualClock>(*VirtualClock::FromText("2026-06-01 10:00:00")));
         backend_ = std::make_unique<NullBackend>();
-        app_ = std::make_unique<App>(*backend_);
+        AppOptions appOptions;
+        appOptions.drawEveryFrame = false;  // nothing here looks at pixels
+        app_ = std::make_unique<App>(*backend_, appOptions);
         app_->scenes().Register("Level01", [](Scene& s) { Level01Scene::Build(s); });
         Level01Scene::RequestedLocation = "Location_0";
         ASSERT_TRUE(Level01Scene::EnsureGameState());

@@ -27,7 +27,9 @@ protected:
         StaticInstance::SetDefaultProfile();
         StaticInstance::SCRNoticeCreate = &notices;
         backend = std::make_unique<NullBackend>();
-        app = std::make_unique<App>(*backend);
+        AppOptions appOptions;
+        appOptions.drawEveryFrame = false;  // nothing here looks at pixels
+        app = std::make_unique<App>(*backend, appOptions);
         app->scenes().Register("Lake", [this](Scene& scene) {
             Node& ui = scene.ui();
             ui.size = {1920, 1080};

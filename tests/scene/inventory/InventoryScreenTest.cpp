@@ -43,7 +43,9 @@ protected:
     void Open(int screen) {
         app.reset();
         backend = std::make_unique<NullBackend>();
-        app = std::make_unique<App>(*backend);
+        AppOptions appOptions;
+        appOptions.drawEveryFrame = false;  // nothing here looks at pixels
+        app = std::make_unique<App>(*backend, appOptions);
         app->scenes().Register("Inv", [this, screen](Scene& scene) { Build(scene, screen); });
         app->scenes().Load("Inv");
         app->scenes().EndOfFrame();

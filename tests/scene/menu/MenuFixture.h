@@ -61,6 +61,7 @@ protected:
         ASSERT_TRUE(backend_->ok());
         // Larger frames than a real run: the start-up alone is 6.5 s of play.
         AppOptions appOptions;
+        appOptions.drawEveryFrame = false;  // nothing here looks at pixels
         appOptions.virtualFrameStep = 0.05f;
         app_ = std::make_unique<App>(*backend_, appOptions);
         RegisterScenes(app_->scenes());

@@ -95,6 +95,7 @@ protected:
             backend_ = std::make_unique<NullBackend>();
         }
         AppOptions appOptions;
+        appOptions.drawEveryFrame = false;  // nothing here looks at pixels
         appOptions.virtualFrameStep = kStep;
         app_ = std::make_unique<App>(*backend_, appOptions);
         app_->scenes().Register("Level01", [](Scene& s) { Level01Scene::Build(s); });

@@ -12,7 +12,9 @@ class MenuWiringTest : public TradeTest {
 protected:
     void OpenMenu() {
         backend = std::make_unique<NullBackend>();
-        app = std::make_unique<App>(*backend);
+        AppOptions appOptions;
+        appOptions.drawEveryFrame = false;  // nothing here looks at pixels
+        app = std::make_unique<App>(*backend, appOptions);
         app->scenes().Register("TradeMenu", [this](Scene& scene) {
             Node& ui = scene.ui();
             ui.size = {1920, 1080};

@@ -42,7 +42,9 @@ protected:
     // Loads the screens; `screen` (0 locations, 1 store, 2 market) is the one shown.
     void Open(int screen) {
         backend = std::make_unique<NullBackend>();
-        app = std::make_unique<App>(*backend);
+        AppOptions appOptions;
+        appOptions.drawEveryFrame = false;  // nothing here looks at pixels
+        app = std::make_unique<App>(*backend, appOptions);
         app->scenes().Register("Trade", [this, screen](Scene& scene) { Build(scene, screen); });
         app->scenes().Load("Trade");
         app->scenes().EndOfFrame();

@@ -43,7 +43,9 @@ protected:
         options.assetsDir = fs::path(QUILLMERE_SOURCE_DIR) / "assets";
         backend_ = std::make_unique<sdl::SdlBackend>(options);
         ASSERT_TRUE(backend_->ok());
-        app_ = std::make_unique<App>(*backend_);
+        AppOptions appOptions;
+        appOptions.drawEveryFrame = false;  // nothing here looks at pixels
+        app_ = std::make_unique<App>(*backend_, appOptions);
         app_->scenes().Register("WindowsTest", [this](Scene& scene) {
             fish = &WindowCatchFish::Create(scene.ui());
             find = &WindowFindCatch::Create(scene.ui());

@@ -243,3 +243,20 @@ TEST(ScriptDrawing, UndrawnFramesStillPlayAndAScreenshotDrawsTheFrameItTakes) {
     EXPECT_TRUE(later->activeSelf());
     EXPECT_EQ(draws, 1);
 }
+
+TEST(ScriptDrawing, DrawDrawsTheFrameAndWritesNothing) {
+    NullBackend backend;
+    AppOptions options;
+    options.drawEveryFrame = false;
+    App app(backend, options);
+    int draws = 0;
+    app.scenes().Register("Test", [&](Scene& s) { s.ui().CreateChild("Picture").AddBehaviour<DrawCounter>().draws = &draws; });
+    app.scenes().Load("Test");
+    app.scenes().EndOfFrame();
+    ScriptRunner runner(app);
+    EXPECT_EQ(runner.RunText("frames 3\ndraw\nframes 2\ndraw\n", "t.txt"), 0) << runner.error();
+    EXPECT_EQ(draws, 2);
+    EXPECT_EQ(app.framesDrawn(), 2);
+    EXPECT_NE(runner.RunText("draw now\n", "t.txt"), 0);
+    EXPECT_NE(runner.error().find("draw takes nothing"), std::string::npos) << runner.error();
+}
