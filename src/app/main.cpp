@@ -42,7 +42,14 @@ private:
 // The files the game keeps in its data folder (with their temporary files, kept damaged copies
 // and the previous log): the only ones --fresh-data removes.
 std::vector<std::string> GameFiles() {
-    return {std::string(JsonSaveLoad::SaveFileName) + ".txt", "preferences.json", "settings.json", "quillmere.log"};
+    return {std::string(JsonSaveLoad::SaveFileName) + ".txt", "preferences.json", "settings.json", "quillmere.log",
+            "device-key"};
+}
+
+// The local games service's database, which `make run` keeps in the data folder and a running
+// server holds open: a fresh start of the game leaves it alone.
+std::vector<std::string> ServerFiles() {
+    return {"quillmere-server.db", "quillmere-server.db-wal", "quillmere-server.db-shm"};
 }
 
 // The authored catalog must read whole before anything starts: a game without its catalog has
@@ -80,7 +87,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         std::string error;
-        if (!DataFolder(cmd.dataDir).RemoveOwnFiles(GameFiles(), error)) {
+        if (!DataFolder(cmd.dataDir).RemoveOwnFiles(GameFiles(), error, ServerFiles())) {
             Log::Line("--fresh-data: " + error);
             return 2;
         }

@@ -1,5 +1,7 @@
 #include "engine/platform/DataFolder.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <system_error>
 
@@ -83,7 +85,8 @@ bool DataFolder::IsOwnFile(std::string_view fileName, const std::vector<std::str
     return false;
 }
 
-bool DataFolder::RemoveOwnFiles(const std::vector<std::string>& owned, std::string& error) const {
+bool DataFolder::RemoveOwnFiles(const std::vector<std::string>& owned, std::string& error,
+                                const std::vector<std::string>& kept) const {
     namespace fs = std::filesystem;
     std::error_code ec;
     auto status = fs::symlink_status(root_, ec);
@@ -95,6 +98,7 @@ bool DataFolder::RemoveOwnFiles(const std::vector<std::string>& owned, std::stri
     std::vector<fs::path> ours;
     for (fs::directory_iterator it(root_, ec), end; !ec && it != end; it.increment(ec)) {
         const auto name = it->path().filename().string();
+        if (std::find(kept.begin(), kept.end(), name) != kept.end()) continue;
         if (!it->is_regular_file(ec) || it->is_symlink(ec) || !IsOwnFile(name, owned)) {
             error = root_.string() + " holds " + name + ", which is not one of the game's files; nothing was removed";
             return false;

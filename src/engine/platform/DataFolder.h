@@ -44,7 +44,10 @@ public:
     // Empties the folder of its own files. When it holds anything else (another file, a folder,
     // a link) nothing is removed, `error` says what is in the way and the answer is false.
     // A folder that does not exist is empty already.
-    bool RemoveOwnFiles(const std::vector<std::string>& owned, std::string& error) const;
+    // `kept` names files of the game that stay where they are (they are neither removed nor a
+    // reason to refuse).
+    bool RemoveOwnFiles(const std::vector<std::string>& owned, std::string& error,
+                        const std::vector<std::string>& kept = {}) const;
 
     // Removes the temporary files ("NAME.tmp.*") that writes cut short left behind; answers how
     // many went. Nothing else is touched.

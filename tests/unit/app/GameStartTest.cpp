@@ -96,7 +96,8 @@ TEST_F(GameStart, AnEmptyClockIsRefusedRatherThanRunOnTheSystemClock) {
 
 TEST_F(GameStart, FreshDataRemovesOnlyTheGamesOwnFilesAndRefusesAFolderWithAnythingElse) {
     const std::vector<std::string> ours = {"zqkpd.txt", "zqkpd.txt.tmp.Ab12Cd", "zqkpd.txt.damaged-20260601-100000",
-                                           "preferences.json", "settings.json", "quillmere.log", "quillmere.log.1"};
+                                           "preferences.json", "settings.json", "quillmere.log", "quillmere.log.1",
+                                           "device-key"};
     // A home folder: the player's own files beside the game's.
     const fs::path home = work / "home";
     for (const auto& name : ours) Write(home / name, "old");
@@ -115,6 +116,14 @@ TEST_F(GameStart, FreshDataRemovesOnlyTheGamesOwnFilesAndRefusesAFolderWithAnyth
     GameRun fresh = Game("--fresh-data --clock \"2026-06-01 10:00:00\"" + Data(data) + " --script \"" + quit.string() + "\"");
     EXPECT_EQ(fresh.status, 0) << fresh.output;
     for (const auto& name : ours) EXPECT_NE(Read(data / name), "old") << name;
+
+    // The local games service's database, which `make run` keeps beside them, stays as it is.
+    for (const auto& name : ours) Write(data / name, "old");
+    Write(data / "quillmere-server.db", "players");
+    GameRun beside = Game("--fresh-data --clock \"2026-06-01 10:00:00\"" + Data(data) + " --script \"" + quit.string() + "\"");
+    EXPECT_EQ(beside.status, 0) << beside.output;
+    EXPECT_EQ(Read(data / "quillmere-server.db"), "players");
+    EXPECT_NE(Read(data / "zqkpd.txt"), "old");
 }
 
 TEST_F(GameStart, TemporaryFilesOfSavesCutShortAreRemovedAtStart) {
