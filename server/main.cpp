@@ -81,6 +81,10 @@ int Serve(const Options& o) {
         spdlog::error("{} is not a loopback address; add --allow-remote to listen there", host);
         return 2;
     }
+    // The signals are caught from here to the very end: a second SIGTERM while the store closes
+    // (its journal is folded back) must not cut the clean stop short.
+    asio::io_context io;
+    asio::signal_set signals(io, SIGINT, SIGTERM);
     // The database and its journal are the players' business only.
     ::umask(077);
     if (!fs::path(o.db).parent_path().empty()) fs::create_directories(fs::path(o.db).parent_path());
@@ -137,8 +141,6 @@ int Serve(const Options& o) {
     }
 
     // SIGINT and SIGTERM stop the listener; requests in flight finish before the pool joins.
-    asio::io_context io;
-    asio::signal_set signals(io, SIGINT, SIGTERM);
     signals.async_wait([&http](const asio::error_code& error, int signal) {
         if (!error) spdlog::info("signal {}: stopping after the requests in flight", signal);
         http.stop();
