@@ -1,6 +1,7 @@
 // The living backdrop drawn off-screen: the same water at noon, at dusk during the fade and at
 // night; rain with a lightning flash; snow; and the scene's small windows (echo sounder, repair,
 // both lesson steps). Screenshots are kept with QUILLMERE_KEEP_SHOTS.
+#include "FishingFixture.h"
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -49,18 +50,10 @@ float Brightness(const Surface& s, int x0, int y0, int w, int h) {
     return static_cast<float>(sum / (w * h));
 }
 
-class BackdropLook : public ::testing::Test {
+class BackdropLook : public quillmere::testing::FishingFixtureBase {
 protected:
     void SetUp() override {
-        SI::ResetForTests();
-        StaticCatalog::ResetForTests();
-        TasksGetSet::ResetForTests();
-        std::string pattern = (fs::temp_directory_path() / "quillmere-backdrop-look-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        Platform::SetDataFolder(std::make_shared<DataFolder>(DataFolder::Open(dir_)));
-        Platform::SetPreferences(std::make_shared<PreferenceStore>());
-        Platform::SetRandom(std::make_shared<Random>(7));
+        ASSERT_NO_FATAL_FAILURE(OpenFreshPlatform("quillmere-backdrop-look-XXXXXX"));
         clock_ = std::make_shared<VirtualClock>(*VirtualClock::FromText("2026-06-01 21:59:40"));
         Platform::SetClock(clock_);
         device_ = std::make_shared<Device>();
@@ -88,9 +81,7 @@ protected:
         std::error_code ec;
         if (!std::getenv("QUILLMERE_KEEP_SHOTS")) fs::remove_all(dir_, ec);
         else Log::Line("Screenshots kept in " + dir_.string());
-        SI::ResetForTests();
-        StaticCatalog::ResetForTests();
-        TasksGetSet::ResetForTests();
+        ResetGameState();
     }
     void Weather(WeatherEnum w) {
         const auto& locations = StaticCatalog::GameCatalog->Locations;
@@ -125,7 +116,6 @@ protected:
         return s;
     }
 
-    fs::path dir_;
     std::shared_ptr<VirtualClock> clock_;
     std::shared_ptr<Device> device_;
     std::unique_ptr<sdl::SdlBackend> backend_;

@@ -2,6 +2,7 @@
 // clock that the frames move on: weather, night falling with the clock, sounds by the nature
 // setting, lightning, the alien location's shading; the echo sounder, the repair on the spot
 // and the alien-location device.
+#include "FishingFixture.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,18 +45,10 @@ namespace {
 
 constexpr float kFrame = 1 / 60.f;
 
-class Backdrop : public ::testing::Test {
+class Backdrop : public quillmere::testing::FishingFixtureBase {
 protected:
     void SetUp() override {
-        SI::ResetForTests();
-        StaticCatalog::ResetForTests();
-        TasksGetSet::ResetForTests();
-        std::string pattern = (fs::temp_directory_path() / "quillmere-backdrop-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        Platform::SetDataFolder(std::make_shared<DataFolder>(DataFolder::Open(dir_)));
-        Platform::SetPreferences(std::make_shared<PreferenceStore>());
-        Platform::SetRandom(std::make_shared<Random>(7));
+        ASSERT_NO_FATAL_FAILURE(OpenFreshPlatform("quillmere-backdrop-XXXXXX"));
         SetClock("2026-06-01 12:00:00");
         backend_ = std::make_unique<NullBackend>();
         app_ = std::make_unique<App>(*backend_);
@@ -73,9 +66,7 @@ protected:
         backend_.reset();
         std::error_code ec;
         fs::remove_all(dir_, ec);
-        SI::ResetForTests();
-        StaticCatalog::ResetForTests();
-        TasksGetSet::ResetForTests();
+        ResetGameState();
     }
 
     void SetClock(const char* when) {
@@ -130,7 +121,6 @@ protected:
                                                  [&](const std::string& c) { return c.find(part) != std::string::npos; }));
     }
 
-    fs::path dir_;
     std::shared_ptr<VirtualClock> clock_;
     std::unique_ptr<NullBackend> backend_;
     std::unique_ptr<App> app_;

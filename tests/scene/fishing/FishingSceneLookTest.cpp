@@ -1,6 +1,7 @@
 // What the fishing scene shows, drawn off-screen: the strain warning, the floats and their glow
 // and reflection, the distance label, the flight, and the banners of a bite and a hook-up; and a
 // reel held down before the fight controls appear. Screenshots are kept with QUILLMERE_KEEP_SHOTS.
+#include "FishingFixture.h"
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -68,18 +69,10 @@ Surface Picture(const std::string& asset, int w, int h) {
     return picture;
 }
 
-class FishingLook : public ::testing::Test {
+class FishingLook : public quillmere::testing::FishingFixtureBase {
 protected:
     void SetUp() override {
-        SI::ResetForTests();
-        StaticCatalog::ResetForTests();
-        TasksGetSet::ResetForTests();
-        std::string pattern = (fs::temp_directory_path() / "quillmere-fishing-look-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        Platform::SetDataFolder(std::make_shared<DataFolder>(DataFolder::Open(dir_)));
-        Platform::SetPreferences(std::make_shared<PreferenceStore>());
-        Platform::SetRandom(std::make_shared<Random>(7));
+        ASSERT_NO_FATAL_FAILURE(OpenFreshPlatform("quillmere-fishing-look-XXXXXX"));
         Platform::SetClock(std::make_shared<VirtualClock>(*VirtualClock::FromText("2026-06-01 10:00:00")));
         device_ = std::make_shared<Device>();
         device_->SetDecimalSeparator('.');
@@ -108,9 +101,7 @@ protected:
         std::error_code ec;
         if (!std::getenv("QUILLMERE_KEEP_SHOTS")) fs::remove_all(dir_, ec);
         else Log::Line("Screenshots kept in " + dir_.string());
-        SI::ResetForTests();
-        StaticCatalog::ResetForTests();
-        TasksGetSet::ResetForTests();
+        ResetGameState();
     }
 
     void Enter() {
@@ -166,7 +157,6 @@ protected:
         Frame();
     }
 
-    fs::path dir_;
     std::shared_ptr<Device> device_;
     std::unique_ptr<sdl::SdlBackend> backend_;
     std::unique_ptr<App> app_;

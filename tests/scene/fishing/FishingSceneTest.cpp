@@ -1,5 +1,6 @@
 // The fishing scene played headless (no pixels) with a seeded random source: controls pressed by name,
 // time advanced, and the state machine, the profile and the screen checked.
+#include "FishingFixture.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,18 +33,10 @@ using SI = StaticInstance;
 
 namespace {
 
-class FishingScene : public ::testing::Test {
+class FishingScene : public quillmere::testing::FishingFixtureBase {
 protected:
     void SetUp() override {
-        SI::ResetForTests();
-        StaticCatalog::ResetForTests();
-        TasksGetSet::ResetForTests();
-        std::string pattern = (fs::temp_directory_path() / "quillmere-fishing-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        Platform::SetDataFolder(std::make_shared<DataFolder>(DataFolder::Open(dir_)));
-        Platform::SetPreferences(std::make_shared<PreferenceStore>());
-        Platform::SetRandom(std::make_shared<Random>(7));
+        ASSERT_NO_FATAL_FAILURE(OpenFreshPlatform("quillmere-fishing-XXXXXX"));
         Platform::SetClock(std::make_shared<VirtualClock>(*VirtualClock::FromText("2026-06-01 10:00:00")));
         // No pixels: these tests look at the state, the screenshots are the script's business.
         backend_ = std::make_unique<NullBackend>();
@@ -61,9 +54,7 @@ protected:
         backend_.reset();
         std::error_code ec;
         fs::remove_all(dir_, ec);
-        SI::ResetForTests();
-        StaticCatalog::ResetForTests();
-        TasksGetSet::ResetForTests();
+        ResetGameState();
     }
 
     // A player who has already caught something: no lessons, ordinary waits.
@@ -114,7 +105,6 @@ protected:
         ASSERT_TRUE(Until([&] { return Play().ActionActive; }, 5));
     }
 
-    fs::path dir_;
     std::unique_ptr<NullBackend> backend_;
     std::unique_ptr<App> app_;
 };

@@ -1,6 +1,7 @@
 // The fishing scene as its views build it: every controller is given every part of the scene it
 // drives (a forgotten one only shows as a control that silently does nothing), and the windows
 // layer keeps the windows of the other rooms at their depths around the top background.
+#include "FishingFixture.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,18 +31,10 @@ using SI = StaticInstance;
 
 namespace {
 
-class FishingViews : public ::testing::Test {
+class FishingViews : public quillmere::testing::FishingFixtureBase {
 protected:
     void SetUp() override {
-        SI::ResetForTests();
-        StaticCatalog::ResetForTests();
-        TasksGetSet::ResetForTests();
-        std::string pattern = (fs::temp_directory_path() / "quillmere-views-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        Platform::SetDataFolder(std::make_shared<DataFolder>(DataFolder::Open(dir_)));
-        Platform::SetPreferences(std::make_shared<PreferenceStore>());
-        Platform::SetRandom(std::make_shared<Random>(7));
+        ASSERT_NO_FATAL_FAILURE(OpenFreshPlatform("quillmere-views-XXXXXX"));
         Platform::SetClock(std::make_shared<VirtualClock>(*VirtualClock::FromText("2026-06-01 10:00:00")));
         backend_ = std::make_unique<NullBackend>();
         AppOptions appOptions;
@@ -60,9 +53,7 @@ protected:
         backend_.reset();
         std::error_code ec;
         fs::remove_all(dir_, ec);
-        SI::ResetForTests();
-        StaticCatalog::ResetForTests();
-        TasksGetSet::ResetForTests();
+        ResetGameState();
     }
     void Collect(Node& n) {
         nodes_.insert(&n);
@@ -86,7 +77,6 @@ protected:
         }
     }
 
-    fs::path dir_;
     std::unique_ptr<NullBackend> backend_;
     std::unique_ptr<App> app_;
     std::set<const Node*> nodes_;
