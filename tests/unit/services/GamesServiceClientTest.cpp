@@ -1,7 +1,10 @@
 // The game's side of the games service, through real HTTP to quillmere-server started on a
 // loopback port: sign-in with the device key, commits and reads, a restore that changes the
 // profile, the automatic writes that must not replace more progress, and the offline client.
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -202,9 +205,20 @@ TEST_F(ServiceClientTest, APlayerWithoutTrophiesPublishesOnlyTheLevel) {
 }
 
 TEST_F(ServiceClientTest, WithoutAServerOrOfflineEverythingAnswersSignedOut) {
-    ServerProcess gone;
-    const std::string url = gone.url();
-    gone.Stop();
+    // A port held bound but never listening: every connection is refused at once, and no
+    // other test's server can take the port meanwhile.
+    const int held = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(held, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    socklen_t len = sizeof a;
+    ::getsockname(held, reinterpret_cast<sockaddr*>(&a), &len);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{held};
     std::vector<std::unique_ptr<GamesClient>> clients;
     clients.push_back(MakeHttpGamesClient(url, (folder / "device-key").string()));
     clients.push_back(MakeOfflineGamesClient());
