@@ -18,11 +18,16 @@ constexpr double kFirstWaterHolderLossMax = 10, kHolderLossMin = 15, kHolderLoss
 constexpr double kCarefulLandedMin = 90, kSpeciesLandedMin = 50, kBarsApartMin = 50;
 constexpr float kMedianMin = 6, kMedianMax = 40;
 constexpr int kSpeciesSample = 20;  // a species hooked fewer times is not judged
-// The bars differ only for a catch heavier than two thirds of the weakest item, and the store
-// tackle must hold a water's heaviest species; so half the fights apart needs half the catches
-// within a third of that species' top weight. The waters mix bleak and roach with their giants
-// (2 to 19 % of fights apart today; even spans cut to their top 40 % and tackle made to measure
-// reach a median of 23 %), so the target waits for waters stocked by size, and the ctest waives
+// The bars differ only for a catch heavier than two thirds of the weakest item, and then the
+// holder pays for it: holding from hook-up lands a fish in 5.8 s (3 m out) to 13.2 s (15 m out),
+// so the fastest bar must rise at no more than 0.99 / that time (line) or 0.99 / (that time -
+// 1.65 s) (reel, rod) for the holder to land it: a catch within about 5 % above two thirds of
+// the weakest limit. Past 12 m the holder already loses every fish at 0.1 a second (about a
+// quarter of the fights), so half the fights apart with the holder losing at most 40 % needs a
+// tenth of all fights in that narrow band. Tried with every line, reel and rod on sale at each
+// water's level and with every species cut to its top 40 % or even 10 %: wherever the bars are
+// apart in over about a third of the fights, the holder loses more than 40 %. The target needs
+// a change of the fight's rules or of the holder's target, not of the stock; the ctest waives
 // it while printing the figure.
 
 void PrintHeader() {
