@@ -6,6 +6,7 @@
 // travels in the message text), the share of deliveries that arrived, and the server's CPU (from
 // /proc/PID/stat), with the ratios relay / ngircd. Not a test: it never fails on a figure.
 //   bench_chat_relay_load [--clients N] [--seconds S] [--threads T] [--ngircd PATH|none]
+//                         [--irc-penalty N]   (ngircd's MaxPenaltyTime; -1, as it ships, by default)
 // Without --clients it runs 1000 and 200 clients. ngircd comes from scripts/bench-deps; when it is
 // missing the relay rows are printed alone.
 #include <fcntl.h>
@@ -399,8 +400,9 @@ std::string Ratio(double ours, double theirs) {
     return buf;
 }
 
-void PrintTable(int clients, int seconds, const Result& relay, const std::optional<Result>& irc, double load) {
-    std::printf("\nchat relay vs IRC: %d clients, %d s, one message a second each (load average %.1f)\n", clients, seconds, load);
+void PrintTable(int clients, int seconds, const Result& relay, const std::optional<Result>& irc, double loadBefore, double loadAfter) {
+    std::printf("\nchat relay vs IRC: %d clients, %d s, one message a second each (load average %.1f before, %.1f after)\n", clients,
+                seconds, loadBefore, loadAfter);
     std::printf("  %-16s %9s %11s %11s %11s %8s %7s %7s\n", "server", "signed in", "delivered", "p50 ms", "p99 ms", "max ms", "cores", "closed");
     auto row = [](const Result& r) {
         std::printf("  %-16s %9d %10.2f%% %11.2f %11.2f %8.0f %7.2f %7ld\n", r.name.c_str(), r.signedIn, 100 * r.Share(), r.p50, r.p99, r.max,
@@ -408,7 +410,8 @@ void PrintTable(int clients, int seconds, const Result& relay, const std::option
     };
     row(relay);
     if (!irc) {
-        std::printf("  (no ngircd row: ngircd is not installed; scripts/bench-deps installs it)\n");
+        std::printf("  (no ngircd row: it did not start, is not installed or was left out with --ngircd none;\n"
+                    "   scripts/bench-deps installs it)\n");
         return;
     }
     row(*irc);
@@ -457,7 +460,7 @@ int main(int argc, char** argv) {
             StartNgircd(irc, ngircd, ircPenalty);
             if (irc.port != 0) theirs = Drive(irc, Wire::Irc, clients, seconds);
         }
-        PrintTable(clients, seconds, ours, theirs, (loadBefore + LoadAverage()) / 2);
+        PrintTable(clients, seconds, ours, theirs, loadBefore, LoadAverage());
     }
     return 0;
 }
