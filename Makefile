@@ -22,6 +22,7 @@ test: deps
 	ctest --preset debug -j $(JOBS)
 
 bench: deps
+	@bash scripts/bench-deps
 	cmake --preset release -DQUILLMERE_BENCH=ON >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	@for b in build/release/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b"; done; true
