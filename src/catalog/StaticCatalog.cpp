@@ -134,6 +134,27 @@ void StaticCatalog::SetGameCatalog(std::shared_ptr<const Catalog> gamecatalog) {
 
 bool StaticCatalog::Installed() { return GameCatalog != nullptr; }
 
+const Merch* StaticCatalog::FindGood(UserInventoryEnums kind, std::string_view id) {
+    const Catalog* c = GameCatalog.get();
+    if (!c) return nullptr;
+    auto first = [id](const auto& list) -> const Merch* {
+        for (const auto& r : list)
+            if (r.ID == id) return &r;
+        return nullptr;
+    };
+    switch (kind) {
+        case UserInventoryEnums::Baits: return first(c->Baits);
+        case UserInventoryEnums::Hooks: return first(c->Hooks);
+        case UserInventoryEnums::Floats: return first(c->Floats);
+        case UserInventoryEnums::Wobblers: return first(c->Wobblers);
+        case UserInventoryEnums::FLines: return first(c->FLines);
+        case UserInventoryEnums::Reels: return first(c->Reels);
+        case UserInventoryEnums::Rods: return first(c->Rods);
+        case UserInventoryEnums::Additions: return first(c->Additions);
+        default: return nullptr;
+    }
+}
+
 void StaticCatalog::ResetForTests() {
     SetGameCatalog(nullptr);
     CurrentLanguage = nullptr;

@@ -42,6 +42,10 @@ public:
     // Tests only: not installed, links and constants back to their defaults.
     static void ResetForTests();
 
+    // The record of a good of the eight goods kinds (the first with that identifier), or null
+    // for another kind, an unknown identifier or no catalog.
+    static const Merch* FindGood(UserInventoryEnums kind, std::string_view id);
+
     // Locations (by identifier)
     static std::string GetLocationName(std::string_view id);
     static std::string GetLocationSprite(std::string_view id);

@@ -19,28 +19,6 @@ ActionOutcome Refused(ActionResult r) {
     return o;
 }
 
-// The catalog record of a good of the eight goods kinds (the first with that identifier).
-const Merch* FindMerch(UserInventoryEnums kind, const std::string& id) {
-    const Catalog* c = StaticCatalog::GameCatalog.get();
-    if (!c) return nullptr;
-    auto first = [&id](const auto& list) -> const Merch* {
-        for (const auto& r : list)
-            if (r.ID == id) return &r;
-        return nullptr;
-    };
-    switch (kind) {
-        case UserInventoryEnums::Baits: return first(c->Baits);
-        case UserInventoryEnums::Hooks: return first(c->Hooks);
-        case UserInventoryEnums::Floats: return first(c->Floats);
-        case UserInventoryEnums::Wobblers: return first(c->Wobblers);
-        case UserInventoryEnums::FLines: return first(c->FLines);
-        case UserInventoryEnums::Reels: return first(c->Reels);
-        case UserInventoryEnums::Rods: return first(c->Rods);
-        case UserInventoryEnums::Additions: return first(c->Additions);
-        default: return nullptr;
-    }
-}
-
 bool Owned(UserInventoryEnums kind, const std::string& id) {
     return StaticInstance::InventoryList(kind) && StaticInstance::GetItemInInventory(kind, id);
 }
@@ -72,7 +50,7 @@ std::int64_t GameActions::Balance(CurrencyType currency) {
 }
 
 int GameActions::RepairPrice(UserInventoryEnums kind, const std::string& id) {
-    const Merch* m = FindMerch(kind, id);
+    const Merch* m = StaticCatalog::FindGood(kind, id);
     if (!m || m->ConsumableType != TypeConsumableItemEnum::Damage || !Owned(kind, id)) return 0;
     const int condition = StaticInstance::GetInventoryValue(kind, id);
     if (condition >= 100) return 0;
@@ -80,7 +58,7 @@ int GameActions::RepairPrice(UserInventoryEnums kind, const std::string& id) {
 }
 
 int GameActions::OfferedSellPrice(UserInventoryEnums kind, const std::string& id) {
-    const Merch* m = FindMerch(kind, id);
+    const Merch* m = StaticCatalog::FindGood(kind, id);
     if (!m || !m->CanSell || !Owned(kind, id)) return 0;
     const std::int64_t price = static_cast<std::int64_t>(StaticInstance::GetSellCost(m->CurrencyTypePrice, m->Cost)) -
                                RepairPrice(kind, id);

@@ -42,27 +42,9 @@ bool Listed(const std::vector<std::string>& list, const std::string& s) {
 // How a prize good of this kind is owned, from its catalog record (nothing for a kind that
 // is not one of the goods kinds or a good the catalog does not know).
 bool PrizeType(UserInventoryEnums kind, const std::string& id, TypeConsumableItemEnum& type) {
-    const Catalog* c = StaticCatalog::GameCatalog.get();
-    if (!c) return false;
-    auto find = [&](const auto& list) {
-        for (const auto& r : list)
-            if (r.ID == id) {
-                type = r.ConsumableType;
-                return true;
-            }
-        return false;
-    };
-    switch (kind) {
-        case UserInventoryEnums::Baits: return find(c->Baits);
-        case UserInventoryEnums::Hooks: return find(c->Hooks);
-        case UserInventoryEnums::Floats: return find(c->Floats);
-        case UserInventoryEnums::Wobblers: return find(c->Wobblers);
-        case UserInventoryEnums::FLines: return find(c->FLines);
-        case UserInventoryEnums::Reels: return find(c->Reels);
-        case UserInventoryEnums::Rods: return find(c->Rods);
-        case UserInventoryEnums::Additions: return find(c->Additions);
-        default: return false;
-    }
+    const Merch* good = StaticCatalog::FindGood(kind, id);
+    if (good) type = good->ConsumableType;
+    return good != nullptr;
 }
 
 // Adds `count` of a good as its kind is owned; the number of pieces (or 1 for a whole good)
