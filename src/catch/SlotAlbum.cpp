@@ -60,15 +60,13 @@ void SlotAlbum::PressSelectButton() {
 }
 
 std::unique_ptr<Node> SlotAlbum::Make(int index, float width, AlbumListOwner& owner) {
-    auto owned = std::make_unique<Node>("PressSelectButton_" + std::to_string(index));
+    ui::ListEntry e = ui::MakeListEntryFrame("PressSelectButton_" + std::to_string(index), {width, Height});
+    std::unique_ptr<Node> owned = std::move(e.node);
     Node& n = *owned;
-    n.size = {width, Height};
     auto& s = n.AddBehaviour<SlotAlbum>();
     s.IndexButton = index;
     s.SCRAlbum = &owner;
-    s.SelectButton = &n.AddBehaviour<Button>();
-    s.SelectButton->disabledTint = {255, 232, 160, 255};  // the selected entry
-    n.AddBehaviour<Panel>(Color{30, 52, 74, 245}, 16, ui::color::Frame, 2).raycastTarget = false;
+    s.SelectButton = e.button;
     ui::Box(n, "FishImageBox", {10, 10}, {160, 92}, ui::color::WindowDark, 12);
     s.OBJFishImage = &ui::Picture(n, "OBJFishImage", {14, 14}, {152, 84}, "");
     s.OBJFishName = &ui::Label(n, "OBJFishName", {186, 6}, {width - 260, 56}, "", ui::size::Body);

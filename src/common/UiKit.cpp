@@ -96,7 +96,7 @@ DetailRow MakeDetailRow(Node& parent, const std::string& key, Vec2 at, Vec2 size
     return d;
 }
 
-ListEntry MakeListEntry(const std::string& name, Vec2 size, float nameWidth) {
+ListEntry MakeListEntryFrame(const std::string& name, Vec2 size) {
     ListEntry e;
     e.node = std::make_unique<Node>(name);
     Node& n = *e.node;
@@ -104,6 +104,12 @@ ListEntry MakeListEntry(const std::string& name, Vec2 size, float nameWidth) {
     e.button = &n.AddBehaviour<Button>();
     e.button->disabledTint = {255, 232, 160, 255};  // the selected entry
     n.AddBehaviour<Panel>(Color{30, 52, 74, 245}, 16, color::Frame, 2).raycastTarget = false;
+    return e;
+}
+
+ListEntry MakeListEntry(const std::string& name, Vec2 size, float nameWidth) {
+    ListEntry e = MakeListEntryFrame(name, size);
+    Node& n = *e.node;
     Box(n, "ItemImageBox", {10, 10}, {92, 92}, color::WindowDark, 12);
     e.picture = &Picture(n, "ItemImage", {14, 14}, {84, 84}, "");
     e.name = &Label(n, "ItemNameText", {118, 6}, {nameWidth, 100}, "", size::Body);

@@ -77,6 +77,9 @@ struct ListEntry {
     Text* name = nullptr;
 };
 ListEntry MakeListEntry(const std::string& name, Vec2 size, float nameWidth);
+// The same entry without its picture and name: the framed button alone, for lists whose
+// entries lay out their own contents.
+ListEntry MakeListEntryFrame(const std::string& name, Vec2 size);
 
 // The caption of a button made by MakeButton.
 Text* ButtonLabel(Node& button);

@@ -44,15 +44,13 @@ void TaskSlot::PressSelectButton() {
 }
 
 std::unique_ptr<Node> TaskSlot::Make(int index, float width, TaskListOwner& owner) {
-    auto owned = std::make_unique<Node>("PressSelectButton_" + std::to_string(index));
+    ui::ListEntry e = ui::MakeListEntryFrame("PressSelectButton_" + std::to_string(index), {width, Height});
+    std::unique_ptr<Node> owned = std::move(e.node);
     Node& n = *owned;
-    n.size = {width, Height};
     auto& s = n.AddBehaviour<TaskSlot>();
     s.IndexButton = index;
     s.SCRTaskPanel = &owner;
-    s.SelectButton = &n.AddBehaviour<Button>();
-    s.SelectButton->disabledTint = {255, 232, 160, 255};  // the selected entry
-    n.AddBehaviour<Panel>(Color{30, 52, 74, 245}, 16, ui::color::Frame, 2).raycastTarget = false;
+    s.SelectButton = e.button;
     Node& box = ui::Box(n, "TaskImageBox", {10, 10}, {92, 92}, ui::color::WindowDark, 12).node();
     s.IMGTaskImage = &ui::Picture(box, "IMGTaskImage", {6, 6}, {80, 80}, "");
     // A daily task's number sits over its species' picture.
