@@ -1,5 +1,7 @@
 #include "common/UiKit.h"
 
+#include "engine/ui/ScrollBox.h"
+
 #include "engine/ui/Layout.h"
 
 namespace quillmere::ui {
@@ -115,6 +117,30 @@ ListEntry MakeListEntry(const std::string& name, Vec2 size, float nameWidth) {
     e.name = &Label(n, "ItemNameText", {118, 6}, {nameWidth, 100}, "", size::Body);
     e.name->minFontSize = 20;
     return e;
+}
+
+ListAndDetail MakeListAndDetail(Node& screen, Vec2 size, const std::string& nameKey, const std::string& pictureBoxKey,
+                                const std::string& pictureKey) {
+    ListAndDetail v;
+    const float listW = 760;
+    Node& list = screen.CreateChild("SCRScrollBox");
+    list.Place({0, 0}, {0, 0}, {0, 0}, {listW, size.y});
+    list.AddBehaviour<Panel>(color::WindowDark, 22, color::Frame, 2).raycastTarget = false;
+    v.list = &list;
+    v.scroll = &list.AddBehaviour<VerticalScrollBox>();
+    const float dx = listW + 24, dw = size.x - dx;
+    Node& d = screen.CreateChild("GeneralPanel");
+    d.Place({0, 0}, {0, 0}, {dx, 0}, {dw, size.y});
+    d.AddBehaviour<Panel>(color::Window, 26, color::Frame, 3);
+    v.detail = &d;
+    v.detailWidth = dw;
+    v.name = &Label(d, nameKey, {30, 14}, {dw - 60, 64}, "", size::Heading);
+    v.name->bold = true;
+    v.name->minFontSize = 24;
+    v.name->wrap = false;
+    Box(d, pictureBoxKey, {30, 88}, {280, 280}, color::WindowDark, 20);
+    v.picture = &Picture(d, pictureKey, {50, 108}, {240, 240}, "");
+    return v;
 }
 
 Text* ButtonLabel(Node& button) {

@@ -11,6 +11,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace quillmere {
+class VerticalScrollBox;
+}
+
 namespace quillmere::ui {
 
 namespace color {
@@ -80,6 +84,20 @@ ListEntry MakeListEntry(const std::string& name, Vec2 size, float nameWidth);
 // The same entry without its picture and name: the framed button alone, for lists whose
 // entries lay out their own contents.
 ListEntry MakeListEntryFrame(const std::string& name, Vec2 size);
+
+// A goods screen of the store and the inventory: a scrolling list "SCRScrollBox" on the left
+// and the selected good's panel "GeneralPanel" on the right, headed by its name (`nameKey`)
+// over its picture (`pictureKey`) in a dark box (`pictureBoxKey`).
+struct ListAndDetail {
+    Node* list = nullptr;
+    VerticalScrollBox* scroll = nullptr;
+    Node* detail = nullptr;
+    Text* name = nullptr;
+    Image* picture = nullptr;
+    float detailWidth = 0;
+};
+ListAndDetail MakeListAndDetail(Node& screen, Vec2 size, const std::string& nameKey, const std::string& pictureBoxKey,
+                                const std::string& pictureKey);
 
 // The caption of a button made by MakeButton.
 Text* ButtonLabel(Node& button);

@@ -167,27 +167,17 @@ MenuInventoryScrollPanel& MenuInventoryScrollPanel::Build(Node& parent, Vec2 at,
     p.OBJConfirmPanel = confirm;
     p.SCRMenuLogic = std::move(links);
 
-    const float listW = 760;
-    Node& list = n.CreateChild("SCRScrollBox");
-    list.Place({0, 0}, {0, 0}, {0, 0}, {listW, size.y});
-    list.AddBehaviour<Panel>(ui::color::WindowDark, 22, ui::color::Frame, 2).raycastTarget = false;
-    p.SCRScrollBox = &list.AddBehaviour<VerticalScrollBox>();
-    p.ScrollPanel = &list;
+    ui::ListAndDetail v = ui::MakeListAndDetail(n, size, "OBJHeaderText", "ItemImageBox", "OBJItemImage");
+    p.SCRScrollBox = v.scroll;
+    p.ScrollPanel = v.list;
+    Node& d = *v.detail;
+    const float dw = v.detailWidth;
+    p.GeneralPanel = &d;
+    p.OBJHeaderText = v.name;
+    p.OBJItemImage = v.picture;
     p.NotInventoryPanel = &NotItemsMessage::Build(n, "NotInventoryPanel", {0, 0}, size);
     p.NotInventoryPanel->node().AddBehaviour<Panel>(ui::color::WindowDark, 22, ui::color::Frame, 2).raycastTarget = false;
     p.NotInventoryPanel->node().SetActive(false);
-
-    const float dx = listW + 24, dw = size.x - dx;
-    Node& d = n.CreateChild("GeneralPanel");
-    d.Place({0, 0}, {0, 0}, {dx, 0}, {dw, size.y});
-    d.AddBehaviour<Panel>(ui::color::Window, 26, ui::color::Frame, 3);
-    p.GeneralPanel = &d;
-    p.OBJHeaderText = &ui::Label(d, "OBJHeaderText", {30, 14}, {dw - 60, 64}, "", ui::size::Heading);
-    p.OBJHeaderText->bold = true;
-    p.OBJHeaderText->minFontSize = 24;
-    p.OBJHeaderText->wrap = false;
-    ui::Box(d, "ItemImageBox", {30, 88}, {280, 280}, ui::color::WindowDark, 20);
-    p.OBJItemImage = &ui::Picture(d, "OBJItemImage", {50, 108}, {240, 240}, "");
     p.OBJCrashPanel = &ui::Picture(d, "OBJCrashPanel", {210, 268}, {90, 90}, "ui/broken").node();
 
     float y = 88;

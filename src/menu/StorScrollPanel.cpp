@@ -231,22 +231,12 @@ StorScrollPanel& StorScrollPanel::Build(Node& parent, Vec2 at, Vec2 size, Confir
     p.OBJConfirmPanel = confirm;
     p.SCRMenuLogic = std::move(links);
 
-    const float listW = 760;
-    Node& list = n.CreateChild("SCRScrollBox");
-    list.Place({0, 0}, {0, 0}, {0, 0}, {listW, size.y});
-    list.AddBehaviour<Panel>(ui::color::WindowDark, 22, ui::color::Frame, 2).raycastTarget = false;
-    p.SCRScrollBox = &list.AddBehaviour<VerticalScrollBox>();
-
-    const float dx = listW + 24, dw = size.x - dx;
-    Node& d = n.CreateChild("GeneralPanel");
-    d.Place({0, 0}, {0, 0}, {dx, 0}, {dw, size.y});
-    d.AddBehaviour<Panel>(ui::color::Window, 26, ui::color::Frame, 3);
-    p.NameItemText = &ui::Label(d, "NameItemText", {30, 14}, {dw - 60, 64}, "", ui::size::Heading);
-    p.NameItemText->bold = true;
-    p.NameItemText->minFontSize = 24;
-    p.NameItemText->wrap = false;
-    ui::Box(d, "ImageItemBox", {30, 88}, {280, 280}, ui::color::WindowDark, 20);
-    p.ImageItem = &ui::Picture(d, "ImageItem", {50, 108}, {240, 240}, "");
+    ui::ListAndDetail v = ui::MakeListAndDetail(n, size, "NameItemText", "ImageItemBox", "ImageItem");
+    p.SCRScrollBox = v.scroll;
+    Node& d = *v.detail;
+    const float dw = v.detailWidth;
+    p.NameItemText = v.name;
+    p.ImageItem = v.picture;
     p.ClosePanel = &d.CreateChild("ClosePanel");
     p.ClosePanel->Place({0, 0}, {0, 0}, {30, 88}, {280, 280});
     p.ClosePanel->AddBehaviour<Image>("", Color{0, 0, 0, 150}).cornerRadius = 20;
