@@ -56,32 +56,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenFreshPlatform("quillmere-backdrop-look-XXXXXX"));
         clock_ = std::make_shared<VirtualClock>(*VirtualClock::FromText("2026-06-01 21:59:40"));
         Platform::SetClock(clock_);
-        device_ = std::make_shared<Device>();
-        device_->SetDecimalSeparator('.');
-        Platform::SetDevice(device_);
-        sdl::SdlBackendOptions options;
-        options.headless = true;
-        options.assetsDir = fs::path(QUILLMERE_SOURCE_DIR) / "assets";
-        backend_ = std::make_unique<sdl::SdlBackend>(options);
-        ASSERT_TRUE(backend_->ok());
-        AppOptions appOptions;
-        appOptions.drawEveryFrame = false;  // only the frames photographed are drawn
-        app_ = std::make_unique<App>(*backend_, appOptions);
-        app_->scenes().Register("Level01", [](Scene& s) { Level01Scene::Build(s); });
-        Level01Scene::RequestedLocation = "Location_0";
-        ASSERT_TRUE(Level01Scene::EnsureGameState());
-        SI::SetCurentLanguageTexts(1);
+        ASSERT_NO_FATAL_FAILURE(OpenOffscreenLake());
         SI::ValueLuckyJerksCatch(3);
         SI::AddFishInAlbum(FishEnums::Ukleyka, true, false, 10, "Location_0", "Bait_Worm");
     }
     void TearDown() override {
-        app_.reset();
-        backend_.reset();
-        Platform::SetDevice(nullptr);
-        std::error_code ec;
-        if (!std::getenv("QUILLMERE_KEEP_SHOTS")) fs::remove_all(dir_, ec);
-        else Log::Line("Screenshots kept in " + dir_.string());
-        ResetGameState();
+        CloseOffscreenLake();
     }
     void Weather(WeatherEnum w) {
         const auto& locations = StaticCatalog::GameCatalog->Locations;
@@ -117,9 +97,6 @@ protected:
     }
 
     std::shared_ptr<VirtualClock> clock_;
-    std::shared_ptr<Device> device_;
-    std::unique_ptr<sdl::SdlBackend> backend_;
-    std::unique_ptr<App> app_;
 };
 
 // The open water in the middle distance and the sky, left of the casting zone.

@@ -5,11 +5,19 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "catalog/StaticCatalog.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Scene.h"
+#include "engine/sdl/SdlBackend.h"
+#include "scenes/Level01Scene.h"
 #include "engine/platform/Platform.h"
 #include "state/StaticInstance.h"
 #include "tasks/TasksGetSet.h"
@@ -34,7 +42,41 @@ protected:
         TasksGetSet::ResetForTests();
     }
 
+    // The real game off-screen at the first water, in English, drawing only the frames a test
+    // photographs; the decimal separator is "." on every machine.
+    void OpenOffscreenLake() {
+        device_ = std::make_shared<Device>();
+        device_->SetDecimalSeparator('.');
+        Platform::SetDevice(device_);
+        sdl::SdlBackendOptions options;
+        options.headless = true;
+        options.assetsDir = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "assets";
+        backend_ = std::make_unique<sdl::SdlBackend>(options);
+        ASSERT_TRUE(backend_->ok());
+        AppOptions appOptions;
+        appOptions.drawEveryFrame = false;
+        app_ = std::make_unique<App>(*backend_, appOptions);
+        app_->scenes().Register("Level01", [](Scene& s) { Level01Scene::Build(s); });
+        app_->scenes().Register("Menu", [](Scene&) {});
+        Level01Scene::RequestedLocation = "Location_0";
+        ASSERT_TRUE(Level01Scene::EnsureGameState());
+        StaticInstance::SetCurentLanguageTexts(1);
+    }
+    // Ends the off-screen game; the folder stays when QUILLMERE_KEEP_SHOTS asks for it.
+    void CloseOffscreenLake() {
+        app_.reset();
+        backend_.reset();
+        Platform::SetDevice(nullptr);
+        std::error_code ec;
+        if (!std::getenv("QUILLMERE_KEEP_SHOTS")) std::filesystem::remove_all(dir_, ec);
+        else Log::Line("Screenshots kept in " + dir_.string());
+        ResetGameState();
+    }
+
     std::filesystem::path dir_;
+    std::shared_ptr<Device> device_;
+    std::unique_ptr<sdl::SdlBackend> backend_;
+    std::unique_ptr<App> app_;
 };
 
 }  // namespace quillmere::testing

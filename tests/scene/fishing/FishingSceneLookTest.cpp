@@ -74,34 +74,13 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(OpenFreshPlatform("quillmere-fishing-look-XXXXXX"));
         Platform::SetClock(std::make_shared<VirtualClock>(*VirtualClock::FromText("2026-06-01 10:00:00")));
-        device_ = std::make_shared<Device>();
-        device_->SetDecimalSeparator('.');
-        Platform::SetDevice(device_);
-        sdl::SdlBackendOptions options;
-        options.headless = true;
-        options.assetsDir = fs::path(QUILLMERE_SOURCE_DIR) / "assets";
-        backend_ = std::make_unique<sdl::SdlBackend>(options);
-        ASSERT_TRUE(backend_->ok());
-        AppOptions appOptions;
-        appOptions.drawEveryFrame = false;  // only the frames photographed are drawn
-        app_ = std::make_unique<App>(*backend_, appOptions);
-        app_->scenes().Register("Level01", [](Scene& s) { Level01Scene::Build(s); });
-        app_->scenes().Register("Menu", [](Scene&) {});
-        Level01Scene::RequestedLocation = "Location_0";
-        ASSERT_TRUE(Level01Scene::EnsureGameState());
-        SI::SetCurentLanguageTexts(1);
+        ASSERT_NO_FATAL_FAILURE(OpenOffscreenLake());
         // A player who has already caught something: no lessons, ordinary waits.
         SI::ValueLuckyJerksCatch(3);
         SI::AddFishInAlbum(FishEnums::Ukleyka, true, false, 10, "Location_0", "Bait_Worm");
     }
     void TearDown() override {
-        app_.reset();
-        backend_.reset();
-        Platform::SetDevice(nullptr);
-        std::error_code ec;
-        if (!std::getenv("QUILLMERE_KEEP_SHOTS")) fs::remove_all(dir_, ec);
-        else Log::Line("Screenshots kept in " + dir_.string());
-        ResetGameState();
+        CloseOffscreenLake();
     }
 
     void Enter() {
@@ -157,9 +136,6 @@ protected:
         Frame();
     }
 
-    std::shared_ptr<Device> device_;
-    std::unique_ptr<sdl::SdlBackend> backend_;
-    std::unique_ptr<App> app_;
 };
 
 TEST_F(FishingLook, FullStrainReddensTheEdgesAndLeavesTheWaterInSight) {
