@@ -8,17 +8,8 @@
 
 namespace quillmere {
 
-namespace {
-// The scene's UI root: the windows live there, after the menu, so they draw over it.
-Node& Top(Node& n) {
-    Node* top = &n;
-    while (top->parent() && top->parent()->parent()) top = top->parent();
-    return top->parent() ? *top->parent() : *top;
-}
-}  // namespace
-
 AlbumMenu& AlbumTasksScreens::BuildAlbum(Node& container, MenuLogicScript& menu) {
-    auto& screen = AlbumMenu::Build(container, Top(container), TripMenu::LinksFor(menu));
+    auto& screen = AlbumMenu::Build(container, TripMenu::WindowLayer(container), TripMenu::LinksFor(menu));
     AlbumMenu* s = &screen;
     menu.PageOf[3] = [s] { return s->GetAlbumSubMenuEnum(); };
     return screen;

@@ -15,14 +15,11 @@
 
 namespace quillmere {
 
-namespace {
-// The scene's UI root: the windows live there, after the menu, so they draw over it.
-Node& Top(Node& n) {
+Node& TripMenu::WindowLayer(Node& n) {
     Node* top = &n;
     while (top->parent() && top->parent()->parent()) top = top->parent();
     return top->parent() ? *top->parent() : *top;
 }
-}  // namespace
 
 TripLinks TripMenu::LinksFor(MenuLogicScript& menu) {
     MenuLogicScript* m = &menu;
@@ -45,7 +42,7 @@ TripLinks TripMenu::LinksFor(MenuLogicScript& menu) {
 }
 
 ConfirmWindow& TripMenu::Confirm(Node& anyNode, MenuLogicScript& menu) {
-    Node& top = Top(anyNode);
+    Node& top = WindowLayer(anyNode);
     if (Node* n = top.FindChild("ConfirmWindow"))
         if (auto* w = n->Get<ConfirmWindow>()) return *w;
     auto& w = ConfirmWindow::Build(top, LinksFor(menu));
@@ -54,7 +51,7 @@ ConfirmWindow& TripMenu::Confirm(Node& anyNode, MenuLogicScript& menu) {
 }
 
 LocationInfoScript& TripMenu::LocationInfo(Node& anyNode, MenuLogicScript& menu) {
-    Node& top = Top(anyNode);
+    Node& top = WindowLayer(anyNode);
     if (Node* n = top.FindChild("OBJLocationInfoPanel"))
         if (auto* w = n->Get<LocationInfoScript>()) return *w;
     MenuLogicScript* m = &menu;

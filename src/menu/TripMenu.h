@@ -26,6 +26,8 @@ public:
 
     // The links to the menu's controller.
     static TripLinks LinksFor(MenuLogicScript& menu);
+    // The scene's UI root: the shared windows live there, after the menu, so they draw over it.
+    static Node& WindowLayer(Node& anyNode);
     // The scene's one confirm window and contents window (made on first use, beside `anyNode`'s
     // top-level node so that they draw above the menu and its background).
     static ConfirmWindow& Confirm(Node& anyNode, MenuLogicScript& menu);
