@@ -11,7 +11,7 @@ help=$("$bin" --help 2>&1); status=$?
 [ "$status" -eq 0 ] || fail "--help exited with $status"
 for option in --casts --seed --locations --bait --hook --float --line --reel --rod \
               --strike --greed --reaction --content --fights --policy --tackle --let-go --take-up \
-              --cast-x --check --waive; do
+              --cast-x --check --waive --floor-speed --judge-holder; do
   grep -q -- "$option" <<<"$help" || fail "--help does not list $option"
 done
 grep -q "landed" <<<"$help" && fail "--help ran a simulation"
@@ -38,6 +38,11 @@ refusals=(
   "--waive luck|--waive"
   "--cast-x 3|--cast-x"
   "--fights 0|--fights"
+  "--floor-speed 0|--floor-speed"
+  "--floor-speed -0.05|--floor-speed"
+  "--floor-speed 2.5|--floor-speed"
+  "--floor-speed slow|--floor-speed"
+  "--judge-holder lucky|--judge-holder"
 )
 for case in "${refusals[@]}"; do
   args="${case%%|*}"
@@ -61,6 +66,20 @@ for hand in current holder careful careless; do
   grep -q "^Location_2 .* $hand " <<<"$out" || fail "no row for the $hand hand: $out"
 done
 grep -q "Location_2 .*Fline_" <<<"$out" || fail "the store tackle is not named: $out"
+
+grep -q "WHAT-IF" <<<"$out" && fail "a run with the game's rules calls itself a what-if: $out"
+
+# The what-ifs reach the fights and are named: at a floor of 1.9 every bar rises at the top
+# speed, so no bars are apart and the holder lands nothing; the holder's landable share is
+# printed (no fight is short enough) and both what-ifs are named.
+out=$("$bin" --fights 30 --locations Location_2 --policy holder --tackle store --floor-speed 1.9 \
+      --judge-holder landable 2>&1); status=$?
+[ "$status" -eq 0 ] || fail "a what-if run exited with $status: $out"
+grep -q "^Location_2 .* holder .* 0.0%.* 0% " <<<"$out" || fail "a floor of 1.9 did not make every bar rise alike: $out"
+grep -q "^Location_2 .* holder\* .*of the 0 fights a held reel can land," <<<"$out" ||
+  fail "the holder's landable share is not printed: $out"
+grep -q "WHAT-IF.*slowest bar rise speed is 1.9" <<<"$out" || fail "the floor-speed what-if is not named: $out"
+grep -q "WHAT-IF.*held reel can land" <<<"$out" || fail "the judge-holder what-if is not named: $out"
 
 [ "$failures" -eq 0 ] && echo "balance command line: all checks passed"
 exit $((failures > 0))

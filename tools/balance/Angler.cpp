@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/Math.h"
-#include "fishing/CatchRules.h"
 
 namespace quillmere::balance {
 
@@ -13,6 +12,24 @@ namespace {
 constexpr float kMinY = -2.4f, kMaxY = -0.3f;
 const Vec2 kPullOut{3.4f, -4.1f};
 constexpr float kMinActionSpeed = 0.1f, kMaxActionSpeed = 0.425f;
+
+Vec2 StartOfFight(int distance, float castX) {
+    const float frac = (distance - 300) / 1200.f;
+    return {castX, kMinY + (kMaxY - kMinY) * frac};
+}
+
+// One frame of the rig's movement towards `target` at the fight speeds times `k`; true once it
+// is at the pull-out point.
+bool MoveRig(Vec2& pos, const Vec2& target, float k, float dt) {
+    const float d = Clamp01((pos.y - kMinY) / (kMaxY - kMinY));
+    const float speed = kMaxActionSpeed * k + (kMinActionSpeed * k - kMaxActionSpeed * k) * d;
+    const Vec2 to = target - pos;
+    const float len = to.Length();
+    if (len > 0) pos = speed * dt >= len ? target : pos + to * (speed * dt / len);
+    return Vec2::Distance(pos, kPullOut) <= 0.001f;
+}
+
+constexpr float kHeldK = 1.2f;  // the fight speeds while the reel is held, without Energy
 
 // The hand: whether the reel is held this frame.
 class HandState {
@@ -78,17 +95,35 @@ bool PolicyFromName(const std::string& name, Policy& out) {
     return false;
 }
 
+float RiseSpeed(int weight, int limit, float floorSpeed) {
+    if (floorSpeed == CatchRules::MinSpeedMoveBar) return CatchRules::RiseSpeed(weight, limit);
+    return CatchRules::MaxSpeedMoveBar +
+           (floorSpeed - CatchRules::MaxSpeedMoveBar) * CatchRules::DeltaValueMoveBar(weight, limit);
+}
+
+float HeldFightSeconds(int distance, float castX) {
+    const float dt = 0.02f;
+    Vec2 pos = StartOfFight(distance, castX);
+    float seconds = 0;
+    for (int step = 0; step < 50 * 900; ++step) {
+        seconds += dt;
+        if (MoveRig(pos, kPullOut, kHeldK, dt)) break;
+    }
+    return seconds;
+}
+
 FightResult PlayFight(const FightSetup& s, const Hand& hand, std::mt19937& rng) {
     const float dt = 0.02f;
-    const float up[3] = {CatchRules::RiseSpeed(s.weight, s.lineLimit), CatchRules::RiseSpeed(s.weight, s.reelLimit),
-                         CatchRules::RiseSpeed(s.weight, s.rodLimit)};
+    const float up[3] = {RiseSpeed(s.weight, s.lineLimit, s.floorSpeed), RiseSpeed(s.weight, s.reelLimit, s.floorSpeed),
+                         RiseSpeed(s.weight, s.rodLimit, s.floorSpeed)};
     FightResult r;
     r.barsApart = !(up[0] == up[1] && up[1] == up[2]);
+    r.heldSeconds = HeldFightSeconds(s.distance, s.castX);
+    r.landableHeld = r.heldSeconds < 0.99f / s.floorSpeed;
     float bar[3] = {0, 0, 0}, condReel = 1, condRod = 1;
     const float fishLostTime = std::uniform_real_distribution<float>(5, 15)(rng);
     float lostClock = 0;
-    const float frac = (s.distance - 300) / 1200.f;
-    const Vec2 start{s.castX, kMinY + (kMaxY - kMinY) * frac};
+    const Vec2 start = StartOfFight(s.distance, s.castX);
     Vec2 pos = start;
     float fishPower = s.power, deltaPower = 1;
     HandState hand_(hand, rng);
@@ -100,11 +135,10 @@ FightResult PlayFight(const FightSetup& s, const Hand& hand, std::mt19937& rng) 
         if (press && !pressedBefore) lostClock = 0;
         pressedBefore = press;
         // The rig.
-        const float d = Clamp01((pos.y - kMinY) / (kMaxY - kMinY));
         float k;
         Vec2 target;
         if (press) {
-            k = 1.2f;
+            k = kHeldK;
             target = kPullOut;
             if (!s.find) {
                 fishPower = std::clamp(fishPower - dt, 0.f, s.power);
@@ -114,11 +148,7 @@ FightResult PlayFight(const FightSetup& s, const Hand& hand, std::mt19937& rng) 
             k = s.find ? 0.f : 0.9f + 3.3f * deltaPower;
             target = start;
         }
-        const float speed = kMaxActionSpeed * k + (kMinActionSpeed * k - kMaxActionSpeed * k) * d;
-        const Vec2 to = target - pos;
-        const float len = to.Length();
-        if (len > 0) pos = speed * dt >= len ? target : pos + to * (speed * dt / len);
-        if (Vec2::Distance(pos, kPullOut) <= 0.001f) {
+        if (MoveRig(pos, target, k, dt)) {
             r.outcome = Outcome::Landed;
             return r;
         }

@@ -5,6 +5,8 @@
 #include <random>
 #include <string>
 
+#include "fishing/CatchRules.h"
+
 namespace quillmere::balance {
 
 enum class Policy {
@@ -34,6 +36,9 @@ struct FightSetup {
     int distance = 300;       // centimetres from the shore
     float castX = 1.f;        // where along the water the rig lies (the casting zone's x)
     int lineLimit = 0, reelLimit = 0, rodLimit = 0;
+    // A what-if: the slowest rise speed of a bar (the game's is CatchRules::MinSpeedMoveBar);
+    // the speed still runs from the fastest at half the weight to this one at one and a half.
+    float floorSpeed = CatchRules::MinSpeedMoveBar;
 };
 
 struct FightResult {
@@ -41,7 +46,19 @@ struct FightResult {
     float seconds = 0;
     float topStrain = 0;      // the highest bar reached
     bool barsApart = false;   // the three bars do not all rise at the same speed
+    float heldSeconds = 0;    // how long the fight lasts for a hand that holds from hook-up
+    // A held reel could land it if every bar rose at the floor speed: held for less than the
+    // time the floor speed takes to fill a bar.
+    bool landableHeld = false;
 };
+
+// A bar's rise speed for a catch of `weight` against an item's `limit` with the slowest speed
+// `floorSpeed`; the game's own rule at the game's floor.
+float RiseSpeed(int weight, int limit, float floorSpeed);
+
+// Seconds a hand holding from hook-up takes to bring the rig from `distance` (centimetres) at
+// the casting zone's x to the pull-out point.
+float HeldFightSeconds(int distance, float castX);
 
 // One fight at 50 frames a second, in the game's order: the rig moves, then the bars.
 FightResult PlayFight(const FightSetup& s, const Hand& hand, std::mt19937& rng);

@@ -30,6 +30,18 @@ constexpr int kSpeciesSample = 20;  // a species hooked fewer times is not judge
 // a change of the fight's rules or of the holder's target, not of the stock; the ctest waives
 // it while printing the figure.
 
+// The what-ifs in force, printed above and below the table so that it is never taken for a
+// table of the game's own rules.
+void PrintWhatIfs(const RunSetup& run) {
+    if (run.floorSpeed != CatchRules::MinSpeedMoveBar)
+        std::printf("WHAT-IF, not the game's rules: the slowest bar rise speed is %.3g a second (the game's is %.3g)\n",
+                    run.floorSpeed, CatchRules::MinSpeedMoveBar);
+    if (run.judgeLandable)
+        std::printf("WHAT-IF, not the game's target: the holder is judged only on fights a held reel can land at the "
+                    "floor speed (held for under %.1f s)\n",
+                    0.99 / run.floorSpeed);
+}
+
 void PrintHeader() {
     std::printf("%-12s %3s %-9s %6s %7s %6s %6s %6s %6s %7s %7s %6s %7s %8s %7s\n", "location", "lv", "hand",
                 "hooked", "landed", "torn", "reel", "rod", "escap.", "median", "p90", "apart", "fish/h",
@@ -45,8 +57,19 @@ void PrintRow(const std::string& loc, int level, Policy p, const WaterTotals& w)
                 w.hooked ? 100.0 * w.barsApart / w.hooked : 0, w.fish / hours, w.coins / hours, w.exp / hours);
 }
 
+// The holder's share over the fights a held reel could land at the floor speed.
+void PrintLandableRow(const std::string& loc, int level, const WaterTotals& w) {
+    const int longer = w.hooked - w.landableHooked, apartLonger = w.barsApart - w.landableApart;
+    std::printf("%-12s %3d %-9s %6d %6.1f%%  (of the %d fights a held reel can land, bars apart in %.0f %%; "
+                "%d too long, apart in %.0f %%)\n",
+                loc.c_str(), level, "holder*", w.landableHooked, w.LandableLandedPer100(), w.landableHooked,
+                w.landableHooked ? 100.0 * w.landableApart / w.landableHooked : 0, longer,
+                longer ? 100.0 * apartLonger / longer : 0);
+}
+
 struct Checker {
     std::vector<std::string> waived;
+    bool judgeLandable = false;
     int missed = 0, waivedMisses = 0;
     const char* target = "";  // the target being tested, as --waive names it
     void Fail(const std::string& loc, const char* what, double value) {
@@ -55,11 +78,17 @@ struct Checker {
         ++(waive ? waivedMisses : missed);
     }
     void Holder(const std::string& loc, bool first, const WaterTotals& w) {
-        const double loss = 100 - w.LandedPer100();
         target = "holder";
-        if (first && loss > kFirstWaterHolderLossMax) Fail(loc, "the holder loses more than 10 % at the first water", loss);
+        if (judgeLandable && w.landableHooked == 0) {
+            std::printf("UNJUDGED %-12s no fight a held reel can land at the floor speed\n", loc.c_str());
+            return;
+        }
+        const double loss = 100 - (judgeLandable ? w.LandableLandedPer100() : w.LandedPer100());
+        const std::string over = judgeLandable ? " of the fights a held reel can land" : "";
+        if (first && loss > kFirstWaterHolderLossMax)
+            Fail(loc, ("the holder loses more than 10 %" + over + " at the first water").c_str(), loss);
         if (!first && (loss < kHolderLossMin || loss > kHolderLossMax))
-            Fail(loc, "the holder's losses are outside 15..40 %", loss);
+            Fail(loc, ("the holder's losses" + over + " are outside 15..40 %").c_str(), loss);
     }
     void Careful(const std::string& loc, bool first, const WaterTotals& w) {
         target = "careful";
@@ -87,6 +116,7 @@ int RunAll(const RunSetup& run, const std::vector<std::string>& locations, const
                     "let go at %.2f (careful %.2f, take up %.2f) after %.2f s, seed %u\n",
                     run.fights > 0 ? run.fights : run.casts, run.fights > 0 ? "hooked fights" : "casts", run.strike,
                     run.castX, run.hand.greed, run.hand.letGo, run.hand.takeUp, run.hand.reaction, run.seed);
+        PrintWhatIfs(run);
         for (size_t i = 0; i < locations.size(); ++i)
             std::printf("  %-12s lv %2d: %s %s %s holds %d g, heaviest fish %d g, %zu species\n", locations[i].c_str(),
                         levels[i], kits[i].line.c_str(), kits[i].reel.c_str(), kits[i].rod.c_str(),
@@ -97,10 +127,12 @@ int RunAll(const RunSetup& run, const std::vector<std::string>& locations, const
                     "seed %u\n",
                     t.bait.c_str(), t.hook.c_str(), t.flt.c_str(), t.line.c_str(), t.reel.c_str(), t.rod.c_str(),
                     run.casts, run.strike, run.hand.greed, run.hand.reaction, run.seed);
+        PrintWhatIfs(run);
     }
     PrintHeader();
     Checker check;
     check.waived = run.waived;
+    check.judgeLandable = run.judgeLandable;
     for (size_t i = 0; i < locations.size(); ++i) {
         for (Policy p : run.policies) {
             // Every hand meets the same casts, bites and catches at a water.
@@ -112,18 +144,21 @@ int RunAll(const RunSetup& run, const std::vector<std::string>& locations, const
             plan.hand.policy = p;
             plan.strike = run.strike;
             plan.castX = run.castX;
+            plan.floorSpeed = run.floorSpeed;
             plan.casts = run.casts;
             plan.fights = run.fights;
             if (run.store) plan.kit = &kits[i];
             else plan.tackle = &t;
             WaterTotals w = PlayWater(plan, rng);
             PrintRow(locations[i], levels[i], p, w);
+            if (run.judgeLandable && p == Policy::Holder) PrintLandableRow(locations[i], levels[i], w);
             if (!run.check) continue;
             const bool first = levels[i] <= 1;
             if (p == Policy::Holder) check.Holder(locations[i], first, w);
             if (p == Policy::Careful) check.Careful(locations[i], first, w);
         }
     }
+    PrintWhatIfs(run);
     if (!run.check) return 0;
     if (check.waivedMisses) std::printf("%d misses of waived targets\n", check.waivedMisses);
     if (check.missed) std::printf("%d targets missed\n", check.missed);

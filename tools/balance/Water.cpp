@@ -75,6 +75,11 @@ void Tally(const CatchRules& rules, const FightResult& f, WaterTotals& out) {
     ++out.hooked;
     out.fightSeconds.push_back(f.seconds);
     if (f.barsApart) ++out.barsApart;
+    if (f.landableHeld) {
+        ++out.landableHooked;
+        if (f.outcome == Outcome::Landed) ++out.landableLanded;
+        if (f.barsApart) ++out.landableApart;
+    }
     out.seconds += f.seconds + 3.0;  // plus the hook-up panels
     ++out.losses[static_cast<int>(f.outcome)];
     SpeciesTally* sp = find ? nullptr : &out.species[rules.IDFishCatch];
@@ -104,6 +109,7 @@ WaterTotals PlayWater(const WaterPlan& plan, std::mt19937& rng) {
     const int hookMax = t ? StaticCatalog::GetHookMaxWeight(t->hook) : INT_MAX;
     FightSetup setup;
     setup.castX = plan.castX;
+    setup.floorSpeed = plan.floorSpeed;
     setup.lineLimit = t ? StaticCatalog::GetFLineMaxWeight(t->line) : kit->lineLimit;
     setup.reelLimit = t ? StaticCatalog::GetReelMaxWeight(t->reel) : kit->reelLimit;
     setup.rodLimit = t ? StaticCatalog::GetRodMaxWeight(t->rod) : kit->rodLimit;

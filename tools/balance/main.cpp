@@ -7,6 +7,7 @@
 //                     [--bait ID --hook ID --float ID --line ID --reel ID --rod ID]
 //                     [--strike P] [--greed G] [--let-go A] [--take-up B] [--reaction R]
 //                     [--cast-x X] [--check] [--content DIR]
+//                     [--floor-speed F] [--judge-holder all|landable]
 //
 // --help lists the options with their ranges; a value out of range or an id the catalog does
 // not know is refused before anything is played.
@@ -23,6 +24,14 @@
 // hold its heaviest ordinary species, and a bait and hook to suit each species. --check plays
 // the holder and the careful hand with the store tackle at every water and tests the fight
 // targets (Report.cpp); the exit status is 1 when one is missed that --waive does not name.
+//
+// Two what-ifs weigh candidate changes of the fight before anyone changes the game: they act
+// on the simulator's fights and judgement only, and the table names them when they are in
+// force. --floor-speed F makes F the slowest rise speed of a bar (the game's is 0.1; the speed
+// still runs from 1.9 at half the catch weight down to F at one and a half times it).
+// --judge-holder landable tests the holder's target only over the fights a held reel could
+// land at the floor speed: held for less than 0.99 / F seconds, the time a bar rising at F
+// takes to fill.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -96,6 +105,8 @@ struct Options {
     std::string tackle = "starter";
     bool check = false;
     std::vector<std::string> waived;
+    float floorSpeed = CatchRules::MinSpeedMoveBar;
+    std::string judgeHolder = "all";
     std::filesystem::path content = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "content";
     Tackle t;
 };
@@ -143,6 +154,15 @@ void AddOptions(CLI::App& cli, Options& o) {
     cli.add_option("--waive", o.waived, "Targets --check reports but does not hold: holder, careful, species, apart, median")
         ->delimiter(',')
         ->check(CLI::IsMember({"holder", "careful", "species", "apart", "median"}));
+    cli.add_option("--floor-speed", o.floorSpeed,
+                   "What-if, simulator only: the slowest rise speed of a strain bar, per second (the game's is 0.1)")
+        ->check(AboveUpTo(0, 1.9))
+        ->capture_default_str();
+    cli.add_option("--judge-holder", o.judgeHolder,
+                   "What-if for --check: all (the game's target) or landable (only the fights a held reel can land "
+                   "at the floor speed, held for under 0.99 / floor seconds)")
+        ->check(CLI::IsMember({"all", "landable"}))
+        ->capture_default_str();
     cli.add_option("--content", o.content, "Content folder (holds catalog/)")
         ->check(CLI::ExistingDirectory)
         ->capture_default_str();
@@ -208,7 +228,8 @@ int main(int argc, char** argv) {
         for (const auto& l : cat.Locations)
             if (l.ID == id) levels.push_back(l.RequiredLevel);
     StaticCatalog::SetGameCatalog(result.catalog);
-    RunSetup run{o.seed, o.casts, o.fights, o.strike, o.castX, o.hand, o.tackle == "store", o.check, {}, o.waived};
+    RunSetup run{o.seed, o.casts, o.fights, o.strike, o.castX, o.hand, o.tackle == "store", o.check, {}, o.waived,
+                 o.floorSpeed, o.judgeHolder == "landable"};
     for (const auto& name : o.policies) {
         Policy p;
         if (PolicyFromName(name, p)) run.policies.push_back(p);
