@@ -36,6 +36,12 @@ Key MapKey(SDL_Keycode k) {
         default: return Key::Unknown;
     }
 }
+
+// A software renderer's frames are otherwise shown through a second renderer of SDL's own (where
+// there is no GPU, a software OpenGL drawing every frame once more); the window's own surface
+// shows them straight. A player's SDL_FRAMEBUFFER_ACCELERATION setting still wins.
+void ShowSoftwareFramesStraight() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
+
 }  // namespace
 
 SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options)) {
@@ -68,9 +74,12 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
             Log::Line(std::string("The window could not be opened: ") + SDL_GetError());
         } else {
             SDL_SetWindowMinimumSize(window_.get(), 480, 270);
+            const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+            if (driver && SDL_strcasecmp(driver, "software") == 0) ShowSoftwareFramesStraight();
             sdl_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
             if (!sdl_) {
                 Log::Line(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+                ShowSoftwareFramesStraight();
                 sdl_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
             }
             if (sdl_) {

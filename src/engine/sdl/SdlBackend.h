@@ -49,7 +49,11 @@ public:
     bool VirtualTime() const override { return options_.headless; }
     void SetFullScreen(bool on) override;
     const SdlGamepads& gamepads() const { return gamepads_; }
-    bool TakeRedrawRequest() override { return std::exchange(redrawRequested_, false); }
+    // A window event, or a picture drawn from a stand-in that is ready at its own size now.
+    bool TakeRedrawRequest() override {
+        const bool settle = renderer_ && renderer_->TakeSettleRequest();
+        return std::exchange(redrawRequested_, false) || settle;
+    }
 
     SdlRenderer* sdlRenderer() { return renderer_.get(); }
     SDL_Window* window() { return window_.get(); }

@@ -31,17 +31,31 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetsDir
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
+    sprites_.NextFrame();
     scale_ = 1;
+    outW_ = offscreen_ ? offscreen_->w : 1920;
+    outH_ = offscreen_ ? offscreen_->h : 1080;
     if (!offscreen_) {
         int w = 0, h = 0;
-        if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0)
+        if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
             scale_ = std::max(0.05f, std::min(w / 1920.f, h / 1080.f));
+            outW_ = w;
+            outH_ = h;
+        }
     }
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // The clear waits for the first draw: a backdrop that covers every pixel makes it needless.
+    clear_ = clear;
+    clearPending_ = true;
+}
+
+void SdlRenderer::Clear() {
+    if (!clearPending_) return;
+    clearPending_ = false;
     if (offscreen_) {
         // The surface is the canvas: one clear does it.
-        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
         SDL_RenderClear(renderer_);
         return;
     }
@@ -49,13 +63,20 @@ void SdlRenderer::BeginFrame(Color clear) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
     SDL_FRect canvas{0, 0, 1920, 1080};
     SDL_RenderFillRectF(renderer_, &canvas);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+bool SdlRenderer::CoversOutput(int x, int y, int w, int h) const {
+    // Only without letterbox bars (the canvas is the whole output) and with no clip in force.
+    const bool noBars = std::lround(1920 * scale_) == outW_ && std::lround(1080 * scale_) == outH_;
+    return noBars && clips_.empty() && x <= 0 && y <= 0 && x + w >= outW_ && y + h >= outH_;
+}
+
 void SdlRenderer::EndFrame() {
+    Clear();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);
@@ -134,6 +155,7 @@ void SdlRenderer::PlainRect(const SDL_FRect& r, Color color) {
 }
 
 void SdlRenderer::FillRect(const Rect& r, Color color, float radius) {
+    Clear();
     if (r.w <= 0 || r.h <= 0 || color.a == 0) return;
     radius = std::min(radius, std::min(r.w, r.h) / 2);
     if (radius <= 0.5f) {
@@ -194,6 +216,7 @@ void SdlRenderer::FillRect(const Rect& r, Color color, float radius) {
 }
 
 void SdlRenderer::StrokeRect(const Rect& r, Color color, float width, float radius) {
+    Clear();
     if (r.w <= 0 || r.h <= 0 || width <= 0 || color.a == 0) return;
     width = std::min(width, std::min(r.w, r.h) / 2);
     int seg = CornerSegments(std::max(radius, 1.f));
@@ -208,7 +231,12 @@ void SdlRenderer::StrokeRect(const Rect& r, Color color, float width, float radi
 }
 
 void SdlRenderer::FillCircle(Vec2 centre, float radius, Color color) {
+    Clear();
     if (radius <= 0 || color.a == 0) return;
+    if (radius * scale_ < kSmallDisc) {
+        DrawSmallDisc(centre, radius, color);
+        return;
+    }
     int seg = std::clamp(static_cast<int>(radius * scale_), 12, 96);
     float f = Feather() * 0.5f;
     Ring inner = CircleRing(centre, std::max(0.f, radius - f), seg);
@@ -217,7 +245,51 @@ void SdlRenderer::FillCircle(Vec2 centre, float radius, Color color) {
     Flush();
 }
 
+SDL_Texture* SdlRenderer::Disc(int quarterRadius, int phaseX, int phaseY) {
+    const int key = (quarterRadius * 4 + phaseX) * 4 + phaseY;
+    if (auto it = discs_.find(key); it != discs_.end()) return it->second.get();
+    // White, with the rim's soft pixel in its alpha as the triangle circles have it; the centre
+    // sits `phase` quarters of a pixel past the middle pixel's corner.
+    const float r = quarterRadius / 4.f;
+    const int reach = static_cast<int>(std::ceil(r)) + 1, n = 2 * reach + 1;
+    const float cx = reach + phaseX / 4.f, cy = reach + phaseY / 4.f;
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!s) return nullptr;
+    for (int y = 0; y < n; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+        for (int x = 0; x < n; ++x) {
+            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+            const float cover = std::clamp(r + 0.5f - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
+            row[x] = (static_cast<std::uint32_t>(std::lround(cover * 255)) << 24) | 0xffffffu;
+        }
+    }
+    TexturePtr t(SDL_CreateTextureFromSurface(renderer_, s.get()));
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    return discs_.emplace(key, std::move(t)).first->second.get();
+}
+
+void SdlRenderer::DrawSmallDisc(Vec2 centre, float radius, Color color) {
+    // Dots and small particles by the dozen: a ready disc of the size (to a quarter pixel),
+    // tinted, costs the software renderer a fraction of a triangle fan.
+    const int quarter = std::max(1, static_cast<int>(std::lround(radius * scale_ * 4)));
+    const float px = centre.x * scale_, py = centre.y * scale_;
+    int qx = static_cast<int>(std::lround((px - std::floor(px)) * 4)), qy = static_cast<int>(std::lround((py - std::floor(py)) * 4));
+    int x = static_cast<int>(std::floor(px)), y = static_cast<int>(std::floor(py));
+    if (qx == 4) qx = 0, ++x;
+    if (qy == 4) qy = 0, ++y;
+    SDL_Texture* disc = Disc(quarter, qx, qy);
+    if (!disc) return;
+    int n = 0;
+    SDL_QueryTexture(disc, nullptr, nullptr, &n, nullptr);
+    SDL_SetTextureColorMod(disc, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(disc, color.a);
+    const SDL_FRect dst = OnPixels(x - n / 2, y - n / 2, n, n);
+    SDL_RenderCopyF(renderer_, disc, nullptr, &dst);
+}
+
 void SdlRenderer::DrawLine(std::span<const Vec2> points, float width, Color color) {
+    Clear();
     if (points.empty() || width <= 0 || color.a == 0) return;
     const float half = width / 2, f = Feather() * 0.5f;
     const Color edge = color.WithAlpha(0);
@@ -259,50 +331,110 @@ void SdlRenderer::DrawLine(std::span<const Vec2> points, float width, Color colo
 
 // ---- pictures ----
 
+SDL_FRect SdlRenderer::OnPixels(int x, int y, int w, int h) const {
+    // SDL scales a canvas rectangle to the window and cuts each value to a whole pixel towards
+    // zero: a hair past the pixel (away from zero) lands exactly on it.
+    auto at = [this](int v) { return (v + (v < 0 ? -0.01f : 0.01f)) / scale_; };
+    return {at(x), at(y), (w + 0.01f) / scale_, (h + 0.01f) / scale_};
+}
+
 void SdlRenderer::DrawSprite(const std::string& asset, const SpriteDraw& d) {
     if (d.dst.w <= 0 || d.dst.h <= 0 || d.tint.a == 0) return;
     float amount = Clamp01(d.fillAmount);
     if (d.fill != FillMethod::None && amount <= 0) return;
-    int pw = static_cast<int>(std::ceil(d.dst.w * scale_)), ph = static_cast<int>(std::ceil(d.dst.h * scale_));
+    // The output pixels the picture covers; a texture of exactly that size is copied pixel for
+    // pixel, the software renderer's cheapest draw.
+    const int x0 = static_cast<int>(std::lround(d.dst.x * scale_)), y0 = static_cast<int>(std::lround(d.dst.y * scale_));
+    const int pw = std::max(1, static_cast<int>(std::lround(d.dst.Right() * scale_)) - x0);
+    const int ph = std::max(1, static_cast<int>(std::lround(d.dst.Bottom() * scale_)) - y0);
     auto e = sprites_.Get(asset, pw, ph);
     if (!e.texture) {
         // A missing picture is plain to see, never silently blank.
         FillRect(d.dst, Color{255, 0, 255, static_cast<std::uint8_t>(std::max<int>(160, d.tint.a))}, 0);
         return;
     }
-    SDL_SetTextureColorMod(e.texture, d.tint.r, d.tint.g, d.tint.b);
-    SDL_SetTextureAlphaMod(e.texture, d.tint.a);
+    const bool exact = e.w == pw && e.h == ph && d.rotation == 0;
+    Color tint = d.tint;
+    if (exact && tint != Color::White()) {
+        // A tint held frame after frame is drawn from a texture that has it in its pixels.
+        if (auto tinted = sprites_.Tinted(e, tint); tinted.texture) {
+            e = tinted;
+            tint = Color::White();
+        }
+    }
+    SDL_SetTextureColorMod(e.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(e.texture, tint.a);
     // The cached texture is shared: every draw says how it blends. An opaque picture drawn
     // upright and untinted in alpha covers what is under it exactly as a blend would: a plain
     // copy is the same pixels for a fraction of the software renderer's work. (A rotated copy has
     // transparent corners, so it always blends.) A flash adds its light instead.
-    const bool plainCopy = e.opaque && d.tint.a == 255 && d.rotation == 0 && !d.additive;
+    const bool plainCopy = e.opaque && tint.a == 255 && d.rotation == 0 && !d.additive;
     SDL_SetTextureBlendMode(e.texture, d.additive ? SDL_BLENDMODE_ADD : plainCopy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (clearPending_ && exact && plainCopy && !d.flipX && d.fill == FillMethod::None && d.uvOffset == Vec2{0, 0} &&
+        CoversOutput(x0, y0, pw, ph))
+        clearPending_ = false;  // every pixel is about to be covered
+    Clear();
     const bool scrolled = d.uvOffset.x != 0 || d.uvOffset.y != 0;
+    if (scrolled && exact && !d.flipX && d.fill == FillMethod::None) {
+        DrawScrolledCopies(e.texture, x0, y0, pw, ph, d.uvOffset);
+        return;
+    }
     if (d.fill == FillMethod::Radial360 || scrolled) {
         SDL_SetTextureColorMod(e.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(e.texture, 255);
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(e.texture, d.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         DrawSpriteMesh(e.texture, d);
         return;
     }
     SDL_Rect src{0, 0, e.w, e.h};
     SDL_FRect dst{d.dst.x, d.dst.y, d.dst.w, d.dst.h};
+    if (exact) dst = OnPixels(x0, y0, pw, ph);
     if (d.fill == FillMethod::Horizontal && amount < 1) {
         // Shown from the left edge of the picture as drawn (flipped or not).
         src.w = std::max(1, static_cast<int>(std::lround(e.w * amount)));
         if (d.flipX) src.x = e.w - src.w;
-        dst.w = d.dst.w * amount;
+        dst.w = exact ? (src.w + 0.01f) / scale_ : d.dst.w * amount;
     } else if (d.fill == FillMethod::Vertical && amount < 1) {
         src.h = std::max(1, static_cast<int>(std::lround(e.h * amount)));
         src.y = e.h - src.h;
-        dst.h = d.dst.h * amount;
-        dst.y = d.dst.y + d.dst.h - dst.h;
+        if (exact) {
+            dst = OnPixels(x0, y0 + ph - src.h, pw, src.h);
+        } else {
+            dst.h = d.dst.h * amount;
+            dst.y = d.dst.y + d.dst.h - dst.h;
+        }
+    }
+    if (d.rotation == 0 && !d.flipX) {
+        SDL_RenderCopyF(renderer_, e.texture, &src, &dst);
+        return;
     }
     // Rotation stays around the pivot of the whole picture, even when cropped.
     SDL_FPoint centre{d.dst.x + d.pivot.x * d.dst.w - dst.x, d.dst.y + d.pivot.y * d.dst.h - dst.y};
     SDL_RenderCopyExF(renderer_, e.texture, &src, &dst, d.rotation, &centre,
                       d.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderer::DrawScrolledCopies(SDL_Texture* texture, int x0, int y0, int pw, int ph, Vec2 offset) {
+    // The picture wraps: the box shows it from the offset on, and its start again after its end.
+    // Two (or four) straight copies cost far less than textured triangles.
+    auto wrap = [](float v) { return v - std::floor(v); };
+    const int sx = std::clamp(static_cast<int>(std::lround(wrap(offset.x) * pw)), 0, pw) % pw;
+    const int sy = std::clamp(static_cast<int>(std::lround(wrap(offset.y) * ph)), 0, ph) % ph;
+    const int xs[2][2] = {{sx, pw - sx}, {0, sx}};  // texture start, width; the second piece follows
+    const int ys[2][2] = {{sy, ph - sy}, {0, sy}};
+    int dy = y0;
+    for (const auto& y : ys) {
+        if (y[1] <= 0) continue;
+        int dx = x0;
+        for (const auto& x : xs) {
+            if (x[1] <= 0) continue;
+            SDL_Rect src{x[0], y[0], x[1], y[1]};
+            SDL_FRect dst = OnPixels(dx, dy, x[1], y[1]);
+            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+            dx += x[1];
+        }
+        dy += y[1];
+    }
 }
 
 void SdlRenderer::DrawSpriteMesh(SDL_Texture* texture, const SpriteDraw& d) {
@@ -366,15 +498,15 @@ void SdlRenderer::DrawSpriteMesh(SDL_Texture* texture, const SpriteDraw& d) {
 // ---- text ----
 
 void SdlRenderer::DrawTextRun(std::string_view utf8, const TextDraw& d) {
+    Clear();
     if (utf8.empty() || d.color.a == 0) return;
     int px = std::max(1, static_cast<int>(std::lround(d.size * scale_)));
     auto e = texts_.Get(utf8, px, d.bold);
     if (!e.texture) return;
     SDL_SetTextureColorMod(e.texture, d.color.r, d.color.g, d.color.b);
     SDL_SetTextureAlphaMod(e.texture, d.color.a);
-    // Snapped to whole output pixels so glyphs stay sharp.
-    SDL_FRect dst{std::round(d.origin.x * scale_) / scale_, std::round(d.origin.y * scale_) / scale_, e.w / scale_,
-                  e.h / scale_};
+    // Snapped to whole output pixels so glyphs stay sharp (and are copied, never scaled).
+    SDL_FRect dst = OnPixels(static_cast<int>(std::lround(d.origin.x * scale_)), static_cast<int>(std::lround(d.origin.y * scale_)), e.w, e.h);
     SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
 }
 
@@ -415,6 +547,7 @@ void SdlRenderer::ApplyClip() {
 }
 
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) {
+    Clear();
     SDL_RenderFlush(renderer_);
     if (!offscreen_) {
         // A window: what it shows, at its own pixel size.

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <map>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -44,6 +45,8 @@ public:
     float PixelScale() const { return scale_; }
     SdlSpriteCache& sprites() { return sprites_; }
     SdlTextCache& texts() { return texts_; }
+    // True (once) when a picture was drawn from a stand-in texture and wants one more frame.
+    bool TakeSettleRequest() { return sprites_.TakeSettleRequest(); }
 
 private:
     using Ring = std::vector<Vec2>;
@@ -55,7 +58,17 @@ private:
     void Flush(SDL_Texture* texture = nullptr);
     void PlainRect(const SDL_FRect& r, Color color);
     void DrawSpriteMesh(SDL_Texture* texture, const SpriteDraw& d);
+    // Circles under this many output pixels of radius are drawn from a ready disc texture.
+    static constexpr float kSmallDisc = 6;
+    SDL_Texture* Disc(int quarterRadius, int phaseX, int phaseY);
+    void DrawSmallDisc(Vec2 centre, float radius, Color color);
+    void DrawScrolledCopies(SDL_Texture* texture, int x0, int y0, int pw, int ph, Vec2 offset);
+    // A canvas rectangle SDL draws on exactly these output pixels.
+    SDL_FRect OnPixels(int x, int y, int w, int h) const;
     void ApplyClip();
+    // Clears the frame if nothing has drawn on it yet.
+    void Clear();
+    bool CoversOutput(int x, int y, int w, int h) const;
     float Feather() const { return 1.0f / scale_; }
 
     SDL_Renderer* renderer_;
@@ -63,8 +76,12 @@ private:
     SdlSpriteCache sprites_;
     SdlTextCache texts_;
     float scale_ = 1;
+    int outW_ = 1920, outH_ = 1080;  // the output's pixels
+    Color clear_{0, 0, 0, 255};
+    bool clearPending_ = false;
     std::vector<Rect> clips_;
     std::vector<SDL_Vertex> verts_;
+    std::map<int, TexturePtr> discs_;  // by radius and centre, in quarter output pixels
 };
 
 }  // namespace quillmere::sdl

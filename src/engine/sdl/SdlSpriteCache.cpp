@@ -16,14 +16,6 @@ namespace fs = std::filesystem;
 SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, fs::path assetsDir, size_t budgetBytes)
     : renderer_(renderer), assets_(std::move(assetsDir)), budget_(budgetBytes) {}
 
-int SdlSpriteCache::Bucket(int pixels) {
-    // Steps of about a sixth: a picture is never drawn more than ~17% smaller than rasterised.
-    int b = 16;
-    pixels = std::clamp(pixels, 1, 4096);
-    while (b < pixels) b = std::min(4096, std::max(b + 8, b * 7 / 6 + 1) / 8 * 8);
-    return b;
-}
-
 namespace {
 float AttrNumber(const std::string& tag, const char* name) {
     std::regex re(std::string("[\\s]") + name + "\\s*=\\s*[\"']\\s*([0-9.]+)");
@@ -82,60 +74,126 @@ Vec2 SdlSpriteCache::NativeSize(const std::string& asset) {
     return s.native;
 }
 
+void SdlSpriteCache::NextFrame() {
+    ++frame_;
+    // Sizes not asked for lately are forgotten now and then.
+    if (frame_ % 600 == 0) std::erase_if(asked_, [this](const auto& kv) { return kv.second + 2 < frame_; });
+}
+
+bool SdlSpriteCache::Settled(const Key& key) {
+    auto& asked = asked_[key];
+    const bool settled = asked + 1 >= frame_;
+    asked = frame_;
+    return settled;
+}
+
+SdlSpriteCache::Entry SdlSpriteCache::Touch(std::list<Cached>::iterator it) {
+    lru_.splice(lru_.begin(), lru_, it);
+    return {it->texture.get(), it->w, it->h, it->opaque, &*it};
+}
+
 SdlSpriteCache::Entry SdlSpriteCache::Get(const std::string& asset, int pixelW, int pixelH) {
     Source& s = Lookup(asset);
     if (s.kind == Kind::Missing) {
         if (reported_.insert(asset).second) Log::Line("Picture not found: " + asset);
         return {};
     }
-    int bw = 0, bh = 0;
-    if (s.kind == Kind::Svg) {
-        bw = Bucket(std::max(1, pixelW));
-        bh = Bucket(std::max(1, pixelH));
+    Key key{&s, 0, 0};
+    if (s.kind == Kind::Svg) key = {&s, std::clamp(pixelW, 1, 4096), std::clamp(pixelH, 1, 4096)};
+    if (auto it = index_.find(key); it != index_.end()) return Touch(it->second);
+    if (s.kind == Kind::Svg && !Settled(key)) {
+        auto standIn = index_.find(Key{&s, s.lastW, s.lastH});
+        if (standIn != index_.end() && standIn->second->w * 3 >= key.w * 2 && standIn->second->h * 3 >= key.h * 2) {
+            settleRequested_ = true;
+            return Touch(standIn->second);
+        }
     }
-    const Key key{&s, bw, bh};
-    if (auto it = index_.find(key); it != index_.end()) {
-        lru_.splice(lru_.begin(), lru_, it->second);
-        return {it->second->texture.get(), it->second->w, it->second->h, it->second->opaque};
+    return Make(s, asset, key);
+}
+
+SdlSpriteCache::Entry SdlSpriteCache::Tinted(const Entry& plain, Color tint) {
+    if (!plain.from || !plain.from->pixels) return {};
+    Key key = plain.from->key;
+    key.tint = (std::uint32_t{tint.r} << 24) | (std::uint32_t{tint.g} << 16) | (std::uint32_t{tint.b} << 8) | tint.a;
+    if (auto it = index_.find(key); it != index_.end()) return Touch(it->second);
+    if (!Settled(key)) return {};  // a tint that changes every frame (a fade) is drawn with factors
+    const SDL_Surface* src = plain.from->pixels.get();
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!out) return {};
+    const std::uint32_t mr = tint.r + 1u, mg = tint.g + 1u, mb = tint.b + 1u, ma = tint.a + 1u;
+    for (int y = 0; y < src->h; ++y) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src->pixels) + static_cast<size_t>(y) * src->pitch);
+        auto* o = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) + static_cast<size_t>(y) * out->pitch);
+        for (int x = 0; x < src->w; ++x) {
+            const std::uint32_t p = in[x];
+            o[x] = ((((p >> 24) * ma) >> 8) << 24) | (((((p >> 16) & 255) * mr) >> 8) << 16) |
+                   (((((p >> 8) & 255) * mg) >> 8) << 8) | (((p & 255) * mb) >> 8);
+        }
     }
+    return Store(key, std::move(out), false);
+}
+
+SdlSpriteCache::Entry SdlSpriteCache::Make(Source& s, const std::string& asset, const Key& key) {
     SurfacePtr surface;
     if (s.kind == Kind::Svg) {
         SDL_RWops* rw = SDL_RWFromConstMem(s.svg.data(), static_cast<int>(s.svg.size()));
-        surface.reset(IMG_LoadSizedSVG_RW(rw, bw, bh));
+        surface.reset(IMG_LoadSizedSVG_RW(rw, key.w, key.h));
         SDL_RWclose(rw);
     } else {
         surface.reset(IMG_Load(s.file.c_str()));
     }
-    TexturePtr texture;
-    if (surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (!texture) {
+    // Kept in the layout the canvas has (ARGB8888), so drawing copies or blends pixels without
+    // reordering their bytes: the software renderer's fast paths.
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    // The rasteriser keeps the picture's own proportions; a box of others gets it stretched once
+    // here, as drawing it would have stretched it every frame.
+    if (surface && s.kind == Kind::Svg && (surface->w != key.w || surface->h != key.h)) {
+        SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (exact && SDL_SoftStretchLinear(surface.get(), nullptr, exact.get(), nullptr) == 0) surface = std::move(exact);
+    }
+    if (!surface) {
         if (reported_.insert(asset).second) Log::Line("Picture " + s.file.string() + " did not load: " + IMG_GetError());
         return {};
     }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    Entry e{texture.get(), surface->w, surface->h, IsOpaque(surface.get())};
-    bytes_ += static_cast<size_t>(e.w) * e.h * 4;
-    lru_.push_front({key, std::move(texture), e.w, e.h, e.opaque});
-    index_[key] = lru_.begin();
-    Evict();
+    Entry e = Store(key, std::move(surface), true);
+    if (!e.texture) {
+        if (reported_.insert(asset).second) Log::Line("Picture " + s.file.string() + " did not load: " + SDL_GetError());
+        return {};
+    }
+    s.lastW = key.w;
+    s.lastH = key.h;
     return e;
 }
 
+SdlSpriteCache::Entry SdlSpriteCache::Store(const Key& key, SurfacePtr surface, bool keepPixels) {
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!texture) return {};
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    const bool opaque = IsOpaque(surface.get());
+    const int w = surface->w, h = surface->h;
+    size_t bytes = static_cast<size_t>(w) * h * 4;
+    // Only a large picture's pixels are worth keeping for tints (they double its memory).
+    if (!keepPixels || w * h < 256 * 256) surface.reset();
+    if (surface) bytes *= 2;
+    bytes_ += bytes;
+    lru_.push_front({key, std::move(texture), w, h, opaque, std::move(surface)});
+    index_[key] = lru_.begin();
+    Evict();
+    return {lru_.front().texture.get(), w, h, opaque, &lru_.front()};
+}
+
 bool SdlSpriteCache::IsOpaque(SDL_Surface* surface) {
+    // Pictures are ARGB8888 by now (see Make).
     if (!surface->format->Amask) return true;
-    SurfacePtr rgba;
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        rgba.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-        if (!rgba) return false;
-        surface = rgba.get();
-    }
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     bool opaque = true;
     for (int y = 0; y < surface->h && opaque; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                                 static_cast<size_t>(y) * surface->pitch);
         for (int x = 0; x < surface->w; ++x)
-            if (row[x * 4 + 3] != 255) {
+            if ((row[x] & surface->format->Amask) != surface->format->Amask) {
                 opaque = false;
                 break;
             }
@@ -148,7 +206,7 @@ void SdlSpriteCache::Evict() {
     // The texture just made stays even when it alone is over the budget.
     while (bytes_ > budget_ && lru_.size() > 1) {
         auto& last = lru_.back();
-        bytes_ -= static_cast<size_t>(last.w) * last.h * 4;
+        bytes_ -= static_cast<size_t>(last.w) * last.h * (last.pixels ? 8 : 4);
         index_.erase(last.key);
         lru_.pop_back();
     }

@@ -1,15 +1,23 @@
 #pragma once
-// Pictures by asset name: assets/<name>.svg rasterised at the pixel size it is drawn at (rounded
-// up to a size bucket so small size changes reuse a texture), or assets/<name>.png loaded once.
+// Pictures by asset name: assets/<name>.svg rasterised at the pixel size it is drawn at, or
+// assets/<name>.png loaded once. A picture that keeps its size (drawn at it in two frames running,
+// or never drawn before) gets a texture of exactly that size, which the software renderer copies
+// pixel for pixel; while its size keeps changing (a scale animation) the texture it already has
+// is drawn scaled, and a new one is made only when that would stretch it more than half again.
+// A large picture drawn with the same tint frame after frame (a layer at night, a see-through
+// cloud band) also gets a texture with the tint multiplied in, so it is drawn without per-pixel
+// colour or alpha factors, which the software renderer pays three times over for.
 // Textures are kept most-recently-used first and the oldest go when the budget is spent.
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <list>
 #include <map>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/sdl/SdlHandles.h"
@@ -20,20 +28,28 @@ class SdlSpriteCache {
 public:
     SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path assetsDir, size_t budgetBytes = 384u << 20);
 
+    struct Cached;
     struct Entry {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         bool opaque = false;  // every pixel fully opaque: drawn without blending
+        const Cached* from = nullptr;
     };
-    // A texture of the picture for about this pixel size; texture null when the picture is
-    // missing or broken (logged once per name).
+    // A texture of the picture for this pixel size (exactly it, or a stand-in while the size is
+    // changing: compare w and h); texture null when the picture is missing or broken (logged
+    // once per name).
     Entry Get(const std::string& asset, int pixelW, int pixelH);
+    // The same picture with `tint` multiplied into its pixels, once it has been asked for with
+    // that tint in two frames running; texture null otherwise, or for a small picture.
+    Entry Tinted(const Entry& plain, Color tint);
     bool Has(const std::string& asset);
     // The picture's own size: the SVG's view box (or width/height), a PNG's pixels.
     Vec2 NativeSize(const std::string& asset);
+    // Starts the next frame: sizes and tints asked for in the frame before count as settled.
+    void NextFrame();
+    // True (once) when a stand-in was drawn: the settled picture comes with the next frame.
+    bool TakeSettleRequest() { return std::exchange(settleRequested_, false); }
 
-    // The size bucket a requested pixel size falls into (never smaller than asked, up to 4096).
-    static int Bucket(int pixels);
     // Width and height read from an SVG document's root element (0,0 when it has none).
     static Vec2 ParseSvgSize(const std::string& svg);
 
@@ -47,25 +63,38 @@ private:
         std::filesystem::path file;
         std::string svg;  // document text, read once
         Vec2 native{0, 0};
+        int lastW = 0, lastH = 0;  // the size of the texture made last, the stand-in
     };
-    // A texture is found by its picture's record and size bucket: no text is built per draw.
+    // A texture is found by its picture's record, size and tint: no text is built per draw.
     struct Key {
         const Source* source = nullptr;
         int w = 0, h = 0;
+        std::uint32_t tint = 0xffffffffu;  // r, g, b, a packed; all 255 for the picture itself
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
         size_t operator()(const Key& k) const {
-            return std::hash<const void*>()(k.source) ^ (static_cast<size_t>(k.w) * 73856093u) ^ (static_cast<size_t>(k.h) * 19349663u);
+            return std::hash<const void*>()(k.source) ^ (static_cast<size_t>(k.w) * 73856093u) ^
+                   (static_cast<size_t>(k.h) * 19349663u) ^ (static_cast<size_t>(k.tint) * 83492791u);
         }
     };
+
+public:
     struct Cached {
         Key key;
         TexturePtr texture;
         int w = 0, h = 0;
         bool opaque = false;
+        SurfacePtr pixels;  // a large picture's pixels, kept to make its tinted textures from
     };
+
+private:
     Source& Lookup(const std::string& asset);
+    Entry Make(Source& s, const std::string& asset, const Key& key);
+    Entry Store(const Key& key, SurfacePtr surface, bool keepPixels);
+    Entry Touch(std::list<Cached>::iterator it);
+    // True when `key` was asked for in this frame or the one before; marks it asked now.
+    bool Settled(const Key& key);
     static bool IsOpaque(SDL_Surface* surface);
     void Evict();
 
@@ -77,6 +106,9 @@ private:
     std::set<std::string> reported_;
     std::list<Cached> lru_;
     std::unordered_map<Key, std::list<Cached>::iterator, KeyHash> index_;
+    std::unordered_map<Key, std::uint64_t, KeyHash> asked_;  // size or tint -> the frame it was last asked for
+    std::uint64_t frame_ = 1;
+    bool settleRequested_ = false;
 };
 
 }  // namespace quillmere::sdl

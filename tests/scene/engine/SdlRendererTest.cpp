@@ -1,0 +1,170 @@
+// The SDL renderer's shortcuts, each checked against what it stands in for: pictures made at the
+// exact size they are drawn at once the size holds, one texture through a scale animation, a
+// held tint multiplied into the picture, a wrapping layer drawn as straight copies, the frame's
+// clear left out only under a picture that covers every pixel, and small dots from a ready disc.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "engine/sdl/SdlRenderer.h"
+
+using namespace quillmere;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SdlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "quillmere-renderer-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        // Left half red, right half blue; and one fully opaque green picture.
+        Write("halves.svg",
+              "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 200 100'>"
+              "<rect x='0' y='0' width='100' height='100' fill='#ff0000'/>"
+              "<rect x='100' y='0' width='100' height='100' fill='#0000ff'/></svg>");
+        Write("green.svg",
+              "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 9'><rect width='16' height='9' fill='#00ff00'/></svg>");
+        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888));
+        ASSERT_TRUE(surface_);
+        sdl_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+        ASSERT_TRUE(sdl_);
+        renderer_ = std::make_unique<sdl::SdlRenderer>(sdl_.get(), dir_, surface_.get());
+    }
+    void TearDown() override {
+        renderer_.reset();
+        sdl_.reset();
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
+    // The pixel as r, g, b (the surface is ARGB8888).
+    SDL_Color At(int x, int y) {
+        SDL_RenderFlush(sdl_.get());
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+        const Uint32 p = row[x];
+        return {static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p), 255};
+    }
+    void Sprite(const std::string& asset, Rect dst, Color tint = Color::White(), Vec2 scroll = {0, 0}) {
+        SpriteDraw d;
+        d.dst = dst;
+        d.tint = tint;
+        d.uvOffset = scroll;
+        renderer_->DrawSprite(asset, d);
+    }
+
+    fs::path dir_;
+    sdl::SurfacePtr surface_;
+    sdl::RendererPtr sdl_;
+    std::unique_ptr<sdl::SdlRenderer> renderer_;
+};
+
+TEST_F(SdlRendererTest, APictureGetsItsExactSizeAndAScaleAnimationReusesOneTexture) {
+    auto& cache = renderer_->sprites();
+    cache.NextFrame();
+    // Never drawn before: made at once at its size, stretched to a box of other proportions.
+    auto first = cache.Get("halves", 300, 100);
+    EXPECT_EQ(first.w, 300);
+    EXPECT_EQ(first.h, 100);
+    // Growing a little every frame: the first texture stands in, no new one is made...
+    for (int w = 310; w <= 440; w += 10) {
+        cache.NextFrame();
+        auto e = cache.Get("halves", w, w / 3);
+        EXPECT_EQ(e.w, 300) << "at width " << w;
+        EXPECT_TRUE(cache.TakeSettleRequest());
+    }
+    EXPECT_EQ(cache.TextureCount(), 1u);
+    // ...until it would be stretched more than half again.
+    cache.NextFrame();
+    EXPECT_EQ(cache.Get("halves", 460, 153).w, 460);
+    // Once the size holds for a second frame, it has a texture of exactly that size.
+    cache.NextFrame();
+    EXPECT_EQ(cache.Get("halves", 470, 157).w, 460);
+    EXPECT_TRUE(cache.TakeSettleRequest()) << "a stand-in asks for the frame that settles it";
+    cache.NextFrame();
+    auto settled = cache.Get("halves", 470, 157);
+    EXPECT_EQ(settled.w, 470);
+    EXPECT_EQ(settled.h, 157);
+    EXPECT_FALSE(cache.TakeSettleRequest());
+}
+
+TEST_F(SdlRendererTest, AHeldTintDrawnFromItsOwnTextureLooksLikeTheTintedDraw) {
+    const Color tint{120, 200, 60, 150};
+    SDL_Color byFactors{}, baked{};
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer_->BeginFrame({0, 0, 0, 255});
+        renderer_->FillRect({0, 0, 1920, 1080}, {40, 40, 40, 255});
+        Sprite("halves", {100, 100, 400, 200}, tint);
+        renderer_->EndFrame();
+        if (frame == 0) byFactors = At(150, 200);
+        if (frame == 2) baked = At(150, 200);
+    }
+    EXPECT_NE(renderer_->sprites().TextureCount(), 1u) << "the tinted texture was never made";
+    EXPECT_NEAR(baked.r, byFactors.r, 3);
+    EXPECT_NEAR(baked.g, byFactors.g, 3);
+    EXPECT_NEAR(baked.b, byFactors.b, 3);
+    EXPECT_NEAR(baked.r, (120 * 150 + 40 * 105) / 255, 4);  // red times the tint, blended over grey
+}
+
+TEST_F(SdlRendererTest, AWrappingLayerShowsThePictureFromItsOffsetOn) {
+    for (float offset : {0.f, 0.5f, 0.25f}) {
+        renderer_->BeginFrame({0, 0, 0, 255});
+        Sprite("halves", {0, 0, 400, 100}, Color::White(), {offset, 0});
+        renderer_->EndFrame();
+        // Canvas x shows picture x + offset * width, wrapping round.
+        for (int x : {10, 90, 110, 190, 210, 290, 310, 390}) {
+            const float u = std::fmod(x / 400.f + offset, 1.f);
+            const SDL_Color c = At(x, 50);
+            if (u < 0.49f) EXPECT_GT(c.r, 200) << "offset " << offset << " x " << x;
+            if (u > 0.51f) EXPECT_GT(c.b, 200) << "offset " << offset << " x " << x;
+        }
+    }
+}
+
+TEST_F(SdlRendererTest, TheClearIsLeftOutOnlyUnderAPictureThatCoversEveryPixel) {
+    renderer_->BeginFrame({255, 0, 0, 255});  // last frame: red everywhere
+    renderer_->EndFrame();
+    struct Case {
+        const char* what;
+        Rect dst;
+        Color tint;
+        SDL_Color corner;  // what the top-left pixel must show
+    } cases[] = {
+        {"covering and opaque", {0, 0, 1920, 1080}, Color::White(), {0, 255, 0, 255}},
+        {"covering but see-through", {0, 0, 1920, 1080}, Color::White().WithAlpha(128), {0, 128, 0, 255}},
+        {"not covering", {100, 100, 1820, 980}, Color::White(), {0, 0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        renderer_->BeginFrame({0, 0, 0, 255});
+        Sprite("green", c.dst, c.tint);
+        renderer_->EndFrame();
+        const SDL_Color got = At(5, 5);
+        EXPECT_NEAR(got.r, c.corner.r, 2) << c.what;
+        EXPECT_NEAR(got.g, c.corner.g, 2) << c.what;
+        EXPECT_NEAR(got.b, c.corner.b, 2) << c.what;
+        renderer_->BeginFrame({255, 0, 0, 255});  // red again under the next case
+        renderer_->EndFrame();
+    }
+}
+
+TEST_F(SdlRendererTest, ASmallDotCoversItsDiscAndNothingMore) {
+    renderer_->BeginFrame({0, 0, 0, 255});
+    renderer_->FillCircle({200.5f, 200.5f}, 3, {255, 255, 255, 255});
+    renderer_->FillCircle({300.5f, 200.5f}, 30, {255, 255, 255, 255});  // a big one keeps its triangles
+    renderer_->EndFrame();
+    EXPECT_GT(At(200, 200).r, 250);
+    EXPECT_GT(At(202, 200).r, 200);
+    EXPECT_LT(At(205, 200).r, 5);
+    EXPECT_LT(At(200, 196).r, 5);
+    EXPECT_GT(At(300, 200).r, 250);
+    EXPECT_GT(At(328, 200).r, 200);
+    EXPECT_LT(At(333, 200).r, 5);
+}
+
+}  // namespace
