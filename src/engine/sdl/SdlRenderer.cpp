@@ -48,6 +48,7 @@ void SdlRenderer::BeginFrame(Color clear) {
     // The clear waits for the first draw: a backdrop that covers every pixel makes it needless.
     clear_ = clear;
     clearPending_ = true;
+    backdrop_.held = false;
 }
 
 void SdlRenderer::Clear() {
@@ -69,6 +70,26 @@ void SdlRenderer::Clear() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+void SdlRenderer::Prepare() {
+    Clear();
+    if (!backdrop_.held) return;
+    backdrop_.held = false;
+    SDL_Texture* t = backdrop_.entry.texture;
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    const SDL_FRect dst = OnPixels(backdrop_.x, backdrop_.y, backdrop_.w, backdrop_.h);
+    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+}
+
+bool SdlRenderer::FoldIntoBackdrop(const SdlSpriteCache::Entry& over, Color tint, int x, int y, int w, int h) {
+    if (!backdrop_.held || x != backdrop_.x || y != backdrop_.y || w != backdrop_.w || h != backdrop_.h) return false;
+    auto both = sprites_.Composite(backdrop_.entry, over, tint);
+    if (!both.texture) return false;
+    backdrop_.entry = both;  // drawn by the next draw (or the frame's end), as the backdrop was
+    return true;
+}
+
 bool SdlRenderer::CoversOutput(int x, int y, int w, int h) const {
     // Only without letterbox bars (the canvas is the whole output) and with no clip in force.
     const bool noBars = std::lround(1920 * scale_) == outW_ && std::lround(1080 * scale_) == outH_;
@@ -76,7 +97,7 @@ bool SdlRenderer::CoversOutput(int x, int y, int w, int h) const {
 }
 
 void SdlRenderer::EndFrame() {
-    Clear();
+    Prepare();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);
@@ -155,7 +176,7 @@ void SdlRenderer::PlainRect(const SDL_FRect& r, Color color) {
 }
 
 void SdlRenderer::FillRect(const Rect& r, Color color, float radius) {
-    Clear();
+    Prepare();
     if (r.w <= 0 || r.h <= 0 || color.a == 0) return;
     radius = std::min(radius, std::min(r.w, r.h) / 2);
     if (radius <= 0.5f) {
@@ -216,7 +237,7 @@ void SdlRenderer::FillRect(const Rect& r, Color color, float radius) {
 }
 
 void SdlRenderer::StrokeRect(const Rect& r, Color color, float width, float radius) {
-    Clear();
+    Prepare();
     if (r.w <= 0 || r.h <= 0 || width <= 0 || color.a == 0) return;
     width = std::min(width, std::min(r.w, r.h) / 2);
     int seg = CornerSegments(std::max(radius, 1.f));
@@ -231,7 +252,7 @@ void SdlRenderer::StrokeRect(const Rect& r, Color color, float width, float radi
 }
 
 void SdlRenderer::FillCircle(Vec2 centre, float radius, Color color) {
-    Clear();
+    Prepare();
     if (radius <= 0 || color.a == 0) return;
     if (radius * scale_ < kSmallDisc) {
         DrawSmallDisc(centre, radius, color);
@@ -289,7 +310,7 @@ void SdlRenderer::DrawSmallDisc(Vec2 centre, float radius, Color color) {
 }
 
 void SdlRenderer::DrawLine(std::span<const Vec2> points, float width, Color color) {
-    Clear();
+    Prepare();
     if (points.empty() || width <= 0 || color.a == 0) return;
     const float half = width / 2, f = Feather() * 0.5f;
     const Color edge = color.WithAlpha(0);
@@ -354,6 +375,8 @@ void SdlRenderer::DrawSprite(const std::string& asset, const SpriteDraw& d) {
         return;
     }
     const bool exact = e.w == pw && e.h == ph && d.rotation == 0;
+    const bool straight = exact && !d.flipX && d.fill == FillMethod::None && d.uvOffset == Vec2{0, 0};
+    if (straight && !d.additive && FoldIntoBackdrop(e, d.tint, x0, y0, pw, ph)) return;
     Color tint = d.tint;
     if (exact && tint != Color::White()) {
         // A tint held frame after frame is drawn from a texture that has it in its pixels.
@@ -370,16 +393,22 @@ void SdlRenderer::DrawSprite(const std::string& asset, const SpriteDraw& d) {
     // transparent corners, so it always blends.) A flash adds its light instead.
     const bool plainCopy = e.opaque && tint.a == 255 && d.rotation == 0 && !d.additive;
     SDL_SetTextureBlendMode(e.texture, d.additive ? SDL_BLENDMODE_ADD : plainCopy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (clearPending_ && exact && plainCopy && !d.flipX && d.fill == FillMethod::None && d.uvOffset == Vec2{0, 0} &&
-        CoversOutput(x0, y0, pw, ph))
-        clearPending_ = false;  // every pixel is about to be covered
-    Clear();
+    if (clearPending_ && straight && plainCopy && tint == Color::White() && CoversOutput(x0, y0, pw, ph)) {
+        // Every pixel is about to be covered: no clear. The picture waits for the next draw,
+        // which may be a see-through layer to fold into it.
+        clearPending_ = false;
+        backdrop_ = {e, x0, y0, pw, ph, true};
+        return;
+    }
+    Prepare();
     const bool scrolled = d.uvOffset.x != 0 || d.uvOffset.y != 0;
-    if (scrolled && exact && !d.flipX && d.fill == FillMethod::None) {
-        DrawScrolledCopies(e.texture, x0, y0, pw, ph, d.uvOffset);
+    if (scrolled && !d.flipX && d.fill == FillMethod::None && d.rotation == 0) {
+        if (exact) DrawScrolledCopies(e.texture, x0, y0, pw, ph, d.uvOffset);
+        else DrawScrolledScaled(e, d);
         return;
     }
     if (d.fill == FillMethod::Radial360 || scrolled) {
+        SetScaleMode(e.texture, SDL_ScaleModeLinear);
         SDL_SetTextureColorMod(e.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(e.texture, 255);
         SDL_SetTextureBlendMode(e.texture, d.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
@@ -405,13 +434,71 @@ void SdlRenderer::DrawSprite(const std::string& asset, const SpriteDraw& d) {
         }
     }
     if (d.rotation == 0 && !d.flipX) {
-        SDL_RenderCopyF(renderer_, e.texture, &src, &dst);
+        if (exact) SDL_RenderCopyF(renderer_, e.texture, &src, &dst);
+        else ScaledCopy(e.texture, src, {dst.x * scale_, dst.y * scale_, dst.w * scale_, dst.h * scale_});
         return;
     }
+    SetScaleMode(e.texture, SDL_ScaleModeLinear);
     // Rotation stays around the pivot of the whole picture, even when cropped.
     SDL_FPoint centre{d.dst.x + d.pivot.x * d.dst.w - dst.x, d.dst.y + d.pivot.y * d.dst.h - dst.y};
     SDL_RenderCopyExF(renderer_, e.texture, &src, &dst, d.rotation, &centre,
                       d.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderer::SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode) {
+    SDL_ScaleMode now{};
+    if (SDL_GetTextureScaleMode(texture, &now) == 0 && now == mode) return;
+    // Draws already queued keep the mode they were made with.
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(texture, mode);
+}
+
+void SdlRenderer::ScaledCopy(SDL_Texture* texture, SDL_Rect src, Rect out) {
+    // A stand-in drawn scaled while its picture changes size (a zoom, a pop-up growing). Only
+    // the part inside the frame is drawn, so SDL never first makes a scaled copy of the whole
+    // picture, and pixels are picked, not filtered: for the frame or two it shows, no one sees
+    // the difference, and the software renderer does it in one pass.
+    if (out.w <= 0 || out.h <= 0 || src.w <= 0 || src.h <= 0) return;
+    const float kx = out.w / src.w, ky = out.h / src.h;  // output pixels per texel
+    const float vx0 = std::max(out.x, 0.f), vy0 = std::max(out.y, 0.f);
+    const float vx1 = std::min(out.Right(), static_cast<float>(outW_)), vy1 = std::min(out.Bottom(), static_cast<float>(outH_));
+    if (vx1 <= vx0 || vy1 <= vy0) return;
+    const int tx0 = std::clamp(static_cast<int>(std::floor((vx0 - out.x) / kx)), 0, src.w);
+    const int tx1 = std::clamp(static_cast<int>(std::ceil((vx1 - out.x) / kx)), 0, src.w);
+    const int ty0 = std::clamp(static_cast<int>(std::floor((vy0 - out.y) / ky)), 0, src.h);
+    const int ty1 = std::clamp(static_cast<int>(std::ceil((vy1 - out.y) / ky)), 0, src.h);
+    // Where those texels land, cut to the frame (by less than a texel).
+    const int dx0 = std::max(0, static_cast<int>(std::lround(out.x + tx0 * kx)));
+    const int dx1 = std::min(outW_, static_cast<int>(std::lround(out.x + tx1 * kx)));
+    const int dy0 = std::max(0, static_cast<int>(std::lround(out.y + ty0 * ky)));
+    const int dy1 = std::min(outH_, static_cast<int>(std::lround(out.y + ty1 * ky)));
+    if (tx1 <= tx0 || ty1 <= ty0 || dx1 <= dx0 || dy1 <= dy0) return;
+    const SDL_Rect part{src.x + tx0, src.y + ty0, tx1 - tx0, ty1 - ty0};
+    const SDL_FRect dst = OnPixels(dx0, dy0, dx1 - dx0, dy1 - dy0);
+    SetScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_RenderCopyF(renderer_, texture, &part, &dst);
+}
+
+void SdlRenderer::DrawScrolledScaled(const SdlSpriteCache::Entry& e, const SpriteDraw& d) {
+    // The wrapping layer from a stand-in: the same two (or four) pieces as DrawScrolledCopies,
+    // each scaled to its share of the box.
+    auto wrap = [](float v) { return v - std::floor(v); };
+    const int sx = static_cast<int>(std::lround(wrap(d.uvOffset.x) * e.w)) % e.w;
+    const int sy = static_cast<int>(std::lround(wrap(d.uvOffset.y) * e.h)) % e.h;
+    const Rect out{d.dst.x * scale_, d.dst.y * scale_, d.dst.w * scale_, d.dst.h * scale_};
+    const float kx = out.w / e.w, ky = out.h / e.h;
+    const int xs[2][2] = {{sx, e.w - sx}, {0, sx}}, ys[2][2] = {{sy, e.h - sy}, {0, sy}};
+    float oy = out.y;
+    for (const auto& y : ys) {
+        if (y[1] <= 0) continue;
+        float ox = out.x;
+        for (const auto& x : xs) {
+            if (x[1] <= 0) continue;
+            ScaledCopy(e.texture, {x[0], y[0], x[1], y[1]}, {ox, oy, x[1] * kx, y[1] * ky});
+            ox += x[1] * kx;
+        }
+        oy += y[1] * ky;
+    }
 }
 
 void SdlRenderer::DrawScrolledCopies(SDL_Texture* texture, int x0, int y0, int pw, int ph, Vec2 offset) {
@@ -498,7 +585,7 @@ void SdlRenderer::DrawSpriteMesh(SDL_Texture* texture, const SpriteDraw& d) {
 // ---- text ----
 
 void SdlRenderer::DrawTextRun(std::string_view utf8, const TextDraw& d) {
-    Clear();
+    Prepare();
     if (utf8.empty() || d.color.a == 0) return;
     int px = std::max(1, static_cast<int>(std::lround(d.size * scale_)));
     auto e = texts_.Get(utf8, px, d.bold);
@@ -547,7 +634,7 @@ void SdlRenderer::ApplyClip() {
 }
 
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) {
-    Clear();
+    Prepare();
     SDL_RenderFlush(renderer_);
     if (!offscreen_) {
         // A window: what it shows, at its own pixel size.

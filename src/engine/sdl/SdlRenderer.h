@@ -62,12 +62,19 @@ private:
     static constexpr float kSmallDisc = 6;
     SDL_Texture* Disc(int quarterRadius, int phaseX, int phaseY);
     void DrawSmallDisc(Vec2 centre, float radius, Color color);
+    void SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
+    // `src` of the texture onto `out`, in output pixels.
+    void ScaledCopy(SDL_Texture* texture, SDL_Rect src, Rect out);
+    void DrawScrolledScaled(const SdlSpriteCache::Entry& e, const SpriteDraw& d);
     void DrawScrolledCopies(SDL_Texture* texture, int x0, int y0, int pw, int ph, Vec2 offset);
     // A canvas rectangle SDL draws on exactly these output pixels.
     SDL_FRect OnPixels(int x, int y, int w, int h) const;
     void ApplyClip();
     // Clears the frame if nothing has drawn on it yet.
     void Clear();
+    // Before any draw: the clear, or the held backdrop.
+    void Prepare();
+    bool FoldIntoBackdrop(const SdlSpriteCache::Entry& over, Color tint, int x, int y, int w, int h);
     bool CoversOutput(int x, int y, int w, int h) const;
     float Feather() const { return 1.0f / scale_; }
 
@@ -79,6 +86,13 @@ private:
     int outW_ = 1920, outH_ = 1080;  // the output's pixels
     Color clear_{0, 0, 0, 255};
     bool clearPending_ = false;
+    // An opaque picture covering the whole frame, held until the next draw so that a
+    // see-through layer laid exactly over it can be folded in (one copy instead of a blend).
+    struct Backdrop {
+        SdlSpriteCache::Entry entry;
+        int x = 0, y = 0, w = 0, h = 0;
+        bool held = false;
+    } backdrop_;
     std::vector<Rect> clips_;
     std::vector<SDL_Vertex> verts_;
     std::map<int, TexturePtr> discs_;  // by radius and centre, in quarter output pixels

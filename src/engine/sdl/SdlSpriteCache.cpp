@@ -114,7 +114,7 @@ SdlSpriteCache::Entry SdlSpriteCache::Get(const std::string& asset, int pixelW, 
 SdlSpriteCache::Entry SdlSpriteCache::Tinted(const Entry& plain, Color tint) {
     if (!plain.from || !plain.from->pixels) return {};
     Key key = plain.from->key;
-    key.tint = (std::uint32_t{tint.r} << 24) | (std::uint32_t{tint.g} << 16) | (std::uint32_t{tint.b} << 8) | tint.a;
+    key.tint = Pack(tint);
     if (auto it = index_.find(key); it != index_.end()) return Touch(it->second);
     if (!Settled(key)) return {};  // a tint that changes every frame (a fade) is drawn with factors
     const SDL_Surface* src = plain.from->pixels.get();
@@ -130,7 +130,50 @@ SdlSpriteCache::Entry SdlSpriteCache::Tinted(const Entry& plain, Color tint) {
                    (((((p >> 8) & 255) * mg) >> 8) << 8) | (((p & 255) * mb) >> 8);
         }
     }
-    return Store(key, std::move(out), false);
+    return Store(key, std::move(out), true);
+}
+
+SdlSpriteCache::Entry SdlSpriteCache::Composite(const Entry& below, const Entry& over, Color tint) {
+    if (!below.from || !over.from || !below.from->pixels || !over.from->pixels || below.w != over.w || below.h != over.h)
+        return {};
+    const CompositeKey key{below.from->key, over.from->key, Pack(tint)};
+    for (auto it = composites_.begin(); it != composites_.end(); ++it)
+        if (it->key == key) {
+            composites_.splice(composites_.begin(), composites_, it);
+            return {it->texture.get(), it->w, it->h, true, nullptr};
+        }
+    const bool settled = lastComposite_ == key && lastCompositeFrame_ + 1 >= frame_;
+    lastComposite_ = key;
+    lastCompositeFrame_ = frame_;
+    if (!settled) return {};
+    const SDL_Surface* b = below.from->pixels.get();
+    const SDL_Surface* o = over.from->pixels.get();
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, b->w, b->h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!out) return {};
+    // The blend the renderer would make: the upper picture's colour and alpha times the tint,
+    // laid over the opaque one.
+    const std::uint32_t mr = tint.r + 1u, mg = tint.g + 1u, mb = tint.b + 1u, ma = tint.a + 1u;
+    auto row = [](const SDL_Surface* s, int y) {
+        return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+    };
+    for (int y = 0; y < b->h; ++y) {
+        const std::uint32_t *pb = row(b, y), *po = row(o, y);
+        auto* po2 = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) + static_cast<size_t>(y) * out->pitch);
+        for (int x = 0; x < b->w; ++x) {
+            const int a = static_cast<int>(((po[x] >> 24) * ma) >> 8);
+            auto mix = [&](int shift, std::uint32_t m) {
+                const int under = static_cast<int>((pb[x] >> shift) & 255), top = static_cast<int>((((po[x] >> shift) & 255) * m) >> 8);
+                return static_cast<std::uint32_t>(under + (top - under) * a / 255) << shift;
+            };
+            po2[x] = 0xff000000u | mix(16, mr) | mix(8, mg) | mix(0, mb);
+        }
+    }
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, out.get()));
+    if (!texture) return {};
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    composites_.push_front({key, std::move(texture), b->w, b->h});
+    if (composites_.size() > 3) composites_.pop_back();
+    return {composites_.front().texture.get(), b->w, b->h, true, nullptr};
 }
 
 SdlSpriteCache::Entry SdlSpriteCache::Make(Source& s, const std::string& asset, const Key& key) {
@@ -167,11 +210,11 @@ SdlSpriteCache::Entry SdlSpriteCache::Make(Source& s, const std::string& asset, 
 }
 
 SdlSpriteCache::Entry SdlSpriteCache::Store(const Key& key, SurfacePtr surface, bool keepPixels) {
+    const bool opaque = IsOpaque(surface.get());  // first: it may make a half-covered rim whole
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    const bool opaque = IsOpaque(surface.get());
     const int w = surface->w, h = surface->h;
     size_t bytes = static_cast<size_t>(w) * h * 4;
     // Only a large picture's pixels are worth keeping for tints (they double its memory).
@@ -185,18 +228,33 @@ SdlSpriteCache::Entry SdlSpriteCache::Store(const Key& key, SurfacePtr surface, 
 }
 
 bool SdlSpriteCache::IsOpaque(SDL_Surface* surface) {
-    // Pictures are ARGB8888 by now (see Make).
+    // Pictures are ARGB8888 by now (see Make). A picture rasterised at a size its drawing does
+    // not fit to the pixel has a partly covered outermost row or column: it counts as opaque when
+    // everything inside is, and that rim (touched everywhere) is made whole.
     if (!surface->format->Amask) return true;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    const std::uint32_t amask = surface->format->Amask;
+    auto row = [surface](int y) {
+        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
+    };
+    auto rim = [surface](int x, int y) { return x == 0 || y == 0 || x == surface->w - 1 || y == surface->h - 1; };
     bool opaque = true;
     for (int y = 0; y < surface->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
-                                                                 static_cast<size_t>(y) * surface->pitch);
-        for (int x = 0; x < surface->w; ++x)
-            if ((row[x] & surface->format->Amask) != surface->format->Amask) {
+        const std::uint32_t* r = row(y);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((r[x] & amask) == amask) continue;
+            if (!rim(x, y) || (r[x] >> 24) == 0) {
                 opaque = false;
                 break;
             }
+        }
+    }
+    if (opaque) {
+        for (int y = 0; y < surface->h; ++y) {
+            std::uint32_t* r = row(y);
+            const int step = (y == 0 || y == surface->h - 1) ? 1 : std::max(1, surface->w - 1);
+            for (int x = 0; x < surface->w; x += step) r[x] |= amask;
+        }
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return opaque;

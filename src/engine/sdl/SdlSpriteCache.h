@@ -42,6 +42,9 @@ public:
     // The same picture with `tint` multiplied into its pixels, once it has been asked for with
     // that tint in two frames running; texture null otherwise, or for a small picture.
     Entry Tinted(const Entry& plain, Color tint);
+    // An opaque picture with a see-through one of the same size laid over it (tinted), as one
+    // texture, once the pair has been asked for in two frames running; texture null otherwise.
+    Entry Composite(const Entry& below, const Entry& over, Color tint);
     bool Has(const std::string& asset);
     // The picture's own size: the SVG's view box (or width/height), a PNG's pixels.
     Vec2 NativeSize(const std::string& asset);
@@ -89,6 +92,19 @@ public:
     };
 
 private:
+    struct CompositeKey {
+        Key below, over;
+        std::uint32_t tint = 0;
+        bool operator==(const CompositeKey&) const = default;
+    };
+    struct CompositeTexture {
+        CompositeKey key;
+        TexturePtr texture;
+        int w = 0, h = 0;
+    };
+    static std::uint32_t Pack(Color c) {
+        return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
+    }
     Source& Lookup(const std::string& asset);
     Entry Make(Source& s, const std::string& asset, const Key& key);
     Entry Store(const Key& key, SurfacePtr surface, bool keepPixels);
@@ -107,6 +123,9 @@ private:
     std::list<Cached> lru_;
     std::unordered_map<Key, std::list<Cached>::iterator, KeyHash> index_;
     std::unordered_map<Key, std::uint64_t, KeyHash> asked_;  // size or tint -> the frame it was last asked for
+    std::list<CompositeTexture> composites_;  // the latest few, newest first
+    CompositeKey lastComposite_{};
+    std::uint64_t lastCompositeFrame_ = 0;
     std::uint64_t frame_ = 1;
     bool settleRequested_ = false;
 };

@@ -29,6 +29,9 @@ protected:
               "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 200 100'>"
               "<rect x='0' y='0' width='100' height='100' fill='#ff0000'/>"
               "<rect x='100' y='0' width='100' height='100' fill='#0000ff'/></svg>");
+        Write("veil.svg",
+              "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 9'>"
+              "<rect width='8' height='9' fill='#ffffff' fill-opacity='0.5'/></svg>");
         Write("green.svg",
               "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 9'><rect width='16' height='9' fill='#00ff00'/></svg>");
         surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -139,6 +142,7 @@ TEST_F(SdlRendererTest, TheClearIsLeftOutOnlyUnderAPictureThatCoversEveryPixel) 
         {"covering and opaque", {0, 0, 1920, 1080}, Color::White(), {0, 255, 0, 255}},
         {"covering but see-through", {0, 0, 1920, 1080}, Color::White().WithAlpha(128), {0, 128, 0, 255}},
         {"not covering", {100, 100, 1820, 980}, Color::White(), {0, 0, 0, 255}},
+        {"covering, opaque and tinted", {0, 0, 1920, 1080}, {255, 128, 255, 255}, {0, 128, 0, 255}},
     };
     for (const Case& c : cases) {
         renderer_->BeginFrame({0, 0, 0, 255});
@@ -151,6 +155,26 @@ TEST_F(SdlRendererTest, TheClearIsLeftOutOnlyUnderAPictureThatCoversEveryPixel) 
         renderer_->BeginFrame({255, 0, 0, 255});  // red again under the next case
         renderer_->EndFrame();
     }
+}
+
+TEST_F(SdlRendererTest, ASeeThroughLayerFoldedIntoTheBackdropLooksAsWhenBlendedOnIt) {
+    SDL_Color blended[2]{}, folded[2]{};
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer_->BeginFrame({0, 0, 0, 255});
+        Sprite("green", {0, 0, 1920, 1080});
+        Sprite("veil", {0, 0, 1920, 1080}, Color::White().WithAlpha(200));
+        renderer_->FillRect({0, 0, 10, 10}, {255, 0, 0, 255});  // a later draw comes after both
+        renderer_->EndFrame();
+        SDL_Color* into = frame == 0 ? blended : frame == 2 ? folded : nullptr;
+        if (into) into[0] = At(400, 500), into[1] = At(1500, 500);
+    }
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(folded[i].r, blended[i].r, 2) << i;
+        EXPECT_NEAR(folded[i].g, blended[i].g, 2) << i;
+    }
+    EXPECT_NEAR(blended[0].r, 100, 3);  // white at half opacity times 200/255 over green
+    EXPECT_EQ(blended[1].r, 0);         // the veil's clear half
+    EXPECT_EQ(At(5, 5).r, 255);         // the later draw is on top
 }
 
 TEST_F(SdlRendererTest, ASmallDotCoversItsDiscAndNothingMore) {
