@@ -37,11 +37,16 @@ measure() {
   awk -v a="$a" -v b="$b" -v t0="$t0" -v t1="$t1" -v hz="$hz" 'BEGIN { printf "%.1f", (b - a) / hz / (t1 - t0) * 100 }'
 }
 
-ours() {  # script size [span] -> percent
+# The game's clock is pinned, so a run does not depend on the hour it is made at: the lake by
+# day, and at night (the night sky is one more full-screen layer).
+day="2026-06-01 10:00:00"
+night="2026-06-01 23:00:00"
+
+ours() {  # script size [span] [clock] -> percent
   local script=$1 size=$2 dir="$work/q$RANDOM"
   mkdir -p "$dir"
   SDL_RENDER_DRIVER=software SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --fresh-data --data-dir "$dir/data" \
-    --seed 7 --window-size "$size" --script "$here/window/$script" --screenshot-dir "$dir" >"$dir/log" 2>&1 &
+    --seed 7 --clock "${4:-$day}" --window-size "$size" --script "$here/window/$script" --screenshot-dir "$dir" >"$dir/log" 2>&1 &
   local pid=$!
   measure "$pid" "$dir/mark.png" "${3:-$span}"
   kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
@@ -63,7 +68,7 @@ hitches() {
   local dir="$work/h$RANDOM"
   mkdir -p "$dir"
   SDL_RENDER_DRIVER=software SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --fresh-data --data-dir "$dir/data" \
-    --seed 7 --window-size "$1" --script "$here/window/hitches.txt" 2>&1 | awk '/Longest frame/ { printf "%s ", $3 }'
+    --seed 7 --clock "$day" --window-size "$1" --script "$here/window/hitches.txt" 2>&1 | awk '/Longest frame/ { printf "%s ", $3 }'
 }
 
 # Process start to the end of a run that quits after its first frame (drawn and shown in the
@@ -76,14 +81,14 @@ first_frame() {
     local t0 t1
     t0=$(date +%s%N)
     SDL_RENDER_DRIVER=software SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --fresh-data --data-dir "$dir/data" \
-      --seed 7 --window-size "$1" --script "$dir/first.txt" >/dev/null 2>&1
+      --seed 7 --clock "$day" --window-size "$1" --script "$dir/first.txt" >/dev/null 2>&1
     t1=$(date +%s%N)
     times+=($(( (t1 - t0) / 1000000 )))
   done
   printf '%s\n' "${times[@]}" | sort -n | sed -n 3p
 }
 
-echo "size       quillmere-menu  supertux-title  ratio   quillmere-fight  first-frame-ms  longest-frames-ms(start,menu,trip)"
+echo "size       quillmere-menu  supertux-title  ratio   fight-by-day  fight-at-night  first-frame-ms  longest-frames-ms(start,menu,trip)"
 for size in 1280x720 1920x1080; do
   Xvfb :87 -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
   xpid=$!
@@ -92,9 +97,10 @@ for size in 1280x720 1920x1080; do
   menu=$(ours idle_menu.txt "$size")
   title=$(theirs "$size")
   fight=$(ours fight.txt "$size" "${FIGHT_SPAN:-3}")  # the first fish of a new player is landed in a few seconds
+  nightfight=$(ours fight.txt "$size" "${FIGHT_SPAN:-3}" "$night")
   ratio=$(awk -v a="$menu" -v b="$title" 'BEGIN { if (b > 0) printf "%.3f", a / b; else print "-" }')
   first=$(first_frame "$size")
   longest=$(hitches "$size")
-  printf "%-10s %13s%% %14s%% %7s %15s%% %15s  %s\n" "$size" "$menu" "$title" "$ratio" "$fight" "$first" "$longest"
+  printf "%-10s %13s%% %14s%% %7s %12s%% %14s%% %15s  %s\n" "$size" "$menu" "$title" "$ratio" "$fight" "$nightfight" "$first" "$longest"
   kill "$xpid"; wait "$xpid" 2>/dev/null || true; xpid=
 done

@@ -91,6 +91,8 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
         }
     }
     if (sdl_) renderer_ = std::make_unique<SdlRenderer>(sdl_.get(), options_.assetsDir, surface_.get());
+    // In a window, large pictures are made beside the frames; headless runs stay frame-exact.
+    if (renderer_ && !options_.headless) renderer_->sprites().StartWorker();
     if (!options_.headless || options_.headlessGamepads) gamepads_.Start();
 
     if (!options_.headless) {

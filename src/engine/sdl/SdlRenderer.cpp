@@ -370,6 +370,7 @@ void SdlRenderer::DrawSprite(const std::string& asset, const SpriteDraw& d) {
     const int ph = std::max(1, static_cast<int>(std::lround(d.dst.Bottom() * scale_)) - y0);
     auto e = sprites_.Get(asset, pw, ph);
     if (!e.texture) {
+        if (e.pending) return;  // on its way: it shows from the frame it is ready
         // A missing picture is plain to see, never silently blank.
         FillRect(d.dst, Color{255, 0, 255, static_cast<std::uint8_t>(std::max<int>(160, d.tint.a))}, 0);
         return;

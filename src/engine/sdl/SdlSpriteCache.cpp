@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <regex>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/TextFile.h"
@@ -76,6 +77,8 @@ Vec2 SdlSpriteCache::NativeSize(const std::string& asset) {
 
 void SdlSpriteCache::NextFrame() {
     ++frame_;
+    spent_ = 0;
+    if (worker_.joinable()) TakeFinished();
     // Sizes not asked for lately are forgotten now and then.
     if (frame_ % 600 == 0) std::erase_if(asked_, [this](const auto& kv) { return kv.second + 2 < frame_; });
 }
@@ -101,14 +104,125 @@ SdlSpriteCache::Entry SdlSpriteCache::Get(const std::string& asset, int pixelW, 
     Key key{&s, 0, 0};
     if (s.kind == Kind::Svg) key = {&s, std::clamp(pixelW, 1, 4096), std::clamp(pixelH, 1, 4096)};
     if (auto it = index_.find(key); it != index_.end()) return Touch(it->second);
-    if (s.kind == Kind::Svg && !Settled(key)) {
-        auto standIn = index_.find(Key{&s, s.lastW, s.lastH});
-        if (standIn != index_.end() && standIn->second->w * 3 >= key.w * 2 && standIn->second->h * 3 >= key.h * 2) {
+    if (s.kind != Kind::Svg) return Make(s, asset, key);
+    auto standIn = index_.find(Key{&s, s.lastW, s.lastH});
+    const bool hasStandIn = standIn != index_.end();
+    const bool settled = Settled(key);
+    if (!settled && hasStandIn && standIn->second->w * 3 >= key.w * 2 && standIn->second->h * 3 >= key.h * 2) {
+        settleRequested_ = true;
+        return Touch(standIn->second);
+    }
+    // In a window no frame stops for long: a large picture with a stand-in is made on the worker
+    // while the stand-in shows, and once a frame has spent its share making pictures, the rest
+    // wait for the next frames (the stand-in, or for a first sight nothing, shows meanwhile).
+    // The first picture of a frame is always made at once, so a cover shows on its first frame.
+    if (worker_.joinable()) {
+        const bool large = key.w * key.h >= kLargeArea;
+        if (large && hasStandIn) {
+            Queue(key);
             settleRequested_ = true;
             return Touch(standIn->second);
         }
+        if (spent_ > kFrameShare) {
+            settleRequested_ = true;
+            if (hasStandIn) return Touch(standIn->second);
+            Entry waiting;
+            waiting.pending = true;
+            return waiting;
+        }
     }
-    return Make(s, asset, key);
+    const Uint64 t0 = SDL_GetPerformanceCounter();
+    Entry e = Make(s, asset, key);
+    spent_ += static_cast<double>(SDL_GetPerformanceCounter() - t0) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return e;
+}
+
+SurfacePtr SdlSpriteCache::Raster(const Source& s, int w, int h) {
+    SurfacePtr surface;
+    if (s.kind == Kind::Svg) {
+        SDL_RWops* rw = SDL_RWFromConstMem(s.svg.data(), static_cast<int>(s.svg.size()));
+        surface.reset(IMG_LoadSizedSVG_RW(rw, w, h));
+        SDL_RWclose(rw);
+    } else {
+        surface.reset(IMG_Load(s.file.c_str()));
+    }
+    // Kept in the layout the canvas has (ARGB8888), so drawing copies or blends pixels without
+    // reordering their bytes: the software renderer's fast paths.
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    // The rasteriser keeps the picture's own proportions; a box of others gets it stretched once
+    // here, as drawing it would have stretched it every frame.
+    if (surface && s.kind == Kind::Svg && (surface->w != w || surface->h != h)) {
+        SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (exact && SDL_SoftStretchLinear(surface.get(), nullptr, exact.get(), nullptr) == 0) surface = std::move(exact);
+    }
+    return surface;
+}
+
+SdlSpriteCache::Entry SdlSpriteCache::Make(Source& s, const std::string& asset, const Key& key) {
+    return Keep(s, asset, key, Raster(s, key.w, key.h));
+}
+
+SdlSpriteCache::Entry SdlSpriteCache::Keep(Source& s, const std::string& asset, const Key& key, SurfacePtr surface) {
+    if (!surface) {
+        if (reported_.insert(asset).second) Log::Line("Picture " + s.file.string() + " did not load: " + IMG_GetError());
+        return {};
+    }
+    Entry e = Store(key, std::move(surface), true);
+    if (!e.texture) {
+        if (reported_.insert(asset).second) Log::Line("Picture " + s.file.string() + " did not load: " + SDL_GetError());
+        return {};
+    }
+    s.lastW = key.w;
+    s.lastH = key.h;
+    return e;
+}
+
+void SdlSpriteCache::StartWorker() {
+    if (worker_.joinable()) return;
+    worker_ = std::thread([this] {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+            if (stop_) return;
+            const Key key = jobs_.front();
+            jobs_.pop_front();
+            lock.unlock();
+            SurfacePtr surface = Raster(*key.source, key.w, key.h);
+            lock.lock();
+            done_.emplace_back(key, std::move(surface));
+        }
+    });
+}
+
+void SdlSpriteCache::Queue(const Key& key) {
+    std::lock_guard lock(mutex_);
+    if (!queued_.insert(key).second) return;  // already on its way
+    jobs_.push_back(key);
+    wake_.notify_one();
+}
+
+void SdlSpriteCache::TakeFinished() {
+    std::vector<std::pair<Key, SurfacePtr>> done;
+    {
+        std::lock_guard lock(mutex_);
+        done.swap(done_);
+        for (const auto& d : done) queued_.erase(d.first);
+    }
+    for (auto& [key, surface] : done) {
+        if (index_.count(key)) continue;
+        auto named = std::find_if(sources_.begin(), sources_.end(), [&](const auto& kv) { return &kv.second == key.source; });
+        if (named != sources_.end()) Keep(named->second, named->first, key, std::move(surface));
+    }
+}
+
+SdlSpriteCache::~SdlSpriteCache() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
 }
 
 SdlSpriteCache::Entry SdlSpriteCache::Tinted(const Entry& plain, Color tint) {
@@ -174,39 +288,6 @@ SdlSpriteCache::Entry SdlSpriteCache::Composite(const Entry& below, const Entry&
     composites_.push_front({key, std::move(texture), b->w, b->h});
     if (composites_.size() > 3) composites_.pop_back();
     return {composites_.front().texture.get(), b->w, b->h, true, nullptr};
-}
-
-SdlSpriteCache::Entry SdlSpriteCache::Make(Source& s, const std::string& asset, const Key& key) {
-    SurfacePtr surface;
-    if (s.kind == Kind::Svg) {
-        SDL_RWops* rw = SDL_RWFromConstMem(s.svg.data(), static_cast<int>(s.svg.size()));
-        surface.reset(IMG_LoadSizedSVG_RW(rw, key.w, key.h));
-        SDL_RWclose(rw);
-    } else {
-        surface.reset(IMG_Load(s.file.c_str()));
-    }
-    // Kept in the layout the canvas has (ARGB8888), so drawing copies or blends pixels without
-    // reordering their bytes: the software renderer's fast paths.
-    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    // The rasteriser keeps the picture's own proportions; a box of others gets it stretched once
-    // here, as drawing it would have stretched it every frame.
-    if (surface && s.kind == Kind::Svg && (surface->w != key.w || surface->h != key.h)) {
-        SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_ARGB8888));
-        if (exact && SDL_SoftStretchLinear(surface.get(), nullptr, exact.get(), nullptr) == 0) surface = std::move(exact);
-    }
-    if (!surface) {
-        if (reported_.insert(asset).second) Log::Line("Picture " + s.file.string() + " did not load: " + IMG_GetError());
-        return {};
-    }
-    Entry e = Store(key, std::move(surface), true);
-    if (!e.texture) {
-        if (reported_.insert(asset).second) Log::Line("Picture " + s.file.string() + " did not load: " + SDL_GetError());
-        return {};
-    }
-    s.lastW = key.w;
-    s.lastH = key.h;
-    return e;
 }
 
 SdlSpriteCache::Entry SdlSpriteCache::Store(const Key& key, SurfacePtr surface, bool keepPixels) {

@@ -18,6 +18,12 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/sdl/SdlHandles.h"
@@ -27,6 +33,12 @@ namespace quillmere::sdl {
 class SdlSpriteCache {
 public:
     SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path assetsDir, size_t budgetBytes = 384u << 20);
+    ~SdlSpriteCache();
+    SdlSpriteCache(const SdlSpriteCache&) = delete;
+    SdlSpriteCache& operator=(const SdlSpriteCache&) = delete;
+    // From now on large pictures are made on a worker thread and a frame makes only its share
+    // (a window; headless runs stay frame-exact and make every picture when it is first drawn).
+    void StartWorker();
 
     struct Cached;
     struct Entry {
@@ -34,6 +46,7 @@ public:
         int w = 0, h = 0;
         bool opaque = false;  // every pixel fully opaque: drawn without blending
         const Cached* from = nullptr;
+        bool pending = false;  // no texture yet: it is being made, nothing is drawn meanwhile
     };
     // A texture of the picture for this pixel size (exactly it, or a stand-in while the size is
     // changing: compare w and h); texture null when the picture is missing or broken (logged
@@ -107,6 +120,11 @@ private:
     }
     Source& Lookup(const std::string& asset);
     Entry Make(Source& s, const std::string& asset, const Key& key);
+    Entry Keep(Source& s, const std::string& asset, const Key& key, SurfacePtr surface);
+    // The picture's pixels at that size (any thread: it reads only the source's text and file).
+    static SurfacePtr Raster(const Source& s, int w, int h);
+    void Queue(const Key& key);
+    void TakeFinished();
     Entry Store(const Key& key, SurfacePtr surface, bool keepPixels);
     Entry Touch(std::list<Cached>::iterator it);
     // True when `key` was asked for in this frame or the one before; marks it asked now.
@@ -128,6 +146,18 @@ private:
     std::uint64_t lastCompositeFrame_ = 0;
     std::uint64_t frame_ = 1;
     bool settleRequested_ = false;
+    // A picture of at least this many pixels with a stand-in is made on the worker; a frame
+    // spends about kFrameShare seconds at most making pictures itself.
+    static constexpr int kLargeArea = 400 * 400;
+    static constexpr double kFrameShare = 0.008;
+    double spent_ = 0;
+    std::thread worker_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Key> jobs_;
+    std::unordered_set<Key, KeyHash> queued_;
+    std::vector<std::pair<Key, SurfacePtr>> done_;
+    bool stop_ = false;
 };
 
 }  // namespace quillmere::sdl

@@ -97,6 +97,29 @@ TEST_F(SdlRendererTest, APictureGetsItsExactSizeAndAScaleAnimationReusesOneTextu
     EXPECT_FALSE(cache.TakeSettleRequest());
 }
 
+TEST_F(SdlRendererTest, InAWindowALargePictureIsMadeBesideTheFramesWhileItsStandInShows) {
+    auto& cache = renderer_->sprites();
+    cache.StartWorker();
+    cache.NextFrame();
+    EXPECT_EQ(cache.Get("halves", 800, 400).w, 800);  // a first sight is made at once
+    cache.NextFrame();
+    EXPECT_EQ(cache.Get("halves", 840, 420).w, 800);
+    bool ready = false;
+    for (int frame = 0; frame < 2000 && !ready; ++frame) {
+        cache.NextFrame();
+        auto e = cache.Get("halves", 840, 420);
+        ASSERT_TRUE(e.texture) << "the stand-in shows until the new one is ready";
+        ready = e.w == 840;
+        if (!ready) {
+            EXPECT_EQ(e.w, 800);
+            EXPECT_TRUE(cache.TakeSettleRequest());
+            SDL_Delay(2);
+        }
+    }
+    EXPECT_TRUE(ready) << "the worker never delivered the picture";
+    EXPECT_EQ(cache.TextureCount(), 2u);
+}
+
 TEST_F(SdlRendererTest, AHeldTintDrawnFromItsOwnTextureLooksLikeTheTintedDraw) {
     const Color tint{120, 200, 60, 150};
     SDL_Color byFactors{}, baked{};
