@@ -28,7 +28,11 @@ constexpr int kSpeciesSample = 20;  // a species hooked fewer times is not judge
 // water's level and with every species cut to its top 40 % or even 10 %: wherever the bars are
 // apart in over about a third of the fights, the holder loses more than 40 %. The target needs
 // a change of the fight's rules or of the holder's target, not of the stock; the ctest waives
-// it while printing the figure.
+// it while printing the figure. Neither alone is enough: with a lower floor (--floor-speed) or
+// the holder judged only on fights a held reel can land (--judge-holder landable), the careful
+// hand's 90 % still caps "apart" at about a quarter of the fights with today's species weights
+// (it tears the line on catches much over 1.3 times two thirds of the weakest limit), so half
+// the catches of a water would have to lie within about a factor of two in weight.
 
 // The what-ifs in force, printed above and below the table so that it is never taken for a
 // table of the game's own rules.
