@@ -91,8 +91,6 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
         }
     }
     if (sdl_) renderer_ = std::make_unique<SdlRenderer>(sdl_.get(), options_.assetsDir, surface_.get());
-    // In a window, large pictures are made beside the frames; headless runs stay frame-exact.
-    if (renderer_ && !options_.headless) renderer_->sprites().StartWorker();
     if (!options_.headless || options_.headlessGamepads) gamepads_.Start();
 
     if (!options_.headless) {
@@ -135,7 +133,11 @@ void SdlBackend::Present() {
         virtualSeconds_ += options_.virtualFrameStep;
         return;
     }
-    if (sdl_) SDL_RenderPresent(sdl_.get());
+    if (!sdl_) return;
+    SDL_RenderPresent(sdl_.get());
+    // From the second frame on, large pictures are made beside the frames (the first frame, the
+    // start-up cover, is drawn whole); headless runs stay frame-exact.
+    if (renderer_) renderer_->sprites().StartWorker();
 }
 
 void SdlBackend::SetFullScreen(bool on) {

@@ -118,6 +118,15 @@ SdlSpriteCache::Entry SdlSpriteCache::Get(const std::string& asset, int pixelW, 
     // The first picture of a frame is always made at once, so a cover shows on its first frame.
     if (worker_.joinable()) {
         const bool large = key.w * key.h >= kLargeArea;
+        if (key.w * key.h >= kHugeArea && !hasStandIn) {
+            // A picture as big as the screen, seen for the first time (the menu's map behind
+            // the start-up cover): it shows from the frame it is ready.
+            Queue(key);
+            settleRequested_ = true;
+            Entry waiting;
+            waiting.pending = true;
+            return waiting;
+        }
         if (large && hasStandIn) {
             Queue(key);
             settleRequested_ = true;

@@ -149,6 +149,7 @@ private:
     // A picture of at least this many pixels with a stand-in is made on the worker; a frame
     // spends about kFrameShare seconds at most making pictures itself.
     static constexpr int kLargeArea = 400 * 400;
+    static constexpr int kHugeArea = 1000 * 1000;  // made on the worker even the first time
     static constexpr double kFrameShare = 0.008;
     double spent_ = 0;
     std::thread worker_;

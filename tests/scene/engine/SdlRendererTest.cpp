@@ -118,6 +118,17 @@ TEST_F(SdlRendererTest, InAWindowALargePictureIsMadeBesideTheFramesWhileItsStand
     }
     EXPECT_TRUE(ready) << "the worker never delivered the picture";
     EXPECT_EQ(cache.TextureCount(), 2u);
+    // A screen-sized picture seen for the first time shows nothing until it is ready.
+    cache.NextFrame();
+    auto first = cache.Get("green", 1600, 900);
+    EXPECT_FALSE(first.texture);
+    EXPECT_TRUE(first.pending);
+    for (int frame = 0; frame < 2000 && !first.texture; ++frame) {
+        SDL_Delay(2);
+        cache.NextFrame();
+        first = cache.Get("green", 1600, 900);
+    }
+    EXPECT_EQ(first.w, 1600) << "the worker never delivered the screen-sized picture";
 }
 
 TEST_F(SdlRendererTest, AHeldTintDrawnFromItsOwnTextureLooksLikeTheTintedDraw) {
