@@ -116,24 +116,45 @@ SdlRenderer::Ring SdlRenderer::RoundedRing(const Rect& r, float radius, float of
     float rad = std::clamp(radius + offset, 0.f, std::max(0.f, std::min(e.w, e.h) / 2));
     Vec2 centres[4] = {{e.x + rad, e.y + rad}, {e.Right() - rad, e.y + rad}, {e.Right() - rad, e.Bottom() - rad},
                        {e.x + rad, e.Bottom() - rad}};
+    const std::vector<Vec2>& dirs = CornerTurns(segments);
     Ring ring;
-    ring.reserve(4 * (segments + 1));
-    for (int c = 0; c < 4; ++c) {
-        float start = kPi + c * kPi / 2;
-        for (int i = 0; i <= segments; ++i) {
-            float a = start + (kPi / 2) * i / segments;
-            ring.push_back({centres[c].x + std::cos(a) * rad, centres[c].y + std::sin(a) * rad});
-        }
-    }
+    ring.reserve(dirs.size());
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i <= segments; ++i) ring.push_back(centres[c] + dirs[c * (segments + 1) + i] * rad);
     return ring;
 }
 
-SdlRenderer::Ring SdlRenderer::CircleRing(Vec2 c, float radius, int segments) const {
-    Ring ring(segments);
-    for (int i = 0; i < segments; ++i) {
-        float a = 2 * kPi * i / segments;
-        ring[i] = {c.x + std::cos(a) * radius, c.y + std::sin(a) * radius};
+const std::vector<Vec2>& SdlRenderer::CornerTurns(int segments) const {
+    // The corners' directions, worked out once per number of segments (every rounded panel and
+    // frame of a size shares them): clockwise from the top-left corner's start.
+    auto& dirs = cornerTurns_[segments];
+    if (dirs.empty()) {
+        for (int c = 0; c < 4; ++c) {
+            float start = kPi + c * kPi / 2;
+            for (int i = 0; i <= segments; ++i) {
+                float a = start + (kPi / 2) * i / segments;
+                dirs.push_back({std::cos(a), std::sin(a)});
+            }
+        }
     }
+    return dirs;
+}
+
+const std::vector<Vec2>& SdlRenderer::CircleTurns(int segments) const {
+    auto& dirs = circleTurns_[segments];
+    if (dirs.empty()) {
+        for (int i = 0; i < segments; ++i) {
+            float a = 2 * kPi * i / segments;
+            dirs.push_back({std::cos(a), std::sin(a)});
+        }
+    }
+    return dirs;
+}
+
+SdlRenderer::Ring SdlRenderer::CircleRing(Vec2 c, float radius, int segments) const {
+    const std::vector<Vec2>& dirs = CircleTurns(segments);
+    Ring ring(segments);
+    for (int i = 0; i < segments; ++i) ring[i] = c + dirs[i] * radius;
     return ring;
 }
 
@@ -211,12 +232,11 @@ void SdlRenderer::FillRect(const Rect& r, Color color, float radius) {
     const Vec2 centres[4] = {{left, r.y + radius}, {right, r.y + radius}, {right, r.Bottom() - radius},
                              {left, r.Bottom() - radius}};
     const Color edge = color.WithAlpha(0);
+    const std::vector<Vec2>& dirs = CornerTurns(seg);
     for (int c = 0; c < 4; ++c) {
-        const float start = kPi + c * kPi / 2;
         Vec2 prevIn, prevOut;
         for (int i = 0; i <= seg; ++i) {
-            float a = start + (kPi / 2) * i / seg;
-            Vec2 dir{std::cos(a), std::sin(a)};
+            const Vec2 dir = dirs[c * (seg + 1) + i];
             Vec2 in = centres[c] + dir * (radius - f), out = centres[c] + dir * (radius + f);
             if (i > 0) {
                 verts_.push_back(Vertex(centres[c], color));

@@ -53,6 +53,8 @@ private:
     Ring RoundedRing(const Rect& r, float radius, float offset, int segments) const;
     Ring CircleRing(Vec2 c, float radius, int segments) const;
     int CornerSegments(float radius) const;
+    const std::vector<Vec2>& CornerTurns(int segments) const;
+    const std::vector<Vec2>& CircleTurns(int segments) const;
     void Fan(const Ring& ring, Vec2 centre, Color color);
     void Band(const Ring& a, Color ca, const Ring& b, Color cb);
     void Flush(SDL_Texture* texture = nullptr);
@@ -95,6 +97,7 @@ private:
     } backdrop_;
     std::vector<Rect> clips_;
     std::vector<SDL_Vertex> verts_;
+    mutable std::map<int, std::vector<Vec2>> cornerTurns_, circleTurns_;  // unit directions by segments
     std::map<int, TexturePtr> discs_;  // by radius and centre, in quarter output pixels
 };
 
