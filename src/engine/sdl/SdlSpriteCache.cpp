@@ -78,7 +78,7 @@ Vec2 SdlSpriteCache::NativeSize(const std::string& asset) {
 void SdlSpriteCache::NextFrame() {
     ++frame_;
     spent_ = 0;
-    if (worker_.joinable()) TakeFinished();
+    if (worker_ != nullptr) TakeFinished();
     // Sizes not asked for lately are forgotten now and then.
     if (frame_ % 600 == 0) std::erase_if(asked_, [this](const auto& kv) { return kv.second + 2 < frame_; });
 }
@@ -105,6 +105,7 @@ SdlSpriteCache::Entry SdlSpriteCache::Get(const std::string& asset, int pixelW, 
     if (s.kind == Kind::Svg) key = {&s, std::clamp(pixelW, 1, 4096), std::clamp(pixelH, 1, 4096)};
     if (auto it = index_.find(key); it != index_.end()) return Touch(it->second);
     if (s.kind != Kind::Svg) return Make(s, asset, key);
+    if (failed_.count(key)) return {};  // the worker could not make it (logged once)
     auto standIn = index_.find(Key{&s, s.lastW, s.lastH});
     const bool hasStandIn = standIn != index_.end();
     const bool settled = Settled(key);
@@ -116,7 +117,7 @@ SdlSpriteCache::Entry SdlSpriteCache::Get(const std::string& asset, int pixelW, 
     // while the stand-in shows, and once a frame has spent its share making pictures, the rest
     // wait for the next frames (the stand-in, or for a first sight nothing, shows meanwhile).
     // The first picture of a frame is always made at once, so a cover shows on its first frame.
-    if (worker_.joinable()) {
+    if (worker_ != nullptr) {
         const bool large = key.w * key.h >= kLargeArea;
         if (key.w * key.h >= kHugeArea && !hasStandIn) {
             // A picture as big as the screen, seen for the first time (the menu's map behind
@@ -149,7 +150,9 @@ SdlSpriteCache::Entry SdlSpriteCache::Get(const std::string& asset, int pixelW, 
 SurfacePtr SdlSpriteCache::Raster(const Source& s, int w, int h) {
     SurfacePtr surface;
     if (s.kind == Kind::Svg) {
+        // An empty file gives no stream at all (and SDL may not close a null one).
         SDL_RWops* rw = SDL_RWFromConstMem(s.svg.data(), static_cast<int>(s.svg.size()));
+        if (!rw) return nullptr;
         surface.reset(IMG_LoadSizedSVG_RW(rw, w, h));
         SDL_RWclose(rw);
     } else {
@@ -188,20 +191,24 @@ SdlSpriteCache::Entry SdlSpriteCache::Keep(Source& s, const std::string& asset, 
 }
 
 void SdlSpriteCache::StartWorker() {
-    if (worker_.joinable()) return;
-    worker_ = std::thread([this] {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
-            if (stop_) return;
-            const Key key = jobs_.front();
-            jobs_.pop_front();
-            lock.unlock();
-            SurfacePtr surface = Raster(*key.source, key.w, key.h);
-            lock.lock();
-            done_.emplace_back(key, std::move(surface));
-        }
-    });
+    if (worker_) return;
+    // An SDL thread, so SDL frees what it keeps for the thread (an error text) when it ends.
+    worker_ = SDL_CreateThread([](void* self) { return static_cast<SdlSpriteCache*>(self)->Work(); }, "pictures", this);
+    if (!worker_) Log::Line(std::string("Pictures are made on the frame thread: ") + SDL_GetError());
+}
+
+int SdlSpriteCache::Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+        if (stop_) return 0;
+        const Key key = jobs_.front();
+        jobs_.pop_front();
+        lock.unlock();
+        SurfacePtr surface = Raster(*key.source, key.w, key.h);
+        lock.lock();
+        done_.emplace_back(key, std::move(surface));
+    }
 }
 
 void SdlSpriteCache::Queue(const Key& key) {
@@ -220,6 +227,7 @@ void SdlSpriteCache::TakeFinished() {
     }
     for (auto& [key, surface] : done) {
         if (index_.count(key)) continue;
+        if (!surface) failed_.insert(key);  // not asked of the worker again
         auto named = std::find_if(sources_.begin(), sources_.end(), [&](const auto& kv) { return &kv.second == key.source; });
         if (named != sources_.end()) Keep(named->second, named->first, key, std::move(surface));
     }
@@ -231,7 +239,7 @@ SdlSpriteCache::~SdlSpriteCache() {
         stop_ = true;
     }
     wake_.notify_all();
-    if (worker_.joinable()) worker_.join();
+    if (worker_) SDL_WaitThread(worker_, nullptr);
 }
 
 SdlSpriteCache::Entry SdlSpriteCache::Tinted(const Entry& plain, Color tint) {

@@ -21,7 +21,6 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -124,6 +123,7 @@ private:
     // The picture's pixels at that size (any thread: it reads only the source's text and file).
     static SurfacePtr Raster(const Source& s, int w, int h);
     void Queue(const Key& key);
+    int Work();  // the worker thread's loop
     void TakeFinished();
     Entry Store(const Key& key, SurfacePtr surface, bool keepPixels);
     Entry Touch(std::list<Cached>::iterator it);
@@ -152,11 +152,12 @@ private:
     static constexpr int kHugeArea = 1000 * 1000;  // made on the worker even the first time
     static constexpr double kFrameShare = 0.008;
     double spent_ = 0;
-    std::thread worker_;
+    SDL_Thread* worker_ = nullptr;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Key> jobs_;
     std::unordered_set<Key, KeyHash> queued_;
+    std::unordered_set<Key, KeyHash> failed_;  // sizes the worker could not make
     std::vector<std::pair<Key, SurfacePtr>> done_;
     bool stop_ = false;
 };

@@ -95,6 +95,11 @@ TEST_F(SdlRendererTest, APictureGetsItsExactSizeAndAScaleAnimationReusesOneTextu
     EXPECT_EQ(settled.w, 470);
     EXPECT_EQ(settled.h, 157);
     EXPECT_FALSE(cache.TakeSettleRequest());
+    // An empty picture file is a missing picture, not a crash.
+    Write("empty.svg", "");
+    auto empty = cache.Get("empty", 100, 50);
+    EXPECT_FALSE(empty.texture);
+    EXPECT_FALSE(empty.pending);
 }
 
 TEST_F(SdlRendererTest, InAWindowALargePictureIsMadeBesideTheFramesWhileItsStandInShows) {
@@ -129,6 +134,19 @@ TEST_F(SdlRendererTest, InAWindowALargePictureIsMadeBesideTheFramesWhileItsStand
         first = cache.Get("green", 1600, 900);
     }
     EXPECT_EQ(first.w, 1600) << "the worker never delivered the screen-sized picture";
+    // A picture the worker cannot make is not asked of it again and again: it shows as missing.
+    Write("broken.svg", "");  // an empty file
+    cache.NextFrame();
+    auto broken = cache.Get("broken", 1600, 900);
+    for (int frame = 0; frame < 2000 && broken.pending; ++frame) {
+        SDL_Delay(2);
+        cache.NextFrame();
+        broken = cache.Get("broken", 1600, 900);
+    }
+    EXPECT_FALSE(broken.texture);
+    EXPECT_FALSE(broken.pending);
+    cache.NextFrame();
+    EXPECT_FALSE(cache.Get("broken", 1600, 900).pending) << "asked of the worker again";
 }
 
 TEST_F(SdlRendererTest, AHeldTintDrawnFromItsOwnTextureLooksLikeTheTintedDraw) {
