@@ -206,31 +206,48 @@ void SdlRenderer::FillRect(const Rect& r, Color color, float radius) {
     }
     // The body is three rectangles that do not overlap (so translucent panels blend evenly);
     // only the four corners are triangles, each a quarter disc with a soft rim.
-    // The software renderer cuts a scaled rectangle's start and width to whole pixels apart,
-    // so three bands placed side by side can leave a pixel column between them: in a scaled
-    // window the columns where they meet are put on whole pixels first.
+    // The software renderer cuts a scaled rectangle's start and size to whole pixels apart, so
+    // bands placed side by side can leave a pixel column (or row) between them: in a scaled
+    // window the columns and rows where the pieces meet are put on whole pixels first.
     const float cols[4] = {r.x, r.x + radius, r.Right() - radius, r.Right()};
+    const float rows[4] = {r.y, r.y + radius, r.Bottom() - radius, r.Bottom()};
     auto onPixel = [this](float v) { return scale_ == 1 ? v : std::round(v * scale_) / scale_; };
-    auto band = [&](int from, float y, float h) {
-        float x = cols[from], w = cols[from + 1] - cols[from];
-        if (scale_ != 1) {
-            // Start and width each a whole number of output pixels (a hair over, so the cut
-            // never takes a pixel off).
-            const float p0 = std::round(cols[from] * scale_), p1 = std::round(cols[from + 1] * scale_);
-            x = (p0 + 0.01f) / scale_;
-            w = (p1 - p0 + 0.01f) / scale_;
+    auto span = [this](const float* at, int from, float& start, float& size) {
+        start = at[from];
+        size = at[from + 1] - at[from];
+        if (scale_ == 1) return;
+        // Start and size each a whole number of output pixels (a hair over, so the cut never
+        // takes a pixel off).
+        const float p0 = std::round(at[from] * scale_), p1 = std::round(at[from + 1] * scale_);
+        start = (p0 + 0.01f) / scale_;
+        size = p1 > p0 ? (p1 - p0 + 0.01f) / scale_ : 0.f;  // nothing at all: SDL fills at least a pixel
+    };
+    auto band = [&](int col, int row, int rowsAcross) {
+        float x, w, y, h, y2, h2;
+        span(cols, col, x, w);
+        span(rows, row, y, h);
+        if (rowsAcross == 3) {  // the middle band runs from the top row to the bottom one
+            span(rows, 2, y2, h2);
+            h = y2 + h2 - y;
         }
         PlainRect({x, y, w, h}, color);
     };
-    band(1, r.y, r.h);
-    band(0, r.y + radius, r.h - 2 * radius);
-    band(2, r.y + radius, r.h - 2 * radius);
+    band(1, 0, 3);
+    band(0, 1, 1);
+    band(2, 1, 1);
     const int seg = CornerSegments(radius);
     const float f = Feather() * 0.5f;
-    // The corners meet the bands on the same pixel columns.
-    const float left = onPixel(cols[1]), right = onPixel(cols[2]);
-    const Vec2 centres[4] = {{left, r.y + radius}, {right, r.y + radius}, {right, r.Bottom() - radius},
-                             {left, r.Bottom() - radius}};
+    // The corners meet the bands on the same pixel columns and rows. The software renderer
+    // cuts a triangle's corners to whole pixels towards zero, so each meeting point sits a hair
+    // past its pixel boundary (worked out as a fraction, 33 may come out as 32.9999 and lose a
+    // column).
+    // Corners that meet each other with no band between (a pill's ends) stay as they are.
+    const float hair = scale_ == 1 ? 0.f : 0.01f / scale_;
+    const bool midBand = onPixel(cols[2]) > onPixel(cols[1]), sideBands = onPixel(rows[2]) > onPixel(rows[1]);
+    const float left = onPixel(cols[1]) + (midBand ? hair : 0), right = onPixel(cols[2]) + (midBand ? hair : 0);
+    const float top = sideBands ? onPixel(rows[1]) + hair : rows[1];
+    const float bottom = sideBands ? onPixel(rows[2]) + hair : rows[2];
+    const Vec2 centres[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
     const Color edge = color.WithAlpha(0);
     const std::vector<Vec2>& dirs = CornerTurns(seg);
     for (int c = 0; c < 4; ++c) {

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -227,6 +229,43 @@ TEST_F(SdlRendererTest, ASeeThroughLayerFoldedIntoTheBackdropLooksAsWhenBlendedO
     EXPECT_NEAR(blended[0].r, 100, 3);  // white at half opacity times 200/255 over green
     EXPECT_EQ(blended[1].r, 0);         // the veil's clear half
     EXPECT_EQ(At(5, 5).r, 255);         // the later draw is on top
+}
+
+TEST(SdlRendererScaled, RoundedPanelsInAScaledWindowAreBlendedOnceEverywhere) {
+    // A 1280x720 window showing the 1920x1080 canvas: the renderer snaps the panel's pieces to
+    // output pixels, and every pixel inside a see-through panel must be the panel's colour
+    // blended once: no gap between the pieces, and no piece over another.
+    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
+    ASSERT_TRUE(surface);
+    sdl::RendererPtr sdl(SDL_CreateSoftwareRenderer(surface.get()));
+    ASSERT_TRUE(sdl);
+    SDL_RenderSetLogicalSize(sdl.get(), 1920, 1080);
+    sdl::SdlRenderer renderer(sdl.get(), fs::temp_directory_path(), nullptr);
+    struct Panel {
+        Rect box;
+        float radius;
+    } panels[] = {{{30, 30, 590, 210}, 20}, {{641, 30, 640, 110}, 20}, {{200, 400, 333, 171}, 14}, {{900, 500, 181, 97}, 31},
+                  {{560, 700, 800, 70}, 32}, {{560, 820, 800, 64}, 32}};  // the last a pill: its ends are all corners
+    renderer.BeginFrame({0, 0, 0, 255});
+    renderer.FillRect({0, 0, 1920, 1080}, {250, 250, 250, 255});
+    for (const Panel& p : panels) renderer.FillRect(p.box, {20, 30, 40, 128}, p.radius);
+    renderer.EndFrame();
+    SDL_RenderFlush(sdl.get());
+    const float s = 1280.f / 1920;
+    const int once = (20 * 128 + 250 * 127) / 255;
+    for (const Panel& p : panels) {
+        int wrong = 0;
+        const float x0 = p.box.x * s, y0 = p.box.y * s, x1 = p.box.Right() * s, y1 = p.box.Bottom() * s, r = p.radius * s;
+        for (int y = static_cast<int>(y0) + 2; y < static_cast<int>(y1) - 2; ++y)
+            for (int x = static_cast<int>(x0) + 2; x < static_cast<int>(x1) - 2; ++x) {
+                // Inside the rounded outline by more than the soft rim (and the snapping to pixels).
+                const float cx = std::clamp(x + 0.5f, x0 + r, x1 - r), cy = std::clamp(y + 0.5f, y0 + r, y1 - r);
+                if (std::hypot(x + 0.5f - cx, y + 0.5f - cy) > r - 2.5f) continue;
+                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+                if (std::abs(static_cast<int>((row[x] >> 16) & 255) - once) > 4) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << "panel at " << p.box.x << "," << p.box.y;
+    }
 }
 
 TEST_F(SdlRendererTest, ASmallDotCoversItsDiscAndNothingMore) {
