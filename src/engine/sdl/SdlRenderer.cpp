@@ -314,7 +314,7 @@ SDL_Texture* SdlRenderer::Disc(int quarterRadius, int phaseX, int phaseY) {
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!s) return nullptr;
     for (int y = 0; y < n; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+        std::uint32_t* row = PixelRow(s.get(), y);
         for (int x = 0; x < n; ++x) {
             const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
             const float cover = std::clamp(r + 0.5f - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
@@ -441,8 +441,9 @@ void SdlRenderer::DrawSprite(const std::string& asset, const SpriteDraw& d) {
     Prepare();
     const bool scrolled = d.uvOffset.x != 0 || d.uvOffset.y != 0;
     if (scrolled && !d.flipX && d.fill == FillMethod::None && d.rotation == 0) {
-        if (exact) DrawScrolledCopies(e.texture, x0, y0, pw, ph, d.uvOffset);
-        else DrawScrolledScaled(e, d);
+        const Rect out = exact ? Rect{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(pw), static_cast<float>(ph)}
+                               : Rect{d.dst.x * scale_, d.dst.y * scale_, d.dst.w * scale_, d.dst.h * scale_};
+        DrawScrolled(e, out, d.uvOffset, exact);
         return;
     }
     if (d.fill == FillMethod::Radial360 || scrolled) {
@@ -517,48 +518,33 @@ void SdlRenderer::ScaledCopy(SDL_Texture* texture, SDL_Rect src, Rect out) {
     SDL_RenderCopyF(renderer_, texture, &part, &dst);
 }
 
-void SdlRenderer::DrawScrolledScaled(const SdlSpriteCache::Entry& e, const SpriteDraw& d) {
-    // The wrapping layer from a stand-in: the same two (or four) pieces as DrawScrolledCopies,
-    // each scaled to its share of the box.
+void SdlRenderer::DrawScrolled(const SdlSpriteCache::Entry& e, Rect out, Vec2 offset, bool exact) {
+    // The picture wraps: the box shows it from the offset on, and its start again after its end.
+    // Two (or four) pieces cost far less than textured triangles: straight copies when the
+    // texture has the box's size (`out` on whole pixels), each piece scaled to its share when
+    // a stand-in is drawn.
     auto wrap = [](float v) { return v - std::floor(v); };
-    const int sx = static_cast<int>(std::lround(wrap(d.uvOffset.x) * e.w)) % e.w;
-    const int sy = static_cast<int>(std::lround(wrap(d.uvOffset.y) * e.h)) % e.h;
-    const Rect out{d.dst.x * scale_, d.dst.y * scale_, d.dst.w * scale_, d.dst.h * scale_};
+    const int sx = std::clamp(static_cast<int>(std::lround(wrap(offset.x) * e.w)), 0, e.w) % e.w;
+    const int sy = std::clamp(static_cast<int>(std::lround(wrap(offset.y) * e.h)), 0, e.h) % e.h;
     const float kx = out.w / e.w, ky = out.h / e.h;
-    const int xs[2][2] = {{sx, e.w - sx}, {0, sx}}, ys[2][2] = {{sy, e.h - sy}, {0, sy}};
+    const int xs[2][2] = {{sx, e.w - sx}, {0, sx}};  // texture start, width; the second piece follows
+    const int ys[2][2] = {{sy, e.h - sy}, {0, sy}};
     float oy = out.y;
     for (const auto& y : ys) {
         if (y[1] <= 0) continue;
         float ox = out.x;
         for (const auto& x : xs) {
             if (x[1] <= 0) continue;
-            ScaledCopy(e.texture, {x[0], y[0], x[1], y[1]}, {ox, oy, x[1] * kx, y[1] * ky});
+            const SDL_Rect src{x[0], y[0], x[1], y[1]};
+            if (exact) {
+                const SDL_FRect dst = OnPixels(static_cast<int>(ox), static_cast<int>(oy), x[1], y[1]);
+                SDL_RenderCopyF(renderer_, e.texture, &src, &dst);
+            } else {
+                ScaledCopy(e.texture, src, {ox, oy, x[1] * kx, y[1] * ky});
+            }
             ox += x[1] * kx;
         }
         oy += y[1] * ky;
-    }
-}
-
-void SdlRenderer::DrawScrolledCopies(SDL_Texture* texture, int x0, int y0, int pw, int ph, Vec2 offset) {
-    // The picture wraps: the box shows it from the offset on, and its start again after its end.
-    // Two (or four) straight copies cost far less than textured triangles.
-    auto wrap = [](float v) { return v - std::floor(v); };
-    const int sx = std::clamp(static_cast<int>(std::lround(wrap(offset.x) * pw)), 0, pw) % pw;
-    const int sy = std::clamp(static_cast<int>(std::lround(wrap(offset.y) * ph)), 0, ph) % ph;
-    const int xs[2][2] = {{sx, pw - sx}, {0, sx}};  // texture start, width; the second piece follows
-    const int ys[2][2] = {{sy, ph - sy}, {0, sy}};
-    int dy = y0;
-    for (const auto& y : ys) {
-        if (y[1] <= 0) continue;
-        int dx = x0;
-        for (const auto& x : xs) {
-            if (x[1] <= 0) continue;
-            SDL_Rect src{x[0], y[0], x[1], y[1]};
-            SDL_FRect dst = OnPixels(dx, dy, x[1], y[1]);
-            SDL_RenderCopyF(renderer_, texture, &src, &dst);
-            dx += x[1];
-        }
-        dy += y[1];
     }
 }
 

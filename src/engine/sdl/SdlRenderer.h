@@ -67,8 +67,8 @@ private:
     void SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
     // `src` of the texture onto `out`, in output pixels.
     void ScaledCopy(SDL_Texture* texture, SDL_Rect src, Rect out);
-    void DrawScrolledScaled(const SdlSpriteCache::Entry& e, const SpriteDraw& d);
-    void DrawScrolledCopies(SDL_Texture* texture, int x0, int y0, int pw, int ph, Vec2 offset);
+    // A wrapping layer's pieces onto `out`, in output pixels.
+    void DrawScrolled(const SdlSpriteCache::Entry& e, Rect out, Vec2 offset, bool exact);
     // A canvas rectangle SDL draws on exactly these output pixels.
     SDL_FRect OnPixels(int x, int y, int w, int h) const;
     void ApplyClip();

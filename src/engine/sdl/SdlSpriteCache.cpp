@@ -18,6 +18,12 @@ SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, fs::path assetsDir, size_
     : renderer_(renderer), assets_(std::move(assetsDir)), budget_(budgetBytes) {}
 
 namespace {
+// An ARGB8888 pixel with the tint's colour and alpha multiplied in, as SDL's factors do.
+std::uint32_t TintPixel(std::uint32_t p, Color t) {
+    auto times = [p](int shift, std::uint8_t m) { return ((((p >> shift) & 255u) * (m + 1u)) >> 8) << shift; };
+    return times(24, t.a) | times(16, t.r) | times(8, t.g) | times(0, t.b);
+}
+
 float AttrNumber(const std::string& tag, const char* name) {
     std::regex re(std::string("[\\s]") + name + "\\s*=\\s*[\"']\\s*([0-9.]+)");
     std::smatch m;
@@ -251,15 +257,10 @@ SdlSpriteCache::Entry SdlSpriteCache::Tinted(const Entry& plain, Color tint) {
     const SDL_Surface* src = plain.from->pixels.get();
     SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!out) return {};
-    const std::uint32_t mr = tint.r + 1u, mg = tint.g + 1u, mb = tint.b + 1u, ma = tint.a + 1u;
     for (int y = 0; y < src->h; ++y) {
-        const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src->pixels) + static_cast<size_t>(y) * src->pitch);
-        auto* o = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) + static_cast<size_t>(y) * out->pitch);
-        for (int x = 0; x < src->w; ++x) {
-            const std::uint32_t p = in[x];
-            o[x] = ((((p >> 24) * ma) >> 8) << 24) | (((((p >> 16) & 255) * mr) >> 8) << 16) |
-                   (((((p >> 8) & 255) * mg) >> 8) << 8) | (((p & 255) * mb) >> 8);
-        }
+        const std::uint32_t* in = PixelRow(src, y);
+        std::uint32_t* o = PixelRow(out.get(), y);
+        for (int x = 0; x < src->w; ++x) o[x] = TintPixel(in[x], tint);
     }
     return Store(key, std::move(out), true);
 }
@@ -281,22 +282,19 @@ SdlSpriteCache::Entry SdlSpriteCache::Composite(const Entry& below, const Entry&
     const SDL_Surface* o = over.from->pixels.get();
     SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, b->w, b->h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!out) return {};
-    // The blend the renderer would make: the upper picture's colour and alpha times the tint,
-    // laid over the opaque one.
-    const std::uint32_t mr = tint.r + 1u, mg = tint.g + 1u, mb = tint.b + 1u, ma = tint.a + 1u;
-    auto row = [](const SDL_Surface* s, int y) {
-        return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
-    };
+    // The blend the renderer would make: the upper picture with the tint in it, laid over the
+    // opaque one.
     for (int y = 0; y < b->h; ++y) {
-        const std::uint32_t *pb = row(b, y), *po = row(o, y);
-        auto* po2 = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) + static_cast<size_t>(y) * out->pitch);
+        const std::uint32_t *under = PixelRow(b, y), *upper = PixelRow(o, y);
+        std::uint32_t* to = PixelRow(out.get(), y);
         for (int x = 0; x < b->w; ++x) {
-            const int a = static_cast<int>(((po[x] >> 24) * ma) >> 8);
-            auto mix = [&](int shift, std::uint32_t m) {
-                const int under = static_cast<int>((pb[x] >> shift) & 255), top = static_cast<int>((((po[x] >> shift) & 255) * m) >> 8);
-                return static_cast<std::uint32_t>(under + (top - under) * a / 255) << shift;
+            const std::uint32_t top = TintPixel(upper[x], tint);
+            const int a = static_cast<int>(top >> 24);
+            auto mix = [&](int shift) {
+                const int u = static_cast<int>((under[x] >> shift) & 255), t = static_cast<int>((top >> shift) & 255);
+                return static_cast<std::uint32_t>(u + (t - u) * a / 255) << shift;
             };
-            po2[x] = 0xff000000u | mix(16, mr) | mix(8, mg) | mix(0, mb);
+            to[x] = 0xff000000u | mix(16) | mix(8) | mix(0);
         }
     }
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, out.get()));
@@ -308,7 +306,7 @@ SdlSpriteCache::Entry SdlSpriteCache::Composite(const Entry& below, const Entry&
 }
 
 SdlSpriteCache::Entry SdlSpriteCache::Store(const Key& key, SurfacePtr surface, bool keepPixels) {
-    const bool opaque = IsOpaque(surface.get());  // first: it may make a half-covered rim whole
+    const bool opaque = MakeWholeIfOpaque(surface.get());  // before the texture: it may change the rim
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
@@ -325,16 +323,14 @@ SdlSpriteCache::Entry SdlSpriteCache::Store(const Key& key, SurfacePtr surface, 
     return {lru_.front().texture.get(), w, h, opaque, &lru_.front()};
 }
 
-bool SdlSpriteCache::IsOpaque(SDL_Surface* surface) {
+bool SdlSpriteCache::MakeWholeIfOpaque(SDL_Surface* surface) {
     // Pictures are ARGB8888 by now (see Make). A picture rasterised at a size its drawing does
     // not fit to the pixel has a partly covered outermost row or column: it counts as opaque when
     // everything inside is, and that rim (touched everywhere) is made whole.
     if (!surface->format->Amask) return true;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     const std::uint32_t amask = surface->format->Amask;
-    auto row = [surface](int y) {
-        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
-    };
+    auto row = [surface](int y) { return PixelRow(surface, y); };
     auto rim = [surface](int x, int y) { return x == 0 || y == 0 || x == surface->w - 1 || y == surface->h - 1; };
     bool opaque = true;
     for (int y = 0; y < surface->h && opaque; ++y) {

@@ -129,7 +129,8 @@ private:
     Entry Touch(std::list<Cached>::iterator it);
     // True when `key` was asked for in this frame or the one before; marks it asked now.
     bool Settled(const Key& key);
-    static bool IsOpaque(SDL_Surface* surface);
+    // True when every pixel is opaque, once a partly covered outermost row or column is made whole.
+    static bool MakeWholeIfOpaque(SDL_Surface* surface);
     void Evict();
 
     SDL_Renderer* renderer_;
