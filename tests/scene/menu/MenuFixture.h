@@ -98,6 +98,18 @@ protected:
         b->SimulateClick();
         Frames(1);
     }
+    // A real pointer press and release on the middle of the node: whatever lies on top gets it.
+    void Tap(const std::string& name) {
+        Node* n = Active(name);
+        ASSERT_NE(n, nullptr) << name << " is not on screen";
+        InputEvent e;
+        e.canvas = App::CanvasRectOf(*n).Center();
+        e.type = InputEvent::Type::PointerDown;
+        app_->QueueEvent(e);
+        e.type = InputEvent::Type::PointerUp;
+        app_->QueueEvent(e);
+        Frames(1);
+    }
     std::string TextOf(const std::string& name) {
         Node* n = app_->scenes().Find(name);
         if (!n) return "<missing " + name + ">";

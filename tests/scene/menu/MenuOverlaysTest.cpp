@@ -21,18 +21,6 @@ protected:
         app_->QueueEvent(e);
         Frames(1);
     }
-    // A real pointer press and release on the middle of the node: whatever lies on top gets it.
-    void Tap(const std::string& name) {
-        Node* n = Active(name);
-        ASSERT_NE(n, nullptr) << name << " is not on screen";
-        InputEvent e;
-        e.canvas = App::CanvasRectOf(*n).Center();
-        e.type = InputEvent::Type::PointerDown;
-        app_->QueueEvent(e);
-        e.type = InputEvent::Type::PointerUp;
-        app_->QueueEvent(e);
-        Frames(1);
-    }
     static void FillCage(int n) {
         const std::string fish(EnumName(StaticCatalog::GameCatalog->Fishes.front().FishEnum));
         for (int i = 0; i < n; ++i) StaticInstance::AddCatchItem(CatchTypeEnums::Fish, fish, 1000 + i, 10);

@@ -26,17 +26,6 @@ protected:
         wheel_ = app_->scenes().Find("OBJWOFWindow")->Get<WOFWindow>();
         ASSERT_NE(wheel_, nullptr);
     }
-    void Tap(const std::string& name) {
-        Node* n = Active(name);
-        ASSERT_NE(n, nullptr) << name << " is not on screen";
-        InputEvent e;
-        e.canvas = App::CanvasRectOf(*n).Center();
-        e.type = InputEvent::Type::PointerDown;
-        app_->QueueEvent(e);
-        e.type = InputEvent::Type::PointerUp;
-        app_->QueueEvent(e);
-        Frames(1);
-    }
     void Hold(float seconds) {
         Node* b = Active("PressRotate");
         ASSERT_NE(b, nullptr);
