@@ -44,12 +44,14 @@ protected:
 
     // The real game off-screen at the first water, in English, drawing only the frames a test
     // photographs; the decimal separator is "." on every machine.
-    void OpenOffscreenLake() {
+    // `readGamepads`: the backend reads game controllers (SDL's virtual joystick in tests).
+    void OpenOffscreenLake(bool readGamepads = false) {
         device_ = std::make_shared<Device>();
         device_->SetDecimalSeparator('.');
         Platform::SetDevice(device_);
         sdl::SdlBackendOptions options;
         options.headless = true;
+        options.headlessGamepads = readGamepads;
         options.assetsDir = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "assets";
         backend_ = std::make_unique<sdl::SdlBackend>(options);
         ASSERT_TRUE(backend_->ok());

@@ -18,6 +18,7 @@
 #include "engine/sdl/SdlGamepad.h"
 #include "fishing/GamePlay.h"
 #include "scenes/Level01Scene.h"
+#include "scene/fishing/FishingFixture.h"
 #include "state/StaticInstance.h"
 #include "tasks/TasksGetSet.h"
 
@@ -106,47 +107,20 @@ TEST_F(Gamepad, ButtonsAndStickArriveAsTheGamesKeys) {
 }
 
 // The fishing scene with a real SDL backend that reads the virtual pad: nothing but the pad plays.
-class GamepadAtTheWater : public ::testing::Test {
+class GamepadAtTheWater : public quillmere::testing::FishingFixtureBase {
 protected:
     void SetUp() override {
-        SI::ResetForTests();
-        StaticCatalog::ResetForTests();
-        TasksGetSet::ResetForTests();
-        std::string pattern = (fs::temp_directory_path() / "quillmere-gamepad-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        Platform::SetDataFolder(std::make_shared<DataFolder>(DataFolder::Open(dir_)));
-        Platform::SetPreferences(std::make_shared<PreferenceStore>());
-        Platform::SetRandom(std::make_shared<Random>(7));
+        OpenFreshPlatform("quillmere-gamepad-XXXXXX");
         Platform::SetClock(std::make_shared<VirtualClock>(*VirtualClock::FromText("2026-06-01 10:00:00")));
         Platform::SetContentDir(fs::path(QUILLMERE_SOURCE_DIR) / "content");
-        sdl::SdlBackendOptions options;
-        options.headless = true;
-        options.headlessGamepads = true;
-        options.assetsDir = fs::path(QUILLMERE_SOURCE_DIR) / "assets";
-        backend_ = std::make_unique<sdl::SdlBackend>(options);
-        ASSERT_TRUE(backend_->ok());
-        AppOptions appOptions;
-        appOptions.drawEveryFrame = false;
-        app_ = std::make_unique<App>(*backend_, appOptions);
-        app_->scenes().Register("Level01", [](Scene& s) { Level01Scene::Build(s); });
-        app_->scenes().Register("Menu", [](Scene&) {});
-        Level01Scene::RequestedLocation = "Location_0";
-        ASSERT_TRUE(Level01Scene::EnsureGameState());
-        SI::SetCurentLanguageTexts(1);
+        OpenOffscreenLake(true);
         // A player who has caught before: no lessons.
         SI::ValueLuckyJerksCatch(3);
         SI::AddFishInAlbum(FishEnums::Ukleyka, true, false, 10, "Location_0", "Bait_Worm");
     }
     void TearDown() override {
         pad_.reset();
-        app_.reset();
-        backend_.reset();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-        SI::ResetForTests();
-        StaticCatalog::ResetForTests();
-        TasksGetSet::ResetForTests();
+        CloseOffscreenLake();
     }
     bool Until(const std::function<bool()>& done, float seconds) {
         for (float t = 0; t < seconds; t += 1 / 60.f) {
@@ -171,9 +145,6 @@ protected:
     }
     GamePlay& Play() { return *app_->scenes().current()->Find("GameLogic")->Get<GamePlay>(); }
 
-    fs::path dir_;
-    std::unique_ptr<sdl::SdlBackend> backend_;
-    std::unique_ptr<App> app_;
     std::unique_ptr<VirtualPad> pad_;
 };
 
