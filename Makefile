@@ -35,8 +35,11 @@ fuzz:
 	cmake --build --preset fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
 	@bash scripts/run-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
+# The test fixtures are inputs kept byte for byte; everything else follows .clang-format.
+FORMAT_FILES = git ls-files '*.h' '*.cpp' ':!:tests/fixtures/*'
+
 format:
-	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
+	@$(FORMAT_FILES) | xargs clang-format -i
 
 clean:
 	rm -rf build

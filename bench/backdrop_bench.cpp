@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "HeadlessBackend.h"
 #include "catalog/StaticCatalog.h"
 #include "engine/core/App.h"
 #include "engine/null/NullBackend.h"
@@ -17,7 +18,6 @@
 #include "fishing/WorldView.h"
 #include "scenes/Level01Scene.h"
 #include "state/StaticInstance.h"
-#include "HeadlessBackend.h"
 
 using namespace quillmere;
 
@@ -72,7 +72,11 @@ void BM_BackdropDrawnHeadless(benchmark::State& state) {
 }
 // {weather, night per cent}: a clear day, dusk and night; rain and snow at dusk.
 BENCHMARK(BM_BackdropDrawnHeadless)
-    ->Args({0, 0})->Args({0, 50})->Args({0, 100})->Args({2, 50})->Args({3, 50})
+    ->Args({0, 0})
+    ->Args({0, 50})
+    ->Args({0, 100})
+    ->Args({2, 50})
+    ->Args({3, 50})
     ->Unit(benchmark::kMillisecond);
 
 // For comparison: the location's picture alone, without its layers and weather.
@@ -83,7 +87,8 @@ void BM_PlainPictureDrawnHeadless(benchmark::State& state) {
     Node& world = app->scenes().current()->world();
     for (auto& child : world.children())
         if (child->name() != "LocationFone") child->SetActive(false);
-    if (FoneScript::Instance && FoneScript::Instance->FoneMaterial) FoneScript::Instance->FoneMaterial->shader = nullptr;
+    if (FoneScript::Instance && FoneScript::Instance->FoneMaterial)
+        FoneScript::Instance->FoneMaterial->shader = nullptr;
     Run(state, *app, true);
 }
 BENCHMARK(BM_PlainPictureDrawnHeadless)->Unit(benchmark::kMillisecond);
@@ -97,7 +102,11 @@ void BM_BackdropDrawnWindow(benchmark::State& state) {
     Run(state, *app, true);
 }
 BENCHMARK(BM_BackdropDrawnWindow)
-    ->Args({0, 0})->Args({0, 50})->Args({0, 100})->Args({2, 50})->Args({3, 50})
+    ->Args({0, 0})
+    ->Args({0, 50})
+    ->Args({0, 100})
+    ->Args({2, 50})
+    ->Args({3, 50})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,9 +13,7 @@ namespace {
 
 using namespace quillmere;
 
-std::filesystem::path CatalogDir() {
-    return std::filesystem::path(QUILLMERE_SOURCE_DIR) / "content" / "catalog";
-}
+std::filesystem::path CatalogDir() { return std::filesystem::path(QUILLMERE_SOURCE_DIR) / "content" / "catalog"; }
 
 void BM_InstallCatalogFromJson(benchmark::State& state) {
     for (auto _ : state) {

@@ -42,7 +42,9 @@ constexpr int kConnectingAtOnce = 8;
 constexpr auto kDrain = std::chrono::seconds(2);  // reading goes on this long after the last send
 const char* const kChannel = "#bench";
 
-long long NowNs() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
+long long NowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
 
 double CpuSeconds(pid_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
@@ -97,11 +99,12 @@ struct Client : std::enable_shared_from_this<Client> {
 
     // Runs on the client's thread, like every handler below.
     void Start(std::uint16_t port) {
-        socket.async_connect({asio::ip::make_address("127.0.0.1"), port}, [self = shared_from_this()](const asio::error_code& ec) {
-            --self->stats.connecting;
-            if (ec) return self->Die();
-            self->SignIn();
-        });
+        socket.async_connect({asio::ip::make_address("127.0.0.1"), port},
+                             [self = shared_from_this()](const asio::error_code& ec) {
+                                 --self->stats.connecting;
+                                 if (ec) return self->Die();
+                                 self->SignIn();
+                             });
     }
     void SignIn() {
         asio::error_code ec;
@@ -146,21 +149,23 @@ private:
     }
     void WriteNext() {
         writing = true;
-        asio::async_write(socket, asio::buffer(out.front()), [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
-            self->out.pop_front();
-            self->writing = false;
-            if (!ec && !self->out.empty()) self->WriteNext();
-        });
+        asio::async_write(socket, asio::buffer(out.front()),
+                          [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
+                              self->out.pop_front();
+                              self->writing = false;
+                              if (!ec && !self->out.empty()) self->WriteNext();
+                          });
     }
     void Read() {
-        asio::async_read_until(socket, in, '\n', [self = shared_from_this()](const asio::error_code& ec, std::size_t n) {
-            if (ec) return self->Die();
-            std::string line(asio::buffers_begin(self->in.data()), asio::buffers_begin(self->in.data()) + n - 1);
-            self->in.consume(n);
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            self->OnLine(line);
-            self->Read();
-        });
+        asio::async_read_until(
+            socket, in, '\n', [self = shared_from_this()](const asio::error_code& ec, std::size_t n) {
+                if (ec) return self->Die();
+                std::string line(asio::buffers_begin(self->in.data()), asio::buffers_begin(self->in.data()) + n - 1);
+                self->in.consume(n);
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                self->OnLine(line);
+                self->Read();
+            });
     }
     void OnLine(const std::string& line) {
         if (wire == Wire::Irc && !Irc(line)) return;
@@ -181,7 +186,8 @@ private:
         }
         if (ready) return true;
         const size_t space = line.find(' ');
-        const std::string command = space == std::string::npos ? "" : line.substr(space + 1, line.find(' ', space + 1) - space - 1);
+        const std::string command =
+            space == std::string::npos ? "" : line.substr(space + 1, line.find(' ', space + 1) - space - 1);
         if (command == "001") Send("JOIN " + std::string(kChannel) + "\r\n");
         if (command == "JOIN" && line.rfind(":" + nick + "!", 0) == 0) MarkReady();
         return true;
@@ -245,12 +251,14 @@ pid_t Spawn(std::vector<std::string> args, int errFd, int outFd) {
 }
 
 void StartRelay(Server& server, int clients, int threads) {
-    std::vector<std::string> args = {QUILLMERE_RELAY_BINARY, "--port", "0", "--quiet", "--per-address", std::to_string(clients + 10),
-                                     "--queue", "100000", "--idle-seconds", "600",
+    std::vector<std::string> args = {QUILLMERE_RELAY_BINARY, "--port", "0", "--quiet", "--per-address",
+                                     std::to_string(clients + 10), "--queue", "100000", "--idle-seconds", "600",
                                      // the game's limit (5 in 10 s) would hold back every other message
                                      "--rate-count", "20"};
     if (threads > 0) args.insert(args.end(), {"--threads", std::to_string(threads)});
-    for (int i = 0; i < clients; ++i) args.insert(args.end(), {"--session", "tok" + std::to_string(i) + ":p" + std::to_string(i) + ":p" + std::to_string(i)});
+    for (int i = 0; i < clients; ++i)
+        args.insert(args.end(),
+                    {"--session", "tok" + std::to_string(i) + ":p" + std::to_string(i) + ":p" + std::to_string(i)});
     int pipefd[2];
     if (pipe(pipefd) != 0) return;
     server.name = "quillmere relay";
@@ -303,13 +311,14 @@ void StartNgircd(Server& server, const std::string& binary, int penalty) {
     fs::create_directory(server.dir + "/conf.d");
     const std::uint16_t port = FreeLoopbackPort();
     const std::string config = server.dir + "/ngircd.conf";
-    std::ofstream(config) << "[Global]\nName = bench.quillmere.local\nInfo = load bench\nAdminInfo1 = bench\nAdminInfo2 = bench\n"
-                             "AdminEMail = bench@localhost\nListen = 127.0.0.1\nPorts = "
-                          << port << "\nMotdPhrase = \"bench\"\nPidFile =\n"
-                          << "[Limits]\nMaxConnections = 0\nMaxConnectionsIP = 0\nMaxJoins = 0\nPingTimeout = 600\nPongTimeout = 60\n"
-                             "MaxPenaltyTime = "
-                          << penalty << "\n"
-                          << "[Options]\nDNS = no\nIdent = no\nPAM = no\nIncludeDir = " << server.dir << "/conf.d\n";
+    std::ofstream(config)
+        << "[Global]\nName = bench.quillmere.local\nInfo = load bench\nAdminInfo1 = bench\nAdminInfo2 = bench\n"
+           "AdminEMail = bench@localhost\nListen = 127.0.0.1\nPorts = "
+        << port << "\nMotdPhrase = \"bench\"\nPidFile =\n"
+        << "[Limits]\nMaxConnections = 0\nMaxConnectionsIP = 0\nMaxJoins = 0\nPingTimeout = 600\nPongTimeout = 60\n"
+           "MaxPenaltyTime = "
+        << penalty << "\n"
+        << "[Options]\nDNS = no\nIdent = no\nPAM = no\nIncludeDir = " << server.dir << "/conf.d\n";
     const int log = ::open((server.dir + "/ngircd.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     server.pid = Spawn({binary, "-n", "-f", config}, log, log);
     ::close(log);
@@ -353,12 +362,14 @@ Result Drive(Server& server, Wire wire, int clients, int seconds) {
     std::vector<std::shared_ptr<Client>> all;
     const auto signInStart = Clock::now(), signInBy = signInStart + std::chrono::seconds(60);
     for (int i = 0; i < clients; ++i) {
-        while (stats.connecting.load() >= kConnectingAtOnce && Clock::now() < signInBy) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        while (stats.connecting.load() >= kConnectingAtOnce && Clock::now() < signInBy)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         all.push_back(std::make_shared<Client>(*ios[i % kDriverThreads], wire, i, stats));
         ++stats.connecting;
         asio::post(all.back()->io, [c = all.back(), port = server.port] { c->Start(port); });
     }
-    while (stats.ready.load() + stats.closed.load() < clients && Clock::now() < signInBy) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    while (stats.ready.load() + stats.closed.load() < clients && Clock::now() < signInBy)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     std::fprintf(stderr, "  %d of %d signed in after %.1f s\n", stats.ready.load(), clients,
                  std::chrono::duration<double>(Clock::now() - signInStart).count());
     const auto begin = Clock::now() + std::chrono::seconds(1), end = begin + std::chrono::seconds(seconds);
@@ -400,26 +411,31 @@ std::string Ratio(double ours, double theirs) {
     return buf;
 }
 
-void PrintTable(int clients, int seconds, const Result& relay, const std::optional<Result>& irc, double loadBefore, double loadAfter) {
-    std::printf("\nchat relay vs IRC: %d clients, %d s, one message a second each (load average %.1f before, %.1f after)\n", clients,
-                seconds, loadBefore, loadAfter);
-    std::printf("  %-16s %9s %11s %11s %11s %8s %7s %7s\n", "server", "signed in", "delivered", "p50 ms", "p99 ms", "max ms", "cores", "closed");
+void PrintTable(int clients, int seconds, const Result& relay, const std::optional<Result>& irc, double loadBefore,
+                double loadAfter) {
+    std::printf(
+        "\nchat relay vs IRC: %d clients, %d s, one message a second each (load average %.1f before, %.1f after)\n",
+        clients, seconds, loadBefore, loadAfter);
+    std::printf("  %-16s %9s %11s %11s %11s %8s %7s %7s\n", "server", "signed in", "delivered", "p50 ms", "p99 ms",
+                "max ms", "cores", "closed");
     auto row = [](const Result& r) {
-        std::printf("  %-16s %9d %10.2f%% %11.2f %11.2f %8.0f %7.2f %7ld\n", r.name.c_str(), r.signedIn, 100 * r.Share(), r.p50, r.p99, r.max,
-                    r.cores, r.closed);
+        std::printf("  %-16s %9d %10.2f%% %11.2f %11.2f %8.0f %7.2f %7ld\n", r.name.c_str(), r.signedIn,
+                    100 * r.Share(), r.p50, r.p99, r.max, r.cores, r.closed);
     };
     row(relay);
     if (!irc) {
-        std::printf("  (no ngircd row: it did not start, is not installed or was left out with --ngircd none;\n"
-                    "   scripts/bench-deps installs it)\n");
+        std::printf(
+            "  (no ngircd row: it did not start, is not installed or was left out with --ngircd none;\n"
+            "   scripts/bench-deps installs it)\n");
         return;
     }
     row(*irc);
-    std::printf("  %-16s %9s %11s %11s %11s %8s %7s\n", "relay / ngircd", "", Ratio(relay.Share(), irc->Share()).c_str(), Ratio(relay.p50, irc->p50).c_str(),
+    std::printf("  %-16s %9s %11s %11s %11s %8s %7s\n", "relay / ngircd", "",
+                Ratio(relay.Share(), irc->Share()).c_str(), Ratio(relay.p50, irc->p50).c_str(),
                 Ratio(relay.p99, irc->p99).c_str(), "", Ratio(relay.cores, irc->cores).c_str());
     for (const Result* r : {&relay, &*irc})
-        std::printf("  %s: sent %ld, delivered %ld of %ld; the driving clients used %.2f cores\n", r->name.c_str(), r->sent, r->received,
-                    r->expected, r->driverCores);
+        std::printf("  %s: sent %ld, delivered %ld of %ld; the driving clients used %.2f cores\n", r->name.c_str(),
+                    r->sent, r->received, r->expected, r->driverCores);
 }
 
 std::string FindNgircd() {

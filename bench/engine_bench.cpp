@@ -3,10 +3,10 @@
 // backend.
 #include <benchmark/benchmark.h>
 
+#include "HeadlessBackend.h"
 #include "engine/core/App.h"
 #include "engine/null/NullBackend.h"
 #include "scenes/Scenes.h"
-#include "HeadlessBackend.h"
 
 using namespace quillmere;
 

@@ -5,16 +5,16 @@
 
 #include <memory>
 
+#include "HeadlessBackend.h"
 #include "catalog/StaticCatalog.h"
 #include "engine/core/App.h"
 #include "engine/null/NullBackend.h"
 #include "engine/platform/Platform.h"
-#include "fishing/LoadingGame.h"
 #include "fishing/FloatWobblerScript.h"
 #include "fishing/GamePlay.h"
+#include "fishing/LoadingGame.h"
 #include "scenes/Level01Scene.h"
 #include "state/StaticInstance.h"
-#include "HeadlessBackend.h"
 
 using namespace quillmere;
 

@@ -15,10 +15,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Crypto.h"
 #include <string>
 #include <thread>
 #include <vector>
+#include "engine/platform/Crypto.h"
 
 extern char** environ;
 
@@ -34,10 +34,25 @@ struct Server {
     explicit Server(const std::filesystem::path& dir) : folder(dir) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        std::vector<std::string> args = {QUILLMERE_SERVER_BINARY, "--listen", "127.0.0.1:0", "--db",
-                                         (folder / "bench.db").string(), "--port-file", (folder / "port").string(),
-                                         "--log-level", "warn", "--rate", "100000", "--burst", "100000",
-                                         "--threads", "256", "--signin-rate", "100000", "--signin-burst", "100000"};
+        std::vector<std::string> args = {QUILLMERE_SERVER_BINARY,
+                                         "--listen",
+                                         "127.0.0.1:0",
+                                         "--db",
+                                         (folder / "bench.db").string(),
+                                         "--port-file",
+                                         (folder / "port").string(),
+                                         "--log-level",
+                                         "warn",
+                                         "--rate",
+                                         "100000",
+                                         "--burst",
+                                         "100000",
+                                         "--threads",
+                                         "256",
+                                         "--signin-rate",
+                                         "100000",
+                                         "--signin-burst",
+                                         "100000"};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -106,7 +121,8 @@ std::vector<double> Run(int port, int clients, int perClient, Request request, i
 void Report(const char* what, int clients, const std::vector<double>& ms) {
     if (ms.empty()) return;
     const auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * ms.size()))]; };
-    std::printf("%-28s clients %3d  requests %5zu  p50 %7.2f ms  p99 %7.2f ms\n", what, clients, ms.size(), at(0.5), at(0.99));
+    std::printf("%-28s clients %3d  requests %5zu  p50 %7.2f ms  p99 %7.2f ms\n", what, clients, ms.size(), at(0.5),
+                at(0.99));
 }
 
 }  // namespace
@@ -128,7 +144,8 @@ int main() {
         return r && r->status == 200;
     };
     auto report = [](httplib::Client& c, const httplib::Headers& h, int key, int) {
-        auto r = c.Post("/v1/leaderboards/leaderboard_level/scores", h, json{{"score", key % 46}}.dump(), "application/json");
+        auto r = c.Post("/v1/leaderboards/leaderboard_level/scores", h, json{{"score", key % 46}}.dump(),
+                        "application/json");
         return r && r->status == 200;
     };
     auto read = [](httplib::Client& c, const httplib::Headers& h, int, int) {
@@ -143,9 +160,12 @@ int main() {
         Report("leaderboard read (top 50)", clients, Run(server.port, clients, per, read, 1));
     }
     // 10,000 players: sign them in from 50 clients, 200 each.
-    Run(server.port, 50, 200, [](httplib::Client& c, const httplib::Headers&, int key, int i) {
-        return !SignIn(c, 2000000 + key * 1000 + i).empty();
-    }, 0);
+    Run(
+        server.port, 50, 200,
+        [](httplib::Client& c, const httplib::Headers&, int key, int i) {
+            return !SignIn(c, 2000000 + key * 1000 + i).empty();
+        },
+        0);
     httplib::Client c("127.0.0.1", server.port);
     std::printf("resident memory with %s players: %ld KB\n", "10,000+", server.RssKb());
     return 0;

@@ -58,9 +58,10 @@ void BM_ResidentMemoryAtMainMenu(benchmark::State& state) {
     auto data = fs::temp_directory_path() / "quillmere_bench_data";
     auto report = fs::temp_directory_path() / "quillmere_bench_rss.txt";
     for (auto _ : state) {
-        std::string cmd = "/usr/bin/time -f %M -o " + report.string() + " sh -c 'SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
-                          GameBinary() + " --headless --seed 7 --fresh-data --data-dir " + data.string() +
-                          " --script " + script.string() + " > /dev/null 2>&1'";
+        std::string cmd = "/usr/bin/time -f %M -o " + report.string() +
+                          " sh -c 'SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + GameBinary() +
+                          " --headless --seed 7 --fresh-data --data-dir " + data.string() + " --script " +
+                          script.string() + " > /dev/null 2>&1'";
         if (std::system(cmd.c_str()) != 0) state.SkipWithError("the game did not reach the menu");
     }
     long kb = 0;

@@ -37,7 +37,8 @@ struct FullProfile {
         StaticInstance::SetDefaultProfile();
         auto cat = StaticCatalog::GameCatalog;
         auto fill = [](UserInventoryEnums kind, const auto& records) {
-            for (const auto& r : records) StaticInstance::SetInventoryValue(kind, r.ConsumableType, r.ID, true, 50, false);
+            for (const auto& r : records)
+                StaticInstance::SetInventoryValue(kind, r.ConsumableType, r.ID, true, 50, false);
         };
         fill(UserInventoryEnums::Baits, cat->Baits);
         fill(UserInventoryEnums::Hooks, cat->Hooks);

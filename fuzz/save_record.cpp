@@ -65,9 +65,9 @@ std::string Profile() {
     Add(p, "ItemsInBackpack", S::ItemsInBackpack);
     Add(p, "FishInAlbum", S::FishInAlbum);
     Add(p, "FavoritesFish", S::FavoritesFish);
-    for (const std::string* id : {&S::CurrentUserBaitID, &S::CurrentUserHookID, &S::CurrentUserFloatID,
-                                  &S::CurrentUserWobblerID, &S::CurrentUserFLineID, &S::CurrentUserReelID,
-                                  &S::CurrentUserRodID, &S::CurrentUserEhoID})
+    for (const std::string* id :
+         {&S::CurrentUserBaitID, &S::CurrentUserHookID, &S::CurrentUserFloatID, &S::CurrentUserWobblerID,
+          &S::CurrentUserFLineID, &S::CurrentUserReelID, &S::CurrentUserRodID, &S::CurrentUserEhoID})
         Add(p, "CurrentID", *id);
     Add(p, "ValueCatchTFish", std::to_string(S::ValueCatchTFish()));
     Add(p, "ValueCatchFinds", std::to_string(S::ValueCatchFinds()));

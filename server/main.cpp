@@ -8,10 +8,10 @@
 #include <asio/signal_set.hpp>
 #include <memory>
 
-#include "ChatRelay.h"
-#include "service/StoreChatSessions.h"
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include "ChatRelay.h"
+#include "service/StoreChatSessions.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -165,7 +165,8 @@ int AdminSetRole(SqliteStore& store, const Options& o) {
     }
     const auto found = store.FindPlayers(o.name);
     if (found.size() != 1) {
-        std::cerr << (found.empty() ? "no player of that name or id\n" : "several players share that name; give the id:\n");
+        std::cerr << (found.empty() ? "no player of that name or id\n"
+                                    : "several players share that name; give the id:\n");
         for (const auto& p : found) std::cerr << "  " << p.id << "  " << p.displayName << "\n";
         return 1;
     }
@@ -182,7 +183,8 @@ int Admin(const std::string& command, const Options& o) {
         for (const auto& p : store.Players(o.limit))
             std::cout << p.id << "  " << RoleName(p.role) << "  " << Date(p.createdAt) << "  " << p.displayName << "\n";
     } else if (command == "boards") {
-        for (const auto& b : store.Boards()) std::cout << b.board << "  players " << b.players << "  best " << b.best << "\n";
+        for (const auto& b : store.Boards())
+            std::cout << b.board << "  players " << b.players << "  best " << b.best << "\n";
     } else if (command == "versions") {
         for (const auto& v : store.Versions(o.playerId, o.saveName))
             std::cout << "v" << v.version << "  " << Date(v.savedAt) << "  played " << v.playedTimeMs / 1000 << " s  "
@@ -212,16 +214,21 @@ int main(int argc, char** argv) {
     app.add_flag("--allow-remote", o.allowRemote, "allow a listen address other than loopback");
     app.add_option("--threads", o.threads, "request threads")->check(CLI::Range(1, 1024))->capture_default_str();
     app.add_option("--session-ttl", o.limits.sessionTtlSeconds, "seconds a session token lasts")
-        ->check(CLI::Range(1LL, 365LL * 24 * 3600))->capture_default_str();
+        ->check(CLI::Range(1LL, 365LL * 24 * 3600))
+        ->capture_default_str();
     app.add_option("--rate", o.limits.ratePerSecond, "requests per second a session may make")
-        ->check(CLI::PositiveNumber)->capture_default_str();
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     app.add_option("--burst", o.limits.rateBurst, "requests a session may make at once")
-        ->check(CLI::Range(1.0, 100000.0))->capture_default_str();
+        ->check(CLI::Range(1.0, 100000.0))
+        ->capture_default_str();
 
     app.add_option("--signin-rate", o.limits.signInPerSecond, "sign-ins per second one address may make")
-        ->check(CLI::PositiveNumber)->capture_default_str();
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     app.add_option("--signin-burst", o.limits.signInBurst, "sign-ins one address may make at once")
-        ->check(CLI::Range(1.0, 1000000.0))->capture_default_str();
+        ->check(CLI::Range(1.0, 1000000.0))
+        ->capture_default_str();
 
     auto* admin = app.add_subcommand("admin", "work on the store (the server may be running)");
     admin->require_subcommand(1);

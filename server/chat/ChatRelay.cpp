@@ -66,8 +66,8 @@ struct RelayServer::Impl {
 class Session : public std::enable_shared_from_this<Session> {
 public:
     Session(RelayServer::Impl& hub, tcp::socket socket, std::string address)
-        : hub_(hub), socket_(std::move(socket)), idle_(socket_.get_executor()),
-          in_(hub.config.maxFrameBytes), address_(std::move(address)) {}
+        : hub_(hub), socket_(std::move(socket)), idle_(socket_.get_executor()), in_(hub.config.maxFrameBytes),
+          address_(std::move(address)) {}
 
     // Starts reading on the connection's own thread.
     void Begin() {
@@ -106,17 +106,18 @@ private:
         });
     }
     void Read() {
-        asio::async_read_until(socket_, in_, '\n', [self = shared_from_this()](const asio::error_code& ec, std::size_t n) {
-            if (self->closed_ || self->closing_) return;
-            if (ec == asio::error::not_found) return self->Close("frame longer than the limit");
-            if (ec) return self->Close(ec == asio::error::eof ? "left" : "read failed: " + ec.message());
-            std::string line(asio::buffers_begin(self->in_.data()), asio::buffers_begin(self->in_.data()) + n - 1);
-            self->in_.consume(n);
-            self->OnFrame(line);
-            if (self->closed_ || self->closing_) return;
-            self->ArmIdle();
-            self->Read();
-        });
+        asio::async_read_until(
+            socket_, in_, '\n', [self = shared_from_this()](const asio::error_code& ec, std::size_t n) {
+                if (self->closed_ || self->closing_) return;
+                if (ec == asio::error::not_found) return self->Close("frame longer than the limit");
+                if (ec) return self->Close(ec == asio::error::eof ? "left" : "read failed: " + ec.message());
+                std::string line(asio::buffers_begin(self->in_.data()), asio::buffers_begin(self->in_.data()) + n - 1);
+                self->in_.consume(n);
+                self->OnFrame(line);
+                if (self->closed_ || self->closing_) return;
+                self->ArmIdle();
+                self->Read();
+            });
     }
     void OnFrame(std::string_view line) {
         if (!ValidUtf8(line)) return Close("frame is not UTF-8");
@@ -140,7 +141,8 @@ private:
     }
     void OnLogin(std::string_view prefix, std::string_view body) {
         if (prefix != LoginPrefix) return Refuse("the second frame is not the login");
-        if (body.substr(0, body.find('/')) != who_->playerId) return Refuse("login identifier is not the token's player");
+        if (body.substr(0, body.find('/')) != who_->playerId)
+            return Refuse("login identifier is not the token's player");
         stage_ = Stage::Ready;
         for (auto& frame : hub_.Join(this)) Queue(frame);
     }
@@ -151,13 +153,15 @@ private:
             hub_.Log("dropped a System record from " + who_->playerId);
             return;
         }
-        if (record->type != static_cast<int>(RecordType::Standart) && record->type != static_cast<int>(RecordType::Fish))
+        if (record->type != static_cast<int>(RecordType::Standart) &&
+            record->type != static_cast<int>(RecordType::Fish))
             return Close("unknown record type");
         if (record->type == static_cast<int>(RecordType::Fish) && !FishPayloadValid(record->payload))
             return Close("malformed fish payload");
         if (record->payload.empty()) return;
         if (auto until = hub_.sessions.MutedUntil(who_->playerId); until && *until > std::chrono::system_clock::now()) {
-            const auto left = std::chrono::duration_cast<std::chrono::minutes>(*until - std::chrono::system_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::minutes>(*until - std::chrono::system_clock::now());
             return Notice("Muted", std::to_string(left.count() + 1));
         }
         if (!TakeRateToken()) return Notice("RateLimited", std::to_string(hub_.config.rateWindow.count() / 1000));
@@ -216,14 +220,15 @@ private:
     }
     void WriteNext() {
         writing_ = true;
-        asio::async_write(socket_, asio::buffer(*out_.front()), [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
-            if (self->closed_) return;
-            if (ec) return self->Close("write failed: " + ec.message());
-            self->out_.pop_front();
-            if (!self->out_.empty()) return self->WriteNext();
-            self->writing_ = false;
-            if (self->closing_) self->Close(self->closeReason_);
-        });
+        asio::async_write(socket_, asio::buffer(*out_.front()),
+                          [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
+                              if (self->closed_) return;
+                              if (ec) return self->Close("write failed: " + ec.message());
+                              self->out_.pop_front();
+                              if (!self->out_.empty()) return self->WriteNext();
+                              self->writing_ = false;
+                              if (self->closing_) self->Close(self->closeReason_);
+                          });
     }
 
     RelayServer::Impl& hub_;

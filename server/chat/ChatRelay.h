@@ -15,17 +15,17 @@
 namespace quillmere::chat {
 
 struct RelayConfig {
-    std::string address = "127.0.0.1";  // loopback only: the relay refuses any other address
-    std::uint16_t port = 0;              // 0: any free port (see RelayServer::Port)
-    int threads = 0;                     // 0: one per core
-    std::size_t maxFrameBytes = 1024;    // the "\n" included
-    int rateCount = 5;                   // at most this many records ...
+    std::string address = "127.0.0.1";             // loopback only: the relay refuses any other address
+    std::uint16_t port = 0;                        // 0: any free port (see RelayServer::Port)
+    int threads = 0;                               // 0: one per core
+    std::size_t maxFrameBytes = 1024;              // the "\n" included
+    int rateCount = 5;                             // at most this many records ...
     std::chrono::milliseconds rateWindow{10'000};  // ... in this window
     std::chrono::milliseconds idleTimeout{300'000};
     int maxConnectionsPerAddress = 8;
     int maxLevel = 46;  // the game's highest level
     std::size_t historySize = 6;
-    std::size_t maxQueuedFrames = 256;  // a reader this far behind is disconnected
+    std::size_t maxQueuedFrames = 256;            // a reader this far behind is disconnected
     std::function<void(const std::string&)> log;  // default: standard error
 };
 

@@ -71,11 +71,11 @@ std::optional<ChatRecord> ParseRecord(std::string_view record) {
         start = at + FieldSeparator.size();
     }
     if (fields.size() != 7) return std::nullopt;
-    auto type = ParseSmallNumber(fields[0]), level = ParseSmallNumber(fields[3]),
-         vip = ParseSmallNumber(fields[4]), role = ParseSmallNumber(fields[5]);
+    auto type = ParseSmallNumber(fields[0]), level = ParseSmallNumber(fields[3]), vip = ParseSmallNumber(fields[4]),
+         role = ParseSmallNumber(fields[5]);
     if (!type || !level || !vip || !role) return std::nullopt;
-    return ChatRecord{*type, std::string(fields[1]), std::string(fields[2]), *level, *vip, *role,
-                      std::string(fields[6])};
+    return ChatRecord{*type, std::string(fields[1]), std::string(fields[2]), *level, *vip,
+                      *role, std::string(fields[6])};
 }
 
 std::string ComposeRecord(const ChatRecord& r) {

@@ -53,20 +53,23 @@ int main(int argc, char** argv) {
         if (arg == "--port" && hasValue) config.port = static_cast<std::uint16_t>(number(0, 65535));
         else if (arg == "--threads" && hasValue) config.threads = static_cast<int>(number(1, 256));
         else if (arg == "--idle-seconds" && hasValue) config.idleTimeout = std::chrono::seconds(number(1, 86400));
-        else if (arg == "--per-address" && hasValue) config.maxConnectionsPerAddress = static_cast<int>(number(1, 100000));
+        else if (arg == "--per-address" && hasValue)
+            config.maxConnectionsPerAddress = static_cast<int>(number(1, 100000));
         else if (arg == "--rate-count" && hasValue) config.rateCount = static_cast<int>(number(1, 100000));
         else if (arg == "--queue" && hasValue) config.maxQueuedFrames = static_cast<std::size_t>(number(1, 1000000));
-        else if (arg == "--quiet") config.log = [](const std::string& line) {
-            if (line.rfind("listening", 0) == 0) std::cerr << "chat relay: " << line << std::endl;
-        };
+        else if (arg == "--quiet")
+            config.log = [](const std::string& line) {
+                if (line.rfind("listening", 0) == 0) std::cerr << "chat relay: " << line << std::endl;
+            };
         else if (arg == "--session" && hasValue) {
             if (!ParseSession(argv[++i], sessions)) {
                 std::cerr << "--session takes TOKEN:ID:NAME[:ROLE] with ROLE 0, 1 or 2\n";
                 return 2;
             }
         } else {
-            std::cerr << "usage: quillmere-chat-relay [--port N] [--threads N] [--idle-seconds S] "
-                         "[--per-address N] [--rate-count N] [--queue N] [--quiet] --session TOKEN:ID:NAME[:ROLE] ...\n";
+            std::cerr
+                << "usage: quillmere-chat-relay [--port N] [--threads N] [--idle-seconds S] "
+                   "[--per-address N] [--rate-count N] [--queue N] [--quiet] --session TOKEN:ID:NAME[:ROLE] ...\n";
             return arg == "--help" ? 0 : 2;
         }
     }

@@ -76,9 +76,14 @@ std::optional<std::int64_t> IntField(const json& body, const char* name, std::in
 json MetaJson(const SaveMeta& m) {
     json summary = json::parse(m.summary, nullptr, false);
     if (summary.is_discarded()) summary = json::object();
-    return {{"name", m.name},          {"version", m.version},     {"based_on", m.basedOn},
-            {"description", m.description}, {"played_time_ms", m.playedTimeMs}, {"saved_at", m.savedAt},
-            {"size", m.size},          {"summary", summary}};
+    return {{"name", m.name},
+            {"version", m.version},
+            {"based_on", m.basedOn},
+            {"description", m.description},
+            {"played_time_ms", m.playedTimeMs},
+            {"saved_at", m.savedAt},
+            {"size", m.size},
+            {"summary", summary}};
 }
 
 std::string DefaultName(const std::string& playerId) { return "Angler " + playerId.substr(1, 6); }
@@ -108,7 +113,9 @@ void GamesService::Register(httplib::Server& http) {
     http.Get(R"(/v1/leaderboards/([^/]+))", bind(&GamesService::ReadBoard));
     http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (res.body.empty()) {
-            const char* what = res.status == 413 ? "body too large" : res.status == 404 ? "no such path" : "bad request";
+            const char* what = res.status == 413   ? "body too large"
+                               : res.status == 404 ? "no such path"
+                                                   : "bad request";
             Error(res, res.status, what);
         }
     });
@@ -167,7 +174,8 @@ void GamesService::SignIn(const httplib::Request& req, httplib::Response& res) {
     auto wanted = TextField(*body, "display_name", 200, res, false);
     if (!wanted) return;
     if (!wanted->empty()) {
-        if (auto why = CheckDisplayName(*wanted); !why.empty()) return Error(res, 400, "display name " + why, "display_name");
+        if (auto why = CheckDisplayName(*wanted); !why.empty())
+            return Error(res, 400, "display name " + why, "display_name");
     }
     bool created = false;
     Player p = store_.SignIn(*key, wanted->empty() ? std::string("Angler") : *wanted, created);
@@ -180,15 +188,22 @@ void GamesService::SignIn(const httplib::Request& req, httplib::Response& res) {
     store_.AddSession(token, p.id, expires);
     if (created) spdlog::info("new player {}", p.id);
     Answer(res, created ? 201 : 200,
-           {{"player_id", p.id}, {"display_name", p.displayName}, {"role", RoleName(p.role)},
-            {"token", token}, {"expires_at", expires}, {"created", created}});
+           {{"player_id", p.id},
+            {"display_name", p.displayName},
+            {"role", RoleName(p.role)},
+            {"token", token},
+            {"expires_at", expires},
+            {"created", created}});
 }
 
 void GamesService::Me(const httplib::Request& req, httplib::Response& res) {
     auto s = Authorise(req, res);
     if (!s) return;
-    Answer(res, 200, {{"player_id", s->playerId}, {"display_name", s->displayName}, {"role", RoleName(s->role)},
-                      {"expires_at", s->expiresAt}});
+    Answer(res, 200,
+           {{"player_id", s->playerId},
+            {"display_name", s->displayName},
+            {"role", RoleName(s->role)},
+            {"expires_at", s->expiresAt}});
 }
 
 void GamesService::Rename(const httplib::Request& req, httplib::Response& res) {
@@ -291,10 +306,14 @@ void GamesService::ReadBoard(const httplib::Request& req, httplib::Response& res
     if (!IsPlainName(board)) return Error(res, 400, "not a board name", "board");
     json entries = json::array();
     for (const auto& e : store_.Top(board, 50))
-        entries.push_back({{"rank", e.rank}, {"player_id", e.playerId}, {"display_name", e.displayName}, {"score", e.score}});
+        entries.push_back(
+            {{"rank", e.rank}, {"player_id", e.playerId}, {"display_name", e.displayName}, {"score", e.score}});
     json answer{{"board", board}, {"entries", entries}, {"own", nullptr}};
     if (auto own = store_.Rank(board, s->playerId))
-        answer["own"] = {{"rank", own->rank}, {"player_id", own->playerId}, {"display_name", own->displayName}, {"score", own->score}};
+        answer["own"] = {{"rank", own->rank},
+                         {"player_id", own->playerId},
+                         {"display_name", own->displayName},
+                         {"score", own->score}};
     Answer(res, 200, answer);
 }
 

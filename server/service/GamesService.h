@@ -19,12 +19,12 @@ namespace quillmere::server {
 
 struct ServiceLimits {
     std::int64_t sessionTtlSeconds = 30 * 24 * 3600;
-    double ratePerSecond = 20;  // requests a token may make per second, on average
-    double rateBurst = 60;      // and at once
-    double signInPerSecond = 5;  // sign-ins one address may make per second, on average
-    double signInBurst = 300;    // and at once
-    std::size_t bodyCap = 16 * 1024;           // any request but a saved game
-    std::size_t saveCap = 3 * 1024 * 1024;     // the bytes of one saved game
+    double ratePerSecond = 20;              // requests a token may make per second, on average
+    double rateBurst = 60;                  // and at once
+    double signInPerSecond = 5;             // sign-ins one address may make per second, on average
+    double signInBurst = 300;               // and at once
+    std::size_t bodyCap = 16 * 1024;        // any request but a saved game
+    std::size_t saveCap = 3 * 1024 * 1024;  // the bytes of one saved game
     // The commit's JSON body carries the bytes in Base64 (4/3 of them) and a few fields more.
     std::size_t CommitBodyCap() const { return saveCap / 3 * 4 + 8 + bodyCap; }
 };

@@ -60,7 +60,8 @@ public:
     }
     std::string Text(int c) {
         const auto* p = sqlite3_column_blob(st_, c);
-        return p ? std::string(static_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(st_, c))) : std::string();
+        return p ? std::string(static_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(st_, c)))
+                 : std::string();
     }
     std::int64_t Int(int c) { return sqlite3_column_int64(st_, c); }
 
@@ -192,7 +193,8 @@ void SqliteStore::Migrate() {
         if (s.Step()) version = static_cast<int>(s.Int(0));
     }
     if (version > SchemaVersion)
-        throw std::runtime_error("store: the database was made by a newer server (schema " + std::to_string(version) + ")");
+        throw std::runtime_error("store: the database was made by a newer server (schema " + std::to_string(version) +
+                                 ")");
     for (; version < SchemaVersion; ++version) {
         Tx tx(db_);
         Exec(kMigrations[version]);
@@ -219,7 +221,11 @@ Player SqliteStore::SignIn(const std::string& deviceKey, const std::string& newD
     p.displayName = newDisplayName;
     p.createdAt = NowMs();
     Stmt(db_, "INSERT INTO players(id, device_hash, display_name, role, created_at) VALUES (?, ?, ?, 'user', ?)")
-        .Bind(1, p.id).Bind(2, hash).Bind(3, p.displayName).Bind(4, p.createdAt).Run();
+        .Bind(1, p.id)
+        .Bind(2, hash)
+        .Bind(3, p.displayName)
+        .Bind(4, p.createdAt)
+        .Run();
     tx.Commit();
     created = true;
     return p;
@@ -231,7 +237,10 @@ void SqliteStore::AddSession(const std::string& token, const std::string& player
     // Expired sessions of this player go when a new one comes.
     Stmt(db_, "DELETE FROM sessions WHERE player_id = ? AND expires_at <= ?").Bind(1, playerId).Bind(2, NowMs()).Run();
     Stmt(db_, "INSERT INTO sessions(token_hash, player_id, expires_at) VALUES (?, ?, ?)")
-        .Bind(1, Sha256Hex(token)).Bind(2, playerId).Bind(3, expiresAt).Run();
+        .Bind(1, Sha256Hex(token))
+        .Bind(2, playerId)
+        .Bind(3, expiresAt)
+        .Run();
     tx.Commit();
 }
 
@@ -258,7 +267,9 @@ bool SqliteStore::SetDisplayName(const std::string& playerId, const std::string&
 
 std::vector<Player> SqliteStore::FindPlayers(const std::string& idOrName) {
     std::lock_guard lock(mutex_);
-    Stmt s(db_, "SELECT id, display_name, role, created_at FROM players WHERE id = ? OR display_name = ? ORDER BY created_at");
+    Stmt s(
+        db_,
+        "SELECT id, display_name, role, created_at FROM players WHERE id = ? OR display_name = ? ORDER BY created_at");
     s.Bind(1, idOrName).Bind(2, idOrName);
     std::vector<Player> out;
     while (s.Step()) out.push_back(ReadPlayer(s));
@@ -286,9 +297,11 @@ std::int64_t SqliteStore::PlayerCount() {
     return s.Step() ? s.Int(0) : 0;
 }
 
-std::optional<SaveMeta> SqliteStore::VersionMeta(const std::string& playerId, const std::string& name, std::int64_t version) {
+std::optional<SaveMeta> SqliteStore::VersionMeta(const std::string& playerId, const std::string& name,
+                                                 std::int64_t version) {
     Stmt s(db_, (std::string("SELECT ") + kMetaColumns +
-                 " FROM save_versions WHERE player_id = ? AND name = ? AND version = ?").c_str());
+                 " FROM save_versions WHERE player_id = ? AND name = ? AND version = ?")
+                    .c_str());
     s.Bind(1, playerId).Bind(2, name).Bind(3, version);
     if (!s.Step()) return std::nullopt;
     return ReadMeta(s);
@@ -302,7 +315,8 @@ std::optional<SaveMeta> SqliteStore::OpenSave(const std::string& playerId, const
     return VersionMeta(playerId, name, s.Int(0));
 }
 
-std::optional<std::string> SqliteStore::ReadSave(const std::string& playerId, const std::string& name, std::int64_t version) {
+std::optional<std::string> SqliteStore::ReadSave(const std::string& playerId, const std::string& name,
+                                                 std::int64_t version) {
     std::lock_guard lock(mutex_);
     if (version <= 0) {
         Stmt h(db_, "SELECT head_version FROM saves WHERE player_id = ? AND name = ?");
@@ -319,7 +333,9 @@ std::optional<std::string> SqliteStore::ReadSave(const std::string& playerId, co
 SaveMeta SqliteStore::InsertVersion(const std::string& playerId, const std::string& name, const SaveMeta& meta,
                                     const std::string& data) {
     Stmt(db_, "INSERT INTO saves(player_id, name, head_version) VALUES (?, ?, 0) ON CONFLICT DO NOTHING")
-        .Bind(1, playerId).Bind(2, name).Run();
+        .Bind(1, playerId)
+        .Bind(2, name)
+        .Run();
     std::int64_t next = 1;
     {
         Stmt s(db_, "SELECT coalesce(max(version), 0) + 1 FROM save_versions WHERE player_id = ? AND name = ?");
@@ -332,10 +348,19 @@ SaveMeta SqliteStore::InsertVersion(const std::string& playerId, const std::stri
     m.savedAt = NowMs();
     m.size = static_cast<std::int64_t>(data.size());
     Stmt(db_,
-         "INSERT INTO save_versions(player_id, name, version, based_on, description, played_time_ms, saved_at, summary, data) "
+         "INSERT INTO save_versions(player_id, name, version, based_on, description, played_time_ms, saved_at, "
+         "summary, data) "
          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
-        .Bind(1, playerId).Bind(2, name).Bind(3, m.version).Bind(4, m.basedOn).Bind(5, m.description)
-        .Bind(6, m.playedTimeMs).Bind(7, m.savedAt).Bind(8, m.summary).BindBlob(9, data).Run();
+        .Bind(1, playerId)
+        .Bind(2, name)
+        .Bind(3, m.version)
+        .Bind(4, m.basedOn)
+        .Bind(5, m.description)
+        .Bind(6, m.playedTimeMs)
+        .Bind(7, m.savedAt)
+        .Bind(8, m.summary)
+        .BindBlob(9, data)
+        .Run();
     return m;
 }
 
@@ -359,12 +384,19 @@ CommitResult SqliteStore::CommitSave(const std::string& playerId, const std::str
         if (head->playedTimeMs >= meta.playedTimeMs) r.head = *head;
     }
     Stmt(db_, "UPDATE saves SET head_version = ? WHERE player_id = ? AND name = ?")
-        .Bind(1, r.head.version).Bind(2, playerId).Bind(3, name).Run();
+        .Bind(1, r.head.version)
+        .Bind(2, playerId)
+        .Bind(3, name)
+        .Run();
     // Only the newest versions stay, and never the head.
     Stmt(db_,
          "DELETE FROM save_versions WHERE player_id = ?1 AND name = ?2 AND version <> ?3 AND version NOT IN "
          "(SELECT version FROM save_versions WHERE player_id = ?1 AND name = ?2 ORDER BY version DESC LIMIT ?4)")
-        .Bind(1, playerId).Bind(2, name).Bind(3, r.head.version).Bind(4, std::int64_t{KeptVersions}).Run();
+        .Bind(1, playerId)
+        .Bind(2, name)
+        .Bind(3, r.head.version)
+        .Bind(4, std::int64_t{KeptVersions})
+        .Run();
     tx.Commit();
     return r;
 }
@@ -372,14 +404,16 @@ CommitResult SqliteStore::CommitSave(const std::string& playerId, const std::str
 std::vector<SaveMeta> SqliteStore::Versions(const std::string& playerId, const std::string& name) {
     std::lock_guard lock(mutex_);
     Stmt s(db_, (std::string("SELECT ") + kMetaColumns +
-                 " FROM save_versions WHERE player_id = ? AND name = ? ORDER BY version DESC").c_str());
+                 " FROM save_versions WHERE player_id = ? AND name = ? ORDER BY version DESC")
+                    .c_str());
     s.Bind(1, playerId).Bind(2, name);
     std::vector<SaveMeta> out;
     while (s.Step()) out.push_back(ReadMeta(s));
     return out;
 }
 
-std::optional<SaveMeta> SqliteStore::RestoreVersion(const std::string& playerId, const std::string& name, std::int64_t version) {
+std::optional<SaveMeta> SqliteStore::RestoreVersion(const std::string& playerId, const std::string& name,
+                                                    std::int64_t version) {
     std::optional<SaveMeta> old;
     std::string data;
     {
@@ -406,7 +440,11 @@ std::int64_t SqliteStore::ReportScore(const std::string& board, const std::strin
          "INSERT INTO scores(board, player_id, score, updated_at) VALUES (?1, ?2, ?3, ?4) "
          "ON CONFLICT(board, player_id) DO UPDATE SET score = excluded.score, updated_at = excluded.updated_at "
          "WHERE excluded.score > scores.score")
-        .Bind(1, board).Bind(2, playerId).Bind(3, score).Bind(4, NowMs()).Run();
+        .Bind(1, board)
+        .Bind(2, playerId)
+        .Bind(3, score)
+        .Bind(4, NowMs())
+        .Run();
     Stmt s(db_, "SELECT score FROM scores WHERE board = ? AND player_id = ?");
     s.Bind(1, board).Bind(2, playerId);
     return s.Step() ? s.Int(0) : score;

@@ -33,11 +33,13 @@ public:
     std::int64_t PlayerCount() override;
 
     std::optional<SaveMeta> OpenSave(const std::string& playerId, const std::string& name) override;
-    std::optional<std::string> ReadSave(const std::string& playerId, const std::string& name, std::int64_t version) override;
+    std::optional<std::string> ReadSave(const std::string& playerId, const std::string& name,
+                                        std::int64_t version) override;
     CommitResult CommitSave(const std::string& playerId, const std::string& name, const SaveMeta& meta,
                             const std::string& data) override;
     std::vector<SaveMeta> Versions(const std::string& playerId, const std::string& name) override;
-    std::optional<SaveMeta> RestoreVersion(const std::string& playerId, const std::string& name, std::int64_t version) override;
+    std::optional<SaveMeta> RestoreVersion(const std::string& playerId, const std::string& name,
+                                           std::int64_t version) override;
 
     std::int64_t ReportScore(const std::string& board, const std::string& playerId, std::int64_t score) override;
     std::vector<BoardEntry> Top(const std::string& board, int count) override;

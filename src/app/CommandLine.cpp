@@ -21,11 +21,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     cli.add_option("--assets-dir", out.assetsDir, "Pictures, sounds and fonts")->capture_default_str();
     cli.add_option("--content-dir", out.contentDir, "Authored game data")->capture_default_str();
     cli.add_option("--scene", out.scene, "Scene to start with");
-    cli.add_option("--games-service", out.gamesService,
-                   "Games service address (\"http://127.0.0.1:PORT\", empty for none); headless runs use none unless given");
+    cli.add_option(
+        "--games-service", out.gamesService,
+        "Games service address (\"http://127.0.0.1:PORT\", empty for none); headless runs use none unless given");
     cli.add_option("--location", out.location, "Location to fish at (with --scene Level01), e.g. Location_0");
     std::string windowSize;
-    auto* windowOption = cli.add_option("--window-size", windowSize, "The window's first size, WIDTHxHEIGHT (default 1280x720)");
+    auto* windowOption =
+        cli.add_option("--window-size", windowSize, "The window's first size, WIDTHxHEIGHT (default 1280x720)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -35,9 +37,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     if (*windowOption) {
         int w = 0, h = 0;
         char x = 0, extra = 0;
-        if (std::sscanf(windowSize.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 64 || h < 64 || w > 16384 ||
-            h > 16384) {
-            std::fprintf(stderr, "--window-size wants WIDTHxHEIGHT (64 to 16384 each), not \"%s\"\n", windowSize.c_str());
+        if (std::sscanf(windowSize.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 64 || h < 64 ||
+            w > 16384 || h > 16384) {
+            std::fprintf(stderr, "--window-size wants WIDTHxHEIGHT (64 to 16384 each), not \"%s\"\n",
+                         windowSize.c_str());
             return 2;
         }
         out.windowWidth = w;

@@ -10,6 +10,7 @@ namespace quillmere {
 // The species and the finds, each listed once in its fixed order: the enumerations, their
 // member names and their counts are made from these lists, and the Python tools under tools/
 // read them from this file (tools/catalog/enums.py), so a new species or find is one edit here.
+// clang-format off
 #define QUILLMERE_FISH_SPECIES(X)                                                                \
     X(Ukleyka) X(Peskar) X(PlotvaObiknoven) X(KarasObiknoven) X(OkunRechnoy) X(ErshObiknoven)    \
     X(Podleshik) X(Lesh) X(KarasSerebro) X(Lin) X(Jaz) X(Jereh) X(Golavl) X(Krasnoperka)         \
@@ -55,6 +56,7 @@ namespace quillmere {
     X(MoneyAmulet) X(GoldDragon) X(MoneyToad) X(AHelmet) X(AFood) X(AGlove) X(Blaster)           \
     X(Meteorite) X(PressGauge) X(ASDetail)
 
+// clang-format on
 #define QUILLMERE_ENUM_MEMBER(m) m,
 #define QUILLMERE_ENUM_NAME(m) #m,
 #define QUILLMERE_ENUM_COUNT(m) +1
@@ -65,8 +67,14 @@ inline constexpr int FishEnumsCount = 0 QUILLMERE_FISH_SPECIES(QUILLMERE_ENUM_CO
 inline constexpr int GarbageEnumsCount = 0 QUILLMERE_GARBAGE_FINDS(QUILLMERE_ENUM_COUNT);
 
 enum class EpicTaskEnum {
-    AllFish1 = 0, AllFish2 = 1, AllFish3 = 2, AllFind1 = 3, AllRarFind1 = 4, AllMonsters1 = 5,
-    AllMonsters2 = 6, None = 7
+    AllFish1 = 0,
+    AllFish2 = 1,
+    AllFish3 = 2,
+    AllFind1 = 3,
+    AllRarFind1 = 4,
+    AllMonsters1 = 5,
+    AllMonsters2 = 6,
+    None = 7
 };
 enum class BaitWeightEnums { VerySmall = 0, Small = 1, Medium = 2, Large = 3, VeryLarge = 4 };
 enum class FallingEffectsEnum { YellowLeaf1 = 0, NeedleTree2 = 1, Dandelion3 = 2, RedLeaf4 = 3, GreenLeaf5 = 4 };
@@ -84,13 +92,12 @@ struct EnumNames<GarbageEnums> {
 template <>
 struct EnumNames<EpicTaskEnum> {
     static constexpr auto Members = ConsecutiveMembers<EpicTaskEnum, 8>(
-        {"AllFish1", "AllFish2", "AllFish3", "AllFind1", "AllRarFind1", "AllMonsters1",
-         "AllMonsters2", "None"});
+        {"AllFish1", "AllFish2", "AllFish3", "AllFind1", "AllRarFind1", "AllMonsters1", "AllMonsters2", "None"});
 };
 template <>
 struct EnumNames<BaitWeightEnums> {
-    static constexpr auto Members = ConsecutiveMembers<BaitWeightEnums, 5>(
-        {"VerySmall", "Small", "Medium", "Large", "VeryLarge"});
+    static constexpr auto Members =
+        ConsecutiveMembers<BaitWeightEnums, 5>({"VerySmall", "Small", "Medium", "Large", "VeryLarge"});
 };
 template <>
 struct EnumNames<FallingEffectsEnum> {

@@ -19,10 +19,9 @@ namespace fs = std::filesystem;
 // field it concerns. Every read is tolerant: a bad field leaves the default and is reported.
 class RecordReader {
 public:
-    RecordReader(const json& object, std::string file, std::size_t index,
-                 std::vector<std::string>& errors, std::vector<std::string>& warnings)
-        : object_(object), file_(std::move(file)), index_(index), errors_(errors),
-          warnings_(warnings) {}
+    RecordReader(const json& object, std::string file, std::size_t index, std::vector<std::string>& errors,
+                 std::vector<std::string>& warnings)
+        : object_(object), file_(std::move(file)), index_(index), errors_(errors), warnings_(warnings) {}
 
     // The record's identifier or enumeration name, once known, for the messages.
     void Name(std::string name) { name_ = std::move(name); }
@@ -32,11 +31,10 @@ public:
         if (!v) return;
         if (!v->is_number_integer()) return Wrong(field, "a whole number");
         const auto n = v->get<std::int64_t>();
-        if (v->is_number_unsigned() && v->get<std::uint64_t>() > static_cast<std::uint64_t>(
-                                           std::numeric_limits<std::int32_t>::max()))
+        if (v->is_number_unsigned() &&
+            v->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
             return Problem(field, "is outside the 32-bit range");
-        if (n < std::numeric_limits<std::int32_t>::min() ||
-            n > std::numeric_limits<std::int32_t>::max())
+        if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max())
             return Problem(field, "is outside the 32-bit range");
         out = static_cast<std::int32_t>(n);
     }
@@ -100,8 +98,8 @@ public:
             if (auto e = EnumFromName<E>(item.get<std::string>())) {
                 out.push_back(*e);
             } else {
-                Problem(field, "entry " + std::to_string(i) + " \"" + item.get<std::string>() +
-                                   "\" is not a member name");
+                Problem(field,
+                        "entry " + std::to_string(i) + " \"" + item.get<std::string>() + "\" is not a member name");
             }
         }
     }
@@ -140,8 +138,7 @@ public:
     // Fields present in the file that no read asked for.
     void ReportUnknownFields() {
         for (auto it = object_.begin(); it != object_.end(); ++it) {
-            if (!seen_.count(it.key()))
-                warnings_.push_back(Where() + ": unknown field \"" + it.key() + "\"");
+            if (!seen_.count(it.key())) warnings_.push_back(Where() + ": unknown field \"" + it.key() + "\"");
         }
     }
 
@@ -166,8 +163,7 @@ private:
         errors_.push_back(Where() + ": field \"" + field + "\" " + what);
     }
 
-    void Wrong(const char* field, const std::string& expected,
-               std::size_t entry = static_cast<std::size_t>(-1)) {
+    void Wrong(const char* field, const std::string& expected, std::size_t entry = static_cast<std::size_t>(-1)) {
         std::string what = "should be " + expected;
         if (entry != static_cast<std::size_t>(-1)) what += " (entry " + std::to_string(entry) + ")";
         Problem(field, what);
@@ -327,28 +323,24 @@ void Read(RecordReader& in, CollectionTasksData& r) {
 }
 
 // The files of one kind: <kind>.json, or every *.json of the folder <kind>/ by file name.
-std::vector<fs::path> KindFiles(const fs::path& dir, const std::string& kind,
-                                std::vector<std::string>& errors) {
+std::vector<fs::path> KindFiles(const fs::path& dir, const std::string& kind, std::vector<std::string>& errors) {
     const fs::path file = dir / (kind + ".json");
     const fs::path folder = dir / kind;
     std::error_code ec;
     const bool hasFile = fs::is_regular_file(file, ec);
     const bool hasFolder = fs::is_directory(folder, ec);
     if (hasFile && hasFolder) {
-        errors.push_back(file.string() + ": both this file and the folder " + folder.string() +
-                         " exist; keep one");
+        errors.push_back(file.string() + ": both this file and the folder " + folder.string() + " exist; keep one");
         return {};
     }
     if (hasFile) return {file};
     if (!hasFolder) {
-        errors.push_back(file.string() + ": missing (neither the file nor the folder " +
-                         folder.string() + " exists)");
+        errors.push_back(file.string() + ": missing (neither the file nor the folder " + folder.string() + " exists)");
         return {};
     }
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            files.push_back(entry.path());
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end(),
               [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
@@ -357,8 +349,7 @@ std::vector<fs::path> KindFiles(const fs::path& dir, const std::string& kind,
 }
 
 template <typename R>
-void ReadKind(const fs::path& dir, const std::string& kind, std::vector<R>& out,
-              CatalogLoadResult& result) {
+void ReadKind(const fs::path& dir, const std::string& kind, std::vector<R>& out, CatalogLoadResult& result) {
     for (const fs::path& path : KindFiles(dir, kind, result.errors)) {
         const std::string file = path.string();
         std::ifstream in(path, std::ios::binary);
@@ -381,8 +372,7 @@ void ReadKind(const fs::path& dir, const std::string& kind, std::vector<R>& out,
         }
         for (std::size_t i = 0; i < root.size(); ++i) {
             if (!root[i].is_object()) {
-                result.errors.push_back(file + ": record " + std::to_string(i) +
-                                        ": should be a JSON object");
+                result.errors.push_back(file + ": record " + std::to_string(i) + ": should be a JSON object");
                 continue;
             }
             RecordReader reader(root[i], file, i, result.errors, result.warnings);
@@ -403,10 +393,9 @@ std::string CatalogLoadResult::Message() const {
 }
 
 const std::vector<std::string>& CatalogLoader::KindNames() {
-    static const std::vector<std::string> names{
-        "locations", "fishes", "garbages", "baits",  "hooks",     "floats",     "wobblers",
-        "flines",    "reels",  "rods",     "additions", "cages",  "backpacks", "epic_tasks",
-        "collections"};
+    static const std::vector<std::string> names{"locations", "fishes",   "garbages",  "baits",      "hooks",
+                                                "floats",    "wobblers", "flines",    "reels",      "rods",
+                                                "additions", "cages",    "backpacks", "epic_tasks", "collections"};
     return names;
 }
 

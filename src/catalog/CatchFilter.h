@@ -30,20 +30,19 @@ public:
     static std::vector<FishEnums> OrdinaryPredators(const std::vector<FishEnums>& allFishInLocation);
 
     // Species of `fishInLocation` whose distance window holds `distance`, in order.
-    static std::vector<FishEnums> FishAtDistance(const std::vector<FishEnums>& fishInLocation,
-                                                 int distance);
+    static std::vector<FishEnums> FishAtDistance(const std::vector<FishEnums>& fishInLocation, int distance);
     // Predators of `predatoryInLocation` at that distance and depth, in order.
-    static std::vector<FishEnums> FishInZone(const std::vector<FishEnums>& predatoryInLocation,
-                                             int distance, float depth);
+    static std::vector<FishEnums> FishInZone(const std::vector<FishEnums>& predatoryInLocation, int distance,
+                                             float depth);
 
     // The float rig: species at the cast distance that the bait lists and the hook's weight
     // range admits.
     static std::vector<FishEnums> PossibleFishFloat(const std::vector<FishEnums>& fishAtDistance,
-                                                    const std::vector<FishEnums>& baitPossibleFish,
-                                                    int hookMin, int hookMax);
+                                                    const std::vector<FishEnums>& baitPossibleFish, int hookMin,
+                                                    int hookMax);
     // The wobbler rig: predators in the zone that the wobbler's weight range admits.
-    static std::vector<FishEnums> PossibleFishWobbler(const std::vector<FishEnums>& fishInZone,
-                                                      int wobblerMin, int wobblerMax);
+    static std::vector<FishEnums> PossibleFishWobbler(const std::vector<FishEnums>& fishInZone, int wobblerMin,
+                                                      int wobblerMax);
 };
 
 }  // namespace quillmere

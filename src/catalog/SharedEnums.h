@@ -6,8 +6,16 @@
 namespace quillmere {
 
 enum class UserInventoryEnums {
-    Baits = 0, Hooks = 1, Floats = 2, Wobblers = 3, FLines = 4, Reels = 5, Rods = 6,
-    Additions = 7, Cage = 9, Backpack = 10
+    Baits = 0,
+    Hooks = 1,
+    Floats = 2,
+    Wobblers = 3,
+    FLines = 4,
+    Reels = 5,
+    Rods = 6,
+    Additions = 7,
+    Cage = 9,
+    Backpack = 10
 };
 enum class CatchTypeEnums { Fish = 0, Finds = 1 };
 enum class CurrencyType { SilverCoins = 0, GoldCoins = 1 };
@@ -23,41 +31,42 @@ enum class TypeFishLostEnum { FishLost = 0, FLineCut = 1, FlineTorn = 2, ReelBro
 template <>
 struct EnumNames<UserInventoryEnums> {
     using E = UserInventoryEnums;
-    static constexpr std::array<std::pair<E, std::string_view>, 10> Members{{
-        {E::Baits, "Baits"}, {E::Hooks, "Hooks"}, {E::Floats, "Floats"},
-        {E::Wobblers, "Wobblers"}, {E::FLines, "FLines"}, {E::Reels, "Reels"},
-        {E::Rods, "Rods"}, {E::Additions, "Additions"}, {E::Cage, "Cage"},
-        {E::Backpack, "Backpack"}}};
+    static constexpr std::array<std::pair<E, std::string_view>, 10> Members{{{E::Baits, "Baits"},
+                                                                             {E::Hooks, "Hooks"},
+                                                                             {E::Floats, "Floats"},
+                                                                             {E::Wobblers, "Wobblers"},
+                                                                             {E::FLines, "FLines"},
+                                                                             {E::Reels, "Reels"},
+                                                                             {E::Rods, "Rods"},
+                                                                             {E::Additions, "Additions"},
+                                                                             {E::Cage, "Cage"},
+                                                                             {E::Backpack, "Backpack"}}};
 };
 template <>
 struct EnumNames<CatchTypeEnums> {
-    static constexpr auto Members =
-        ConsecutiveMembers<CatchTypeEnums, 2>({"Fish", "Finds"});
+    static constexpr auto Members = ConsecutiveMembers<CatchTypeEnums, 2>({"Fish", "Finds"});
 };
 template <>
 struct EnumNames<CurrencyType> {
-    static constexpr auto Members =
-        ConsecutiveMembers<CurrencyType, 2>({"SilverCoins", "GoldCoins"});
+    static constexpr auto Members = ConsecutiveMembers<CurrencyType, 2>({"SilverCoins", "GoldCoins"});
 };
 template <>
 struct EnumNames<TypeConsumableItemEnum> {
-    static constexpr auto Members =
-        ConsecutiveMembers<TypeConsumableItemEnum, 3>({"Amount", "Damage", "Permanent"});
+    static constexpr auto Members = ConsecutiveMembers<TypeConsumableItemEnum, 3>({"Amount", "Damage", "Permanent"});
 };
 template <>
 struct EnumNames<AdditionTypeEnum> {
-    static constexpr auto Members = ConsecutiveMembers<AdditionTypeEnum, 7>(
-        {"None", "Energy", "Blood", "HorseShoe", "Lure", "Eho", "AFm"});
+    static constexpr auto Members =
+        ConsecutiveMembers<AdditionTypeEnum, 7>({"None", "Energy", "Blood", "HorseShoe", "Lure", "Eho", "AFm"});
 };
 template <>
 struct EnumNames<WeatherEnum> {
-    static constexpr auto Members =
-        ConsecutiveMembers<WeatherEnum, 4>({"Sunny", "Cloudy", "Rain", "Snow"});
+    static constexpr auto Members = ConsecutiveMembers<WeatherEnum, 4>({"Sunny", "Cloudy", "Rain", "Snow"});
 };
 template <>
 struct EnumNames<ContinentEnum> {
-    static constexpr auto Members = ConsecutiveMembers<ContinentEnum, 4>(
-        {"Eurasia", "NorthAmerica", "SouthAmerica", "Africa"});
+    static constexpr auto Members =
+        ConsecutiveMembers<ContinentEnum, 4>({"Eurasia", "NorthAmerica", "SouthAmerica", "Africa"});
 };
 template <>
 struct EnumNames<FishingGameType> {
@@ -65,8 +74,8 @@ struct EnumNames<FishingGameType> {
 };
 template <>
 struct EnumNames<TypeFishLostEnum> {
-    static constexpr auto Members = ConsecutiveMembers<TypeFishLostEnum, 5>(
-        {"FishLost", "FLineCut", "FlineTorn", "ReelBroken", "RodBroken"});
+    static constexpr auto Members =
+        ConsecutiveMembers<TypeFishLostEnum, 5>({"FishLost", "FLineCut", "FlineTorn", "ReelBroken", "RodBroken"});
 };
 
 }  // namespace quillmere

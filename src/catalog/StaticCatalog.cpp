@@ -54,9 +54,7 @@ std::string Localised(const LocalisedTexts& texts) {
     return texts[static_cast<std::size_t>(language)];
 }
 
-std::string Help(int index) {
-    return StaticCatalog::HelpText ? StaticCatalog::HelpText(index) : kError;
-}
+std::string Help(int index) { return StaticCatalog::HelpText ? StaticCatalog::HelpText(index) : kError; }
 
 template <typename T>
 const std::vector<T>& Empty() {
@@ -66,8 +64,7 @@ const std::vector<T>& Empty() {
 
 template <typename R>
 const R* AtLevel(const std::vector<R>& records, int level) {
-    if (!StaticCatalog::GameCatalog || level < 0 || level >= static_cast<int>(records.size()))
-        return nullptr;
+    if (!StaticCatalog::GameCatalog || level < 0 || level >= static_cast<int>(records.size())) return nullptr;
     return &records[static_cast<std::size_t>(level)];
 }
 
@@ -82,8 +79,7 @@ int InterpolateByWeight(const FishData& fish, int weight, std::int32_t atMin, st
     float t = 0.0f;
     if (fish.MaxWeight != fish.MinWeight) {
         const float num = static_cast<float>(static_cast<std::int64_t>(weight) - fish.MinWeight);
-        const float den =
-            static_cast<float>(static_cast<std::int64_t>(fish.MaxWeight) - fish.MinWeight);
+        const float den = static_cast<float>(static_cast<std::int64_t>(fish.MaxWeight) - fish.MinWeight);
         t = std::clamp(num / den, 0.0f, 1.0f);
     }
     const float delta = static_cast<float>(static_cast<std::int64_t>(atMax) - atMin);
@@ -118,8 +114,7 @@ void StaticCatalog::SetGameCatalog(std::shared_ptr<const Catalog> gamecatalog) {
     }
     for (std::size_t i = 0; i < c.Garbages.size(); ++i) {
         const int n = static_cast<int>(c.Garbages[i].GarbageEnum);
-        if (n >= 0 && n < GarbageEnumsCount && idx.garbages[n] < 0)
-            idx.garbages[n] = static_cast<int>(i);
+        if (n >= 0 && n < GarbageEnumsCount && idx.garbages[n] < 0) idx.garbages[n] = static_cast<int>(i);
     }
     idx.baits = BuildIdIndex(c.Baits);
     idx.hooks = BuildIdIndex(c.Hooks);
@@ -184,8 +179,8 @@ const LocationData* StaticCatalog::FindLocation(std::string_view id) {
 }
 
 // ---- Locations
-#define LOC(fallback, expr)                       \
-    const LocationData* r = FindLocation(id);     \
+#define LOC(fallback, expr)                   \
+    const LocationData* r = FindLocation(id); \
     return r ? (expr) : (fallback)
 
 std::string StaticCatalog::GetLocationName(std::string_view id) { LOC(kError, Localised(r->LocationName)); }
@@ -224,8 +219,8 @@ float StaticCatalog::GetLocationCloud(std::string_view id) { LOC(0.0f, r->CloudV
 #undef LOC
 
 // ---- Species
-#define FISH(fallback, expr)                \
-    const FishData* r = FindFish(id);       \
+#define FISH(fallback, expr)          \
+    const FishData* r = FindFish(id); \
     return r ? (expr) : (fallback)
 
 std::string StaticCatalog::GetFishName(FishEnums id) { FISH(kError, Localised(r->FishName)); }
@@ -279,8 +274,8 @@ FishEnums StaticCatalog::ParseStringInFishEnum(std::string_view stringid) {
 }
 
 // ---- Finds
-#define FIND(fallback, expr)                   \
-    const GarbageData* r = FindGarbage(id);    \
+#define FIND(fallback, expr)                \
+    const GarbageData* r = FindGarbage(id); \
     return r ? (expr) : (fallback)
 
 std::string StaticCatalog::GetGarbageName(GarbageEnums id) { FIND(kError, Localised(r->GarbageName)); }
@@ -297,80 +292,124 @@ GarbageEnums StaticCatalog::ParseStringInGarbageEnum(std::string_view stringid) 
 }
 
 // ---- Goods: one lookup per kind, the same fallbacks for every kind.
-#define GOOD(kind, member, fallback, expr)                                  \
-    const auto* r = ById(Index().kind, Cat().member, id);                  \
+#define GOOD(kind, member, fallback, expr)                \
+    const auto* r = ById(Index().kind, Cat().member, id); \
     return r ? (expr) : (fallback)
 
 // Baits
 std::string StaticCatalog::GetBaitName(std::string_view id) { GOOD(baits, Baits, kError, Localised(r->ItemName)); }
 std::string StaticCatalog::GetBaitSprite(std::string_view id) { GOOD(baits, Baits, std::string(), r->ItemImageUI); }
 int StaticCatalog::GetCostBait(std::string_view id) { GOOD(baits, Baits, 0, r->Cost); }
-CurrencyType StaticCatalog::GetBaitCurrencyType(std::string_view id) { GOOD(baits, Baits, CurrencyType::SilverCoins, r->CurrencyTypePrice); }
+CurrencyType StaticCatalog::GetBaitCurrencyType(std::string_view id) {
+    GOOD(baits, Baits, CurrencyType::SilverCoins, r->CurrencyTypePrice);
+}
 bool StaticCatalog::GetShowBaitInStore(std::string_view id) { GOOD(baits, Baits, false, r->ShowInShop); }
 bool StaticCatalog::GetBaitCanSell(std::string_view id) { GOOD(baits, Baits, false, r->CanSell); }
-BaitWeightEnums StaticCatalog::GetWeightBait(std::string_view id) { GOOD(baits, Baits, BaitWeightEnums::VerySmall, r->BaitWeight); }
-TypeConsumableItemEnum StaticCatalog::GetBaitTypeItem(std::string_view id) { GOOD(baits, Baits, TypeConsumableItemEnum::Amount, r->ConsumableType); }
-const std::vector<FishEnums>& StaticCatalog::GetBaitPossibleFish(std::string_view id) { GOOD(baits, Baits, Empty<FishEnums>(), r->PossibleFish); }
+BaitWeightEnums StaticCatalog::GetWeightBait(std::string_view id) {
+    GOOD(baits, Baits, BaitWeightEnums::VerySmall, r->BaitWeight);
+}
+TypeConsumableItemEnum StaticCatalog::GetBaitTypeItem(std::string_view id) {
+    GOOD(baits, Baits, TypeConsumableItemEnum::Amount, r->ConsumableType);
+}
+const std::vector<FishEnums>& StaticCatalog::GetBaitPossibleFish(std::string_view id) {
+    GOOD(baits, Baits, Empty<FishEnums>(), r->PossibleFish);
+}
 
 // Hooks
 std::string StaticCatalog::GetHookName(std::string_view id) { GOOD(hooks, Hooks, kError, Localised(r->ItemName)); }
 std::string StaticCatalog::GetHookSprite(std::string_view id) { GOOD(hooks, Hooks, std::string(), r->ItemImageUI); }
 int StaticCatalog::GetCostHook(std::string_view id) { GOOD(hooks, Hooks, 0, r->Cost); }
-CurrencyType StaticCatalog::GetHookCurrencyType(std::string_view id) { GOOD(hooks, Hooks, CurrencyType::SilverCoins, r->CurrencyTypePrice); }
+CurrencyType StaticCatalog::GetHookCurrencyType(std::string_view id) {
+    GOOD(hooks, Hooks, CurrencyType::SilverCoins, r->CurrencyTypePrice);
+}
 bool StaticCatalog::GetShowHookInStore(std::string_view id) { GOOD(hooks, Hooks, false, r->ShowInShop); }
 bool StaticCatalog::GetHookCanSell(std::string_view id) { GOOD(hooks, Hooks, false, r->CanSell); }
 int StaticCatalog::GetHookMinWeight(std::string_view id) { GOOD(hooks, Hooks, 30, r->MinWeightFish); }
 int StaticCatalog::GetHookMaxWeight(std::string_view id) { GOOD(hooks, Hooks, 1000000, r->MaxWeightFish); }
-TypeConsumableItemEnum StaticCatalog::GetHookTypeItem(std::string_view id) { GOOD(hooks, Hooks, TypeConsumableItemEnum::Amount, r->ConsumableType); }
+TypeConsumableItemEnum StaticCatalog::GetHookTypeItem(std::string_view id) {
+    GOOD(hooks, Hooks, TypeConsumableItemEnum::Amount, r->ConsumableType);
+}
 
 // Floats
 std::string StaticCatalog::GetFloatName(std::string_view id) { GOOD(floats, Floats, kError, Localised(r->ItemName)); }
 std::string StaticCatalog::GetFloatSprite(std::string_view id) { GOOD(floats, Floats, std::string(), r->ItemImageUI); }
-std::string StaticCatalog::GetFloatGameSprite(std::string_view id) { GOOD(floats, Floats, std::string(), r->ItemGameSprite); }
-std::string StaticCatalog::GetFloatGlowSprite(std::string_view id) { GOOD(floats, Floats, std::string(), r->GlowSprite); }
+std::string StaticCatalog::GetFloatGameSprite(std::string_view id) {
+    GOOD(floats, Floats, std::string(), r->ItemGameSprite);
+}
+std::string StaticCatalog::GetFloatGlowSprite(std::string_view id) {
+    GOOD(floats, Floats, std::string(), r->GlowSprite);
+}
 int StaticCatalog::GetCostFloat(std::string_view id) { GOOD(floats, Floats, 0, r->Cost); }
-CurrencyType StaticCatalog::GetFloatCurrencyType(std::string_view id) { GOOD(floats, Floats, CurrencyType::SilverCoins, r->CurrencyTypePrice); }
+CurrencyType StaticCatalog::GetFloatCurrencyType(std::string_view id) {
+    GOOD(floats, Floats, CurrencyType::SilverCoins, r->CurrencyTypePrice);
+}
 bool StaticCatalog::GetShowFloatInStore(std::string_view id) { GOOD(floats, Floats, false, r->ShowInShop); }
 bool StaticCatalog::GetFloatCanSell(std::string_view id) { GOOD(floats, Floats, false, r->CanSell); }
-BaitWeightEnums StaticCatalog::GetRequiredWeightBaitForFloat(std::string_view id) { GOOD(floats, Floats, BaitWeightEnums::VerySmall, r->RequiredBaitWeight); }
-TypeConsumableItemEnum StaticCatalog::GetFloatTypeItem(std::string_view id) { GOOD(floats, Floats, TypeConsumableItemEnum::Amount, r->ConsumableType); }
+BaitWeightEnums StaticCatalog::GetRequiredWeightBaitForFloat(std::string_view id) {
+    GOOD(floats, Floats, BaitWeightEnums::VerySmall, r->RequiredBaitWeight);
+}
+TypeConsumableItemEnum StaticCatalog::GetFloatTypeItem(std::string_view id) {
+    GOOD(floats, Floats, TypeConsumableItemEnum::Amount, r->ConsumableType);
+}
 
 // Wobblers
-std::string StaticCatalog::GetWobblerName(std::string_view id) { GOOD(wobblers, Wobblers, kError, Localised(r->ItemName)); }
-std::string StaticCatalog::GetWobblerDetails(std::string_view id) { GOOD(wobblers, Wobblers, kError, Help(r->IndexDetails)); }
-std::string StaticCatalog::GetWobblerSprite(std::string_view id) { GOOD(wobblers, Wobblers, std::string(), r->ItemImageUI); }
-std::string StaticCatalog::GetWobblerGameSprite(std::string_view id) { GOOD(wobblers, Wobblers, std::string(), r->ImageForGame); }
+std::string StaticCatalog::GetWobblerName(std::string_view id) {
+    GOOD(wobblers, Wobblers, kError, Localised(r->ItemName));
+}
+std::string StaticCatalog::GetWobblerDetails(std::string_view id) {
+    GOOD(wobblers, Wobblers, kError, Help(r->IndexDetails));
+}
+std::string StaticCatalog::GetWobblerSprite(std::string_view id) {
+    GOOD(wobblers, Wobblers, std::string(), r->ItemImageUI);
+}
+std::string StaticCatalog::GetWobblerGameSprite(std::string_view id) {
+    GOOD(wobblers, Wobblers, std::string(), r->ImageForGame);
+}
 int StaticCatalog::GetCostWobbler(std::string_view id) { GOOD(wobblers, Wobblers, 0, r->Cost); }
-CurrencyType StaticCatalog::GetWobblerCurrencyType(std::string_view id) { GOOD(wobblers, Wobblers, CurrencyType::SilverCoins, r->CurrencyTypePrice); }
+CurrencyType StaticCatalog::GetWobblerCurrencyType(std::string_view id) {
+    GOOD(wobblers, Wobblers, CurrencyType::SilverCoins, r->CurrencyTypePrice);
+}
 bool StaticCatalog::GetShowWobblerInStore(std::string_view id) { GOOD(wobblers, Wobblers, false, r->ShowInShop); }
 bool StaticCatalog::GetWobblerCanSell(std::string_view id) { GOOD(wobblers, Wobblers, false, r->CanSell); }
 int StaticCatalog::GetLevelForWobbler(std::string_view id) { GOOD(wobblers, Wobblers, 0, r->RequiredLevel); }
 int StaticCatalog::GetWobblerMinWeight(std::string_view id) { GOOD(wobblers, Wobblers, 30, r->MinWeightFish); }
 int StaticCatalog::GetWobblerMaxWeight(std::string_view id) { GOOD(wobblers, Wobblers, 1000000, r->MaxWeightFish); }
-TypeConsumableItemEnum StaticCatalog::GetWobblerTypeItem(std::string_view id) { GOOD(wobblers, Wobblers, TypeConsumableItemEnum::Amount, r->ConsumableType); }
+TypeConsumableItemEnum StaticCatalog::GetWobblerTypeItem(std::string_view id) {
+    GOOD(wobblers, Wobblers, TypeConsumableItemEnum::Amount, r->ConsumableType);
+}
 
 // Fishing lines
 std::string StaticCatalog::GetFLineName(std::string_view id) { GOOD(flines, FLines, kError, Localised(r->ItemName)); }
 std::string StaticCatalog::GetFLineSprite(std::string_view id) { GOOD(flines, FLines, std::string(), r->ItemImageUI); }
-CatalogColor StaticCatalog::GetFLineColor(std::string_view id) { GOOD(flines, FLines, (CatalogColor{255, 255, 255, 130}), r->FLineColor); }
+CatalogColor StaticCatalog::GetFLineColor(std::string_view id) {
+    GOOD(flines, FLines, (CatalogColor{255, 255, 255, 130}), r->FLineColor);
+}
 int StaticCatalog::GetCostFline(std::string_view id) { GOOD(flines, FLines, 0, r->Cost); }
-CurrencyType StaticCatalog::GetFLineCurrencyType(std::string_view id) { GOOD(flines, FLines, CurrencyType::SilverCoins, r->CurrencyTypePrice); }
+CurrencyType StaticCatalog::GetFLineCurrencyType(std::string_view id) {
+    GOOD(flines, FLines, CurrencyType::SilverCoins, r->CurrencyTypePrice);
+}
 int StaticCatalog::GetLevelForFLine(std::string_view id) { GOOD(flines, FLines, 0, r->RequiredLevel); }
 bool StaticCatalog::GetShowFLineInStore(std::string_view id) { GOOD(flines, FLines, false, r->ShowInShop); }
 bool StaticCatalog::GetFlineCanSell(std::string_view id) { GOOD(flines, FLines, false, r->CanSell); }
 int StaticCatalog::GetFLineMaxWeight(std::string_view id) { GOOD(flines, FLines, 1000000, r->MaxWeightFish); }
-TypeConsumableItemEnum StaticCatalog::GetFlineTypeItem(std::string_view id) { GOOD(flines, FLines, TypeConsumableItemEnum::Amount, r->ConsumableType); }
+TypeConsumableItemEnum StaticCatalog::GetFlineTypeItem(std::string_view id) {
+    GOOD(flines, FLines, TypeConsumableItemEnum::Amount, r->ConsumableType);
+}
 
 // Reels
 std::string StaticCatalog::GetReelName(std::string_view id) { GOOD(reels, Reels, kError, Localised(r->ItemName)); }
 std::string StaticCatalog::GetReelSprite(std::string_view id) { GOOD(reels, Reels, std::string(), r->ItemImageUI); }
 int StaticCatalog::GetCostReel(std::string_view id) { GOOD(reels, Reels, 0, r->Cost); }
-CurrencyType StaticCatalog::GetReelCurrencyType(std::string_view id) { GOOD(reels, Reels, CurrencyType::SilverCoins, r->CurrencyTypePrice); }
+CurrencyType StaticCatalog::GetReelCurrencyType(std::string_view id) {
+    GOOD(reels, Reels, CurrencyType::SilverCoins, r->CurrencyTypePrice);
+}
 int StaticCatalog::GetLevelForReel(std::string_view id) { GOOD(reels, Reels, 0, r->RequiredLevel); }
 bool StaticCatalog::GetShowReelInStore(std::string_view id) { GOOD(reels, Reels, false, r->ShowInShop); }
 bool StaticCatalog::GetReelCanSell(std::string_view id) { GOOD(reels, Reels, false, r->CanSell); }
 int StaticCatalog::GetReelMaxWeight(std::string_view id) { GOOD(reels, Reels, 1000000, r->MaxWeightFish); }
-TypeConsumableItemEnum StaticCatalog::GetReelTypeItem(std::string_view id) { GOOD(reels, Reels, TypeConsumableItemEnum::Damage, r->ConsumableType); }
+TypeConsumableItemEnum StaticCatalog::GetReelTypeItem(std::string_view id) {
+    GOOD(reels, Reels, TypeConsumableItemEnum::Damage, r->ConsumableType);
+}
 
 // Rods
 std::string StaticCatalog::GetRodName(std::string_view id) { GOOD(rods, Rods, kError, Localised(r->ItemName)); }
@@ -379,25 +418,43 @@ std::string StaticCatalog::GetRodGameSprite(std::string_view id) { GOOD(rods, Ro
 int StaticCatalog::GetLevelForRod(std::string_view id) { GOOD(rods, Rods, 0, r->RequiredLevel); }
 bool StaticCatalog::GetShowRodInStore(std::string_view id) { GOOD(rods, Rods, false, r->ShowInShop); }
 bool StaticCatalog::GetRodCanSell(std::string_view id) { GOOD(rods, Rods, false, r->CanSell); }
-TypeConsumableItemEnum StaticCatalog::GetRodTypeItem(std::string_view id) { GOOD(rods, Rods, TypeConsumableItemEnum::Damage, r->ConsumableType); }
-CurrencyType StaticCatalog::GetRodCurrencyType(std::string_view id) { GOOD(rods, Rods, CurrencyType::SilverCoins, r->CurrencyTypePrice); }
+TypeConsumableItemEnum StaticCatalog::GetRodTypeItem(std::string_view id) {
+    GOOD(rods, Rods, TypeConsumableItemEnum::Damage, r->ConsumableType);
+}
+CurrencyType StaticCatalog::GetRodCurrencyType(std::string_view id) {
+    GOOD(rods, Rods, CurrencyType::SilverCoins, r->CurrencyTypePrice);
+}
 int StaticCatalog::GetCostRod(std::string_view id) { GOOD(rods, Rods, 0, r->Cost); }
 int StaticCatalog::GetRodMaxWeight(std::string_view id) { GOOD(rods, Rods, 1000000, r->MaxWeightFish); }
 
 // Additions
-std::string StaticCatalog::GetAdditionName(std::string_view id) { GOOD(additions, Additions, kError, Localised(r->ItemName)); }
-std::string StaticCatalog::GetAdditionDetails(std::string_view id) { GOOD(additions, Additions, kError, Help(r->IndexDetails)); }
-std::string StaticCatalog::GetAdditionUISprite(std::string_view id) { GOOD(additions, Additions, std::string(), r->ItemImageUI); }
-std::string StaticCatalog::GetAdditionGameSprite(std::string_view id) { GOOD(additions, Additions, std::string(), r->ItemGameImage); }
-std::string StaticCatalog::GetAdditionInfoSprite(std::string_view id) { GOOD(additions, Additions, std::string(), r->InfoImage); }
+std::string StaticCatalog::GetAdditionName(std::string_view id) {
+    GOOD(additions, Additions, kError, Localised(r->ItemName));
+}
+std::string StaticCatalog::GetAdditionDetails(std::string_view id) {
+    GOOD(additions, Additions, kError, Help(r->IndexDetails));
+}
+std::string StaticCatalog::GetAdditionUISprite(std::string_view id) {
+    GOOD(additions, Additions, std::string(), r->ItemImageUI);
+}
+std::string StaticCatalog::GetAdditionGameSprite(std::string_view id) {
+    GOOD(additions, Additions, std::string(), r->ItemGameImage);
+}
+std::string StaticCatalog::GetAdditionInfoSprite(std::string_view id) {
+    GOOD(additions, Additions, std::string(), r->InfoImage);
+}
 AdditionTypeEnum StaticCatalog::GetAdditionType(std::string_view id) {
     // "None" means no addition is chosen, whatever the catalog holds.
     if (id == "None") return AdditionTypeEnum::None;
     GOOD(additions, Additions, AdditionTypeEnum::None, r->AdditionType);
 }
 int StaticCatalog::GetCostAddition(std::string_view id) { GOOD(additions, Additions, 0, r->Cost); }
-CurrencyType StaticCatalog::GetAdditionCurrencyType(std::string_view id) { GOOD(additions, Additions, CurrencyType::SilverCoins, r->CurrencyTypePrice); }
-TypeConsumableItemEnum StaticCatalog::GetAdditionTypeItem(std::string_view id) { GOOD(additions, Additions, TypeConsumableItemEnum::Amount, r->ConsumableType); }
+CurrencyType StaticCatalog::GetAdditionCurrencyType(std::string_view id) {
+    GOOD(additions, Additions, CurrencyType::SilverCoins, r->CurrencyTypePrice);
+}
+TypeConsumableItemEnum StaticCatalog::GetAdditionTypeItem(std::string_view id) {
+    GOOD(additions, Additions, TypeConsumableItemEnum::Amount, r->ConsumableType);
+}
 bool StaticCatalog::GetAdditionCanSell(std::string_view id) { GOOD(additions, Additions, false, r->CanSell); }
 bool StaticCatalog::GetAdditionUseTime(std::string_view id) { GOOD(additions, Additions, false, r->UseTime); }
 #undef GOOD

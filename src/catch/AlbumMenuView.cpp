@@ -95,9 +95,9 @@ AlbumMenu& AlbumMenu::Build(Node& container, Node& windows, const TripLinks& lin
     AlbumMenu* self = &menu;
     for (int t = 0; t < Tabs; ++t) {
         const float x = static_cast<float>(t) * (bw + 12);
-        menu.ActiveImagesAlbumMenu[static_cast<size_t>(t)] =
-            &ui::Box(bar, "ActiveImagesAlbumMenu_" + std::to_string(t), {x - 4, -4}, {bw + 8, 80}, ui::color::Accent, 20)
-                 .node();
+        menu.ActiveImagesAlbumMenu[static_cast<size_t>(t)] = &ui::Box(bar, "ActiveImagesAlbumMenu_" + std::to_string(t),
+                                                                      {x - 4, -4}, {bw + 8, 80}, ui::color::Accent, 20)
+                                                                  .node();
         auto& b = ui::MakeButton(bar, "ActiveAlbumSubMenu_" + std::to_string(t), {x, 0}, {bw, 72}, "",
                                  ui::ButtonStyle::Plain);
         b.disabledTint = Color::White();

@@ -29,7 +29,9 @@ int MaxWeightOf(CatchTypeEnums t) {
 }
 }  // namespace
 
-std::string CageBPGame::StorageName() const { return Txt(CurrentCatchType == CatchTypeEnums::Fish ? text::CageName : text::BackpackName); }
+std::string CageBPGame::StorageName() const {
+    return Txt(CurrentCatchType == CatchTypeEnums::Fish ? text::CageName : text::BackpackName);
+}
 
 std::string CageBPGame::Header(const std::string& weight) const {
     return HeaderText + " (" + weight + " / " + MaxWeightStorage + ")";
@@ -129,11 +131,14 @@ bool CageBPGame::DestroyItem(const std::string& id) {
 void CageBPGame::ShowNotItemsMessage() {
     if (OBJGeneralWindowPanel) OBJGeneralWindowPanel->SetActive(false);
     if (OBJNotItemsPanel) OBJNotItemsPanel->SetActive(true);
-    if (OBJAmountItemsValue) OBJAmountItemsValue->SetText("0 / " + std::to_string(DefaultAndSetGame::GetMaxItemsInStorage()));
+    if (OBJAmountItemsValue)
+        OBJAmountItemsValue->SetText("0 / " + std::to_string(DefaultAndSetGame::GetMaxItemsInStorage()));
     HeaderText = StorageName();
     if (OBJHeaderText)
-        OBJHeaderText->SetText(HeaderText + " (0 / " + StaticInstance::GetWeightInKG(MaxWeightOf(CurrentCatchType)) + ")");
-    if (SCRNotItems) SCRNotItems->SetWindow(CurrentCatchType == CatchTypeEnums::Fish ? text::CageEmpty : text::BackpackEmpty);
+        OBJHeaderText->SetText(HeaderText + " (0 / " + StaticInstance::GetWeightInKG(MaxWeightOf(CurrentCatchType)) +
+                               ")");
+    if (SCRNotItems)
+        SCRNotItems->SetWindow(CurrentCatchType == CatchTypeEnums::Fish ? text::CageEmpty : text::BackpackEmpty);
 }
 
 CageBPGame& CageBPGame::Build(Node& parent, bool ownShade) {
@@ -174,8 +179,8 @@ CageBPGame& CageBPGame::Build(Node& parent, bool ownShade) {
     list.Place({0, 0}, {0, 0}, {0, 0}, {1420, 620});
     list.AddBehaviour<Panel>(ui::color::WindowDark, 20).raycastTarget = false;
     w.SCRScrollBox = &list.AddBehaviour<VerticalScrollBox>();
-    w.OBJTotalCostText = &ui::Label(general, "OBJTotalCostText", {20, 636}, {500, 70}, "", ui::size::Heading,
-                                    ui::color::Muted);
+    w.OBJTotalCostText =
+        &ui::Label(general, "OBJTotalCostText", {20, 636}, {500, 70}, "", ui::size::Heading, ui::color::Muted);
     w.OBJTotalCostValue = &ui::Label(general, "OBJTotalCostValue", {960, 636}, {380, 70}, "---", ui::size::Heading,
                                      ui::color::Accent, HAlign::Right);
     w.OBJTotalCostValue->bold = true;

@@ -21,8 +21,8 @@ enum class ActionCageBackpackEnums { Sell = 0, Destroy = 1 };
 
 // What one stored entry shows, read from the profile and the catalog.
 struct CageBackpackEntry {
-    bool ok = false;          // false when no entry exists at that position
-    std::string stored;       // the entry's text as stored in the profile's list
+    bool ok = false;     // false when no entry exists at that position
+    std::string stored;  // the entry's text as stored in the profile's list
     std::string name, sprite;
     Color color = Color::White();
     int weight = 0;

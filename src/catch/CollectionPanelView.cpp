@@ -30,7 +30,8 @@ std::unique_ptr<Node> CollectionSlot::Make(int index, float width, int places, C
     s.TXTNameCollection->wrap = false;
     for (int i = 0; i < places; ++i) {
         const float x = 20 + static_cast<float>(i) * (kPlace + kPlaceGap);
-        Node& box = ui::Box(n, "ItemPlace_" + std::to_string(i), {x, 62}, {kPlace, 136}, ui::color::WindowDark, 14).node();
+        Node& box =
+            ui::Box(n, "ItemPlace_" + std::to_string(i), {x, 62}, {kPlace, 136}, ui::color::WindowDark, 14).node();
         s.IMGItemImage.push_back(&ui::Picture(box, "IMGItemImage_" + std::to_string(i), {10, 6}, {104, 92}, ""));
         Text& count = ui::Label(box, "TXTValueItem_" + std::to_string(i), {0, 98}, {kPlace, 36}, "", ui::size::Small,
                                 ui::color::Accent, HAlign::Center);
@@ -43,18 +44,19 @@ std::unique_ptr<Node> CollectionSlot::Make(int index, float width, int places, C
     Node& prize = ui::Box(n, "PrizeBox", {px, 14}, {pw, Height - 28}, ui::color::WindowDark, 14).node();
     s.TXTRewardText = &ui::Label(prize, "TXTRewardText", {14, 4}, {pw - 28, 40}, "", ui::size::Small, ui::color::Muted);
     s.IMGCoinsRewardImage = &ui::Picture(prize, "IMGCoinsRewardImage", {14, 50}, {56, 56}, "ui/coin_silver");
-    s.TXTCoinsValue = &ui::Label(prize, "TXTCoinsValue", {80, 50}, {pw - 94, 56}, "", ui::size::Body, ui::color::Accent);
+    s.TXTCoinsValue =
+        &ui::Label(prize, "TXTCoinsValue", {80, 50}, {pw - 94, 56}, "", ui::size::Body, ui::color::Accent);
     s.TXTCoinsValue->bold = true;
     s.IMGItemRewardImage = &ui::Picture(prize, "IMGItemRewardImage", {14, 114}, {56, 56}, "");
     s.TXTItemValue = &ui::Label(prize, "TXTItemValue", {80, 112}, {pw - 94, 60}, "", ui::size::Small, Color::White());
     s.TXTItemValue->minFontSize = 14;
     Node& mark = ui::Box(n, "OBJCompleteCollection", {bx, 18}, {330, 50}, ui::color::Good, 25).node();
-    s.TXTCompleteText = &ui::Label(mark, "TXTCompleteText", {0, 0}, {330, 50}, "", ui::size::Small, {16, 40, 20, 255},
-                                   HAlign::Center);
+    s.TXTCompleteText =
+        &ui::Label(mark, "TXTCompleteText", {0, 0}, {330, 50}, "", ui::size::Small, {16, 40, 20, 255}, HAlign::Center);
     s.TXTCompleteText->bold = true;
     s.OBJCompleteCollection = &mark;
-    s.BUTGetPrizeButton = &ui::MakeButton(n, "GetPrize_" + std::to_string(index), {bx, 82}, {330, 100}, "",
-                                          ui::ButtonStyle::Green);
+    s.BUTGetPrizeButton =
+        &ui::MakeButton(n, "GetPrize_" + std::to_string(index), {bx, 82}, {330, 100}, "", ui::ButtonStyle::Green);
     s.TXTGetRewardText = ui::ButtonLabel(s.BUTGetPrizeButton->node());
     s.TXTGetRewardText->minFontSize = 18;
     CollectionSlot* self = &s;

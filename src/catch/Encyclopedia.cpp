@@ -21,8 +21,7 @@ namespace {
 constexpr Vec2 kPanel{1400, 900};
 }  // namespace
 
-Encyclopedia& Encyclopedia::Create(Node& parent, const std::string& name, const std::string& closeName,
-                                   bool ownShade) {
+Encyclopedia& Encyclopedia::Create(Node& parent, const std::string& name, const std::string& closeName, bool ownShade) {
     Node& panel = ui::MakeWindow(parent, name, kPanel);
     Node& root = *panel.parent();
     if (!ownShade) {

@@ -73,8 +73,8 @@ FishCatchInfoScript& FishCatchInfoScript::Build(Node& parent) {
     Node& panel = ui::MakeWindow(parent, "OBJCatchInfoPanel", kPanel);
     Node& root = *panel.parent();
     auto& w = root.AddBehaviour<FishCatchInfoScript>();
-    w.TXTHeader = &ui::Label(panel, "TXTHeader", {100, 24}, {kPanel.x - 200, 72}, "", ui::size::Heading,
-                             ui::color::Ink, HAlign::Center);
+    w.TXTHeader = &ui::Label(panel, "TXTHeader", {100, 24}, {kPanel.x - 200, 72}, "", ui::size::Heading, ui::color::Ink,
+                             HAlign::Center);
     w.TXTHeader->bold = true;
     auto& close = ui::IconButton(panel, "CloseCatchInfoWindow", {kPanel.x - 100, 24}, 72, "ui/close");
     Node* rootNode = &root;

@@ -22,7 +22,9 @@ namespace {
 using S = StaticCatalog;
 using K = UserInventoryEnums;
 
-std::string Range(int lo, int hi) { return StaticInstance::GetWeightInKG(lo) + " - " + StaticInstance::GetWeightInKG(hi); }
+std::string Range(int lo, int hi) {
+    return StaticInstance::GetWeightInKG(lo) + " - " + StaticInstance::GetWeightInKG(hi);
+}
 
 bool Timed(AdditionTypeEnum kind) {
     return kind == AdditionTypeEnum::Energy || kind == AdditionTypeEnum::Blood || kind == AdditionTypeEnum::HorseShoe ||
@@ -55,7 +57,9 @@ std::string& InventoryGameWindow::InUse(UserInventoryEnums kind) {
 void InventoryGameWindow::OpenWindow(int curinventoryenum) {
     CurrentInventorySubMenu = curinventoryenum;
     const bool named = curinventoryenum >= 0 && curinventoryenum <= 7;
-    if (OBJHeaderText) OBJHeaderText->SetText(Txt(text::InventoryTitle) + " - " + Txt(named ? text::BaitsPage + curinventoryenum : text::InventoryTitle));
+    if (OBJHeaderText)
+        OBJHeaderText->SetText(Txt(text::InventoryTitle) + " - " +
+                               Txt(named ? text::BaitsPage + curinventoryenum : text::InventoryTitle));
     SetWindow(true);
 }
 
@@ -109,10 +113,14 @@ void InventoryGameWindow::FillTackle(const std::string& id) {
     if (OBJNOTEPanel) OBJNOTEPanel->node().SetActive(false);
     switch (GeneralInventoryEnum) {
         case K::Baits:
-            InfoText1 = Txt(text::BaitSizeLabel), InfoValue1 = StaticInstance::GetTextWeightBait(static_cast<int>(S::GetWeightBait(id)));
+            InfoText1 = Txt(text::BaitSizeLabel),
+            InfoValue1 = StaticInstance::GetTextWeightBait(static_cast<int>(S::GetWeightBait(id)));
             SubButtonText = Txt(text::FishThatTakeIt);
             break;
-        case K::Hooks: InfoText1 = Txt(text::FishWeightLabel), InfoValue1 = Range(S::GetHookMinWeight(id), S::GetHookMaxWeight(id)); break;
+        case K::Hooks:
+            InfoText1 = Txt(text::FishWeightLabel),
+            InfoValue1 = Range(S::GetHookMinWeight(id), S::GetHookMaxWeight(id));
+            break;
         case K::Floats:
             InfoText1 = Txt(text::ForBaitLabel);
             InfoValue1 = StaticInstance::GetTextWeightBait(static_cast<int>(S::GetRequiredWeightBaitForFloat(id)));
@@ -125,12 +133,19 @@ void InventoryGameWindow::FillTackle(const std::string& id) {
             }
             break;
         case K::Wobblers:
-            InfoText1 = Txt(text::FishWeightLabel), InfoValue1 = Range(S::GetWobblerMinWeight(id), S::GetWobblerMaxWeight(id));
+            InfoText1 = Txt(text::FishWeightLabel),
+            InfoValue1 = Range(S::GetWobblerMinWeight(id), S::GetWobblerMaxWeight(id));
             SubButtonText = Txt(text::DetailsButton);
             break;
-        case K::FLines: InfoText1 = Txt(text::MaxLoadLabel), InfoValue1 = StaticInstance::GetWeightInKG(S::GetFLineMaxWeight(id)); break;
-        case K::Reels: InfoText1 = Txt(text::MaxLoadLabel), InfoValue1 = StaticInstance::GetWeightInKG(S::GetReelMaxWeight(id)); break;
-        case K::Rods: InfoText1 = Txt(text::MaxLoadLabel), InfoValue1 = StaticInstance::GetWeightInKG(S::GetRodMaxWeight(id)); break;
+        case K::FLines:
+            InfoText1 = Txt(text::MaxLoadLabel), InfoValue1 = StaticInstance::GetWeightInKG(S::GetFLineMaxWeight(id));
+            break;
+        case K::Reels:
+            InfoText1 = Txt(text::MaxLoadLabel), InfoValue1 = StaticInstance::GetWeightInKG(S::GetReelMaxWeight(id));
+            break;
+        case K::Rods:
+            InfoText1 = Txt(text::MaxLoadLabel), InfoValue1 = StaticInstance::GetWeightInKG(S::GetRodMaxWeight(id));
+            break;
         default: break;
     }
 }
@@ -245,15 +260,17 @@ void InventoryGameWindow::AddAdditionTime() {
     SCRGameLogic->SHowHideAdditionIcons();
     StaticInstance::SetInventoryValue(K::Additions, GeneralConsumableType, GeneralIDItem, false, 1, true);
     if (StaticInstance::SCRNoticeCreate)
-        StaticInstance::SCRNoticeCreate->CreateNotice(S::GetAdditionGameSprite(GeneralIDItem), Color::White(), Txt(text::ActivatedNotice),
-                                                      true, false);
+        StaticInstance::SCRNoticeCreate->CreateNotice(S::GetAdditionGameSprite(GeneralIDItem), Color::White(),
+                                                      Txt(text::ActivatedNotice), true, false);
     SetWindow(!StaticInstance::GetItemInInventory(K::Additions, GeneralIDItem));
 }
 
 void InventoryGameWindow::PressSubButton() {
     switch (GeneralInventoryEnum) {
         case K::Additions:
-            if (OpenDetails) OpenDetails(Txt(text::DetailsButton), S::GetAdditionInfoSprite(GeneralIDItem), S::GetAdditionDetails(GeneralIDItem));
+            if (OpenDetails)
+                OpenDetails(Txt(text::DetailsButton), S::GetAdditionInfoSprite(GeneralIDItem),
+                            S::GetAdditionDetails(GeneralIDItem));
             break;
         case K::Wobblers:
             if (OpenDetails) OpenDetails(Txt(text::DetailsButton), "", S::GetWobblerDetails(GeneralIDItem));

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "catalog/SharedEnums.h"
 #include "catalog/CatalogEnums.h"
+#include "catalog/SharedEnums.h"
 #include "catch/SlotInventory.h"
 #include "engine/scene/Behaviour.h"
 
@@ -62,8 +62,8 @@ public:
     std::function<void()> OnOffEhoSounder;
     std::function<void(const std::string& header, const std::string& sprite, const std::string& text)> OpenDetails;
     std::function<void(const std::string& header, const std::vector<FishEnums>& fish)> OpenInfoArray;
-    std::function<void()> OBJFMPanel;      // makes the alien-location device's panel
-    std::function<void()> HideWindow;      // hides the window and its background
+    std::function<void()> OBJFMPanel;  // makes the alien-location device's panel
+    std::function<void()> HideWindow;  // hides the window and its background
     std::function<void(const std::string& clip)> PlaySound;
     std::string SNDSelectInventory = "sounds/click";
     std::string SNDActivateAddition = "sounds/coins";

@@ -75,8 +75,8 @@ InventoryGameWindow& InventoryGameWindow::Create(Node& parent, bool ownShade) {
     auto& main = ui::MakeButton(d, "PressMainButton", {24, by}, {(dw - 72) / 2, 96}, "", ui::ButtonStyle::Green);
     w.BUTMainButton = &main;
     w.OBJMainButtonText = ui::ButtonLabel(main.node());
-    auto& sub = ui::MakeButton(d, "PressSubButton", {48 + (dw - 72) / 2, by}, {(dw - 72) / 2, 96}, "",
-                               ui::ButtonStyle::Blue);
+    auto& sub =
+        ui::MakeButton(d, "PressSubButton", {48 + (dw - 72) / 2, by}, {(dw - 72) / 2, 96}, "", ui::ButtonStyle::Blue);
     w.OBJSubButton = &sub.node();
     w.OBJSubButtonText = ui::ButtonLabel(sub.node());
     w.Keep(main.onClick.Connect([self] { self->PressMainButton(); }));

@@ -14,9 +14,9 @@ struct InventoryGood {
     UserInventoryEnums kind = UserInventoryEnums::Baits;
     TypeConsumableItemEnum type = TypeConsumableItemEnum::Amount;
     CurrencyType currency = CurrencyType::SilverCoins;
-    int cost = 0;        // the catalog price, in its own currency
+    int cost = 0;  // the catalog price, in its own currency
     bool canSell = false;
-    int value = 0;       // the amount owned, or the condition in per cent for goods that wear
+    int value = 0;  // the amount owned, or the condition in per cent for goods that wear
 };
 
 // The catalog's record of a good of an inventory kind (0..7); `value` stays 0.

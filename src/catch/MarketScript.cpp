@@ -23,12 +23,18 @@ namespace {
 std::vector<std::string>& Storage(CatchTypeEnums t) {
     return t == CatchTypeEnums::Fish ? StaticInstance::FishInCage : StaticInstance::ItemsInBackpack;
 }
-std::string Count(int n) { return std::to_string(n) + " / " + std::to_string(DefaultAndSetGame::GetMaxItemsInStorage()); }
+std::string Count(int n) {
+    return std::to_string(n) + " / " + std::to_string(DefaultAndSetGame::GetMaxItemsInStorage());
+}
 }  // namespace
 
-std::string MarketScript::StorageName() const { return Txt(Kind() == CatchTypeEnums::Fish ? text::CageName : text::BackpackName); }
+std::string MarketScript::StorageName() const {
+    return Txt(Kind() == CatchTypeEnums::Fish ? text::CageName : text::BackpackName);
+}
 
-void MarketScript::SetSum(std::int64_t v) { sum_ = static_cast<int>(std::clamp<std::int64_t>(v, 0, MaxCostSum)) ^ kMask; }
+void MarketScript::SetSum(std::int64_t v) {
+    sum_ = static_cast<int>(std::clamp<std::int64_t>(v, 0, MaxCostSum)) ^ kMask;
+}
 
 void MarketScript::OnEnable() {
     // Build adds the behaviour before its nodes; it calls this again once they exist.
@@ -167,7 +173,8 @@ void MarketScript::SellAllItems() {
 void MarketScript::ShowNotItemsMessage() {
     if (OBJGeneralWindowPanel) OBJGeneralWindowPanel->SetActive(false);
     if (OBJNotItemsPanel) OBJNotItemsPanel->SetActive(true);
-    if (SCRNotItems) SCRNotItems->SetWindow(Kind() == CatchTypeEnums::Fish ? text::NoFishInCage : text::NoFindsInBackpack);
+    if (SCRNotItems)
+        SCRNotItems->SetWindow(Kind() == CatchTypeEnums::Fish ? text::NoFishInCage : text::NoFindsInBackpack);
 }
 
 MarketScript& MarketScript::Build(Node& container, const TripLinks& links) {
@@ -180,8 +187,9 @@ MarketScript& MarketScript::Build(Node& container, const TripLinks& links) {
 
     for (int i = 0; i < 2; ++i) {
         const float x = i * 330.0f;
-        m.ActiveImagesMarketMenu[i] = &ui::Box(root, "ActiveImagesMarketMenu_" + std::to_string(i), {x - 4, -4},
-                                               {318, 88}, ui::color::Accent, 22).node();
+        m.ActiveImagesMarketMenu[i] =
+            &ui::Box(root, "ActiveImagesMarketMenu_" + std::to_string(i), {x - 4, -4}, {318, 88}, ui::color::Accent, 22)
+                 .node();
         auto& b = ui::MakeButton(root, "ActiveMarketSubMenu_" + std::to_string(i), {x, 0}, {310, 80}, "",
                                  ui::ButtonStyle::Plain);
         b.disabledTint = Color::White();
@@ -214,7 +222,8 @@ MarketScript& MarketScript::Build(Node& container, const TripLinks& links) {
                                        ui::color::Accent, HAlign::Right);
     m.OBJSellAllCostValue->bold = true;
     ui::Picture(side, "SellAllCoin", {sw - 92, 272}, {60, 60}, "ui/coin_silver");
-    m.BUTSellAll = &ui::MakeButton(side, "SellAllItems", {30, h - top - 130}, {sw - 60, 96}, "", ui::ButtonStyle::Green);
+    m.BUTSellAll =
+        &ui::MakeButton(side, "SellAllItems", {30, h - top - 130}, {sw - 60, 96}, "", ui::ButtonStyle::Green);
     m.OBJButtonSellAllText = ui::ButtonLabel(m.BUTSellAll->node());
     MarketScript* self = &m;
     m.Keep(m.BUTSellAll->onClick.Connect([self] { self->SellAllItems(); }));

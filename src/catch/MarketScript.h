@@ -5,8 +5,8 @@
 #include <string>
 
 #include "catalog/SharedEnums.h"
-#include "engine/scene/Behaviour.h"
 #include "common/TripLinks.h"
+#include "engine/scene/Behaviour.h"
 
 namespace quillmere {
 

@@ -29,7 +29,6 @@ constexpr Color kDimmed{255, 255, 255, 63};
 const char* const kStarClip = "ShowStarCatchWindow";
 const char* const kDTaskClip = "ShowFishDTaskPanel";
 
-
 std::string Bonus(int v) { return v > 0 ? "+" + std::to_string(v) : "---"; }
 
 // A coloured print (badge) with its text.
@@ -70,8 +69,8 @@ Clip DTaskClip() {
 
 // The name across the top; left: the picture with its prints, the stars, bait and weight.
 void BuildFishSide(WindowCatchFish& w, Node& panel) {
-    w.TXTNameFish = &ui::Label(panel, "TXTNameFish", {40, 22}, {kPanel.x - 80, 76}, "", ui::size::Title,
-                               Color::White(), HAlign::Center);
+    w.TXTNameFish = &ui::Label(panel, "TXTNameFish", {40, 22}, {kPanel.x - 80, 76}, "", ui::size::Title, Color::White(),
+                               HAlign::Center);
     w.TXTNameFish->bold = true;
     w.TXTNameFish->wrap = false;
     w.TXTNameFish->minFontSize = 30;
@@ -81,8 +80,8 @@ void BuildFishSide(WindowCatchFish& w, Node& panel) {
     w.IMGImageFish = &ui::Picture(picBox.node(), "IMGImageFish", {30, 30}, {660, 300}, "");
     w.OBJNewRecordPrint = &Print(picBox.node(), "OBJNewRecordPrint", "TXTNewRecord", {16, 16}, {280, 56},
                                  Color{46, 160, 90, 255}, Color::White(), w.TXTNewRecord);
-    w.OBJTrophyPrint = &Print(picBox.node(), "OBJTrophyPrint", "TXTTrophy", {720 - 236, 16}, {220, 56},
-                              ui::color::Gold, Color{48, 30, 0, 255}, w.TXTTrophy);
+    w.OBJTrophyPrint = &Print(picBox.node(), "OBJTrophyPrint", "TXTTrophy", {720 - 236, 16}, {220, 56}, ui::color::Gold,
+                              Color{48, 30, 0, 255}, w.TXTTrophy);
     w.OBJMonsterPrint = &Print(picBox.node(), "OBJMonsterPrint", "TXTMonster", {720 - 236, 360 - 72}, {220, 56},
                                Color{176, 36, 44, 255}, Color::White(), w.TXTMonster);
 
@@ -126,18 +125,18 @@ void BuildValueTable(WindowCatchFish& w, Node& panel) {
     const float rowY[4] = {126, 196, 266, 352};
     w.IMGBaseRowFish = &ui::Picture(t, "BaseRowFish", {colLabel, rowY[0]}, {150, 60}, "");
     ui::Picture(t, "VIPRowIcon", {colLabel + 40, rowY[1] + 4}, {70, 52}, "ui/vip");
-    w.TXTTrophyBonusText = &ui::Label(t, "TXTTrophyBonusText", {colLabel, rowY[2]}, {210, 60}, "", ui::size::Body,
-                                      ui::color::Gold);
+    w.TXTTrophyBonusText =
+        &ui::Label(t, "TXTTrophyBonusText", {colLabel, rowY[2]}, {210, 60}, "", ui::size::Body, ui::color::Gold);
     ui::Box(t, "TotalRule", {colLabel, 336}, {660 - 2 * colLabel, 3}, ui::color::Frame, 1);
-    w.TXTTotalText = &ui::Label(t, "TXTTotalText", {colLabel, rowY[3]}, {210, 64}, "", ui::size::Heading,
-                                ui::color::Ink);
+    w.TXTTotalText =
+        &ui::Label(t, "TXTTotalText", {colLabel, rowY[3]}, {210, 64}, "", ui::size::Heading, ui::color::Ink);
     w.TXTTotalText->bold = true;
     w.TXTTrophyBonusText->wrap = w.TXTTotalText->wrap = false;
     w.TXTTrophyBonusText->minFontSize = w.TXTTotalText->minFontSize = 18;
     auto cell = [&](const std::string& name, float x, float y, bool total) {
-        Text& c = ui::Label(t, name, {x, y}, {colW, total ? 64.0f : 60.0f}, "",
-                            total ? ui::size::Heading : ui::size::Body, total ? ui::color::Accent : ui::color::Ink,
-                            HAlign::Center);
+        Text& c =
+            ui::Label(t, name, {x, y}, {colW, total ? 64.0f : 60.0f}, "", total ? ui::size::Heading : ui::size::Body,
+                      total ? ui::color::Accent : ui::color::Ink, HAlign::Center);
         c.bold = total;
         c.wrap = false;
         c.minFontSize = 16;
@@ -158,9 +157,11 @@ void BuildOffers(WindowCatchFish& w, Node& panel) {
     // The advertisement offer.
     Image& ad = ui::Box(panel, "OBJAdBonusPanel", {800, 556}, {660, 84}, Color{58, 44, 10, 240}, 18);
     w.OBJAdBonusPanel = &ad.node();
-    w.TXTAdBonusText = &ui::Label(ad.node(), "TXTAdBonusText", {20, 0}, {400, 84}, "", ui::size::Small, ui::color::Gold);
+    w.TXTAdBonusText =
+        &ui::Label(ad.node(), "TXTAdBonusText", {20, 0}, {400, 84}, "", ui::size::Small, ui::color::Gold);
     w.TXTAdBonusText->minFontSize = 16;
-    auto& adButton = ui::MakeButton(ad.node(), "PressButtonPlayADS", {436, 10}, {210, 64}, "x2", ui::ButtonStyle::Green);
+    auto& adButton =
+        ui::MakeButton(ad.node(), "PressButtonPlayADS", {436, 10}, {210, 64}, "x2", ui::ButtonStyle::Green);
     ui::Picture(adButton.node(), "AdCoin", {14, 12}, {40, 40}, "ui/coin_silver");
     WindowCatchFish* self = &w;
     w.Keep(adButton.onClick.Connect([self] { self->PressButtonPlayADS(); }));
@@ -183,7 +184,6 @@ void BuildOffers(WindowCatchFish& w, Node& panel) {
 }
 
 }  // namespace
-
 
 FishValue WindowCatchFish::ComputeValue(int base, bool vip, bool trophy) {
     FishValue v;
@@ -212,8 +212,8 @@ WindowCatchFish& WindowCatchFish::Create(Node& parent, bool ownShade) {
     BuildOffers(w, panel);
 
     // The note line (cage full) with its button.
-    w.OBJNOTEPanel = &WindowNotePanel::Build(panel, "OBJNOTEPanel", {40, 740}, {kPanel.x - 80, 80}, "OpenCage", text::OpenCageButton,
-                                             "ui/cage");
+    w.OBJNOTEPanel = &WindowNotePanel::Build(panel, "OBJNOTEPanel", {40, 740}, {kPanel.x - 80, 80}, "OpenCage",
+                                             text::OpenCageButton, "ui/cage");
     w.TXTButtonOpenCage = w.OBJNOTEPanel->TXTButton;
     w.Keep(w.OBJNOTEPanel->BUTButton->onClick.Connect([&w] { w.OpenCage(); }));
 
@@ -390,8 +390,8 @@ void WindowCatchFish::AdFailure() { ObjButtonsBlock->SetActive(false); }
 
 void WindowCatchFish::GetFish() {
     OBJAdBonusPanel->SetActive(false);
-    const ActionOutcome kept =
-        GameActions::KeepCatch(CatchTypeEnums::Fish, std::string(EnumName(CurrentIDFish)), CurrentWeightFish, TotalCostFish);
+    const ActionOutcome kept = GameActions::KeepCatch(CatchTypeEnums::Fish, std::string(EnumName(CurrentIDFish)),
+                                                      CurrentWeightFish, TotalCostFish);
     if (!kept.Done()) {
         OBJNOTEPanel->SetPanel(text::CageFullNote, 1);
         return;

@@ -67,10 +67,10 @@ public:
     void SendFishInChat();
 
     // ---- hooks to the rest of the scene ------------------------------------------------------
-    std::function<void()> CloseCatchWindow;        // GamePlay: the player has decided
-    std::function<void()> ShowCloseFishWiki;       // GameLogicScript: toggles the encyclopedia window
-    Encyclopedia* SCREncyclopedia = nullptr;       // the page filled with the species
-    std::function<void()> OpenCageWindow;          // optional: what the note's button opens besides hiding it
+    std::function<void()> CloseCatchWindow;   // GamePlay: the player has decided
+    std::function<void()> ShowCloseFishWiki;  // GameLogicScript: toggles the encyclopedia window
+    Encyclopedia* SCREncyclopedia = nullptr;  // the page filled with the species
+    std::function<void()> OpenCageWindow;     // optional: what the note's button opens besides hiding it
     // Advertisement manager (absent: the offer is never shown).
     std::function<bool()> AdsIsInitialized;
     std::function<bool()> RevardedADReady;
@@ -78,7 +78,7 @@ public:
     // Chat client (absent: the chat button stays hidden).
     std::function<bool()> ChatStarting;
     std::function<void(FishEnums fishid, bool monster, int fishweight)> SendFishInServer;
-    std::function<void()> FindChatManager;         // looks the chat client up in the scene once
+    std::function<void()> FindChatManager;  // looks the chat client up in the scene once
 
     // ---- state -------------------------------------------------------------------------------
     FishEnums CurrentIDFish = FishEnums::Ukleyka;
@@ -91,13 +91,14 @@ public:
     Text *TXTNameFish = nullptr, *TXTBait = nullptr, *TXTWeightFish = nullptr;
     Text *TXTButtonFishFree = nullptr, *TXTButtonOpenCage = nullptr, *TXTButtonGetFish = nullptr;
     Text *TXTSellCostText = nullptr, *TXTEXPScoreText = nullptr, *TXTTrophyBonusText = nullptr, *TXTTotalText = nullptr;
-    Text *TXTCurrentCostFish = nullptr, *TXTCostVIPBonus = nullptr, *TXTCostTrophyBonus = nullptr, *TXTCostTotal = nullptr;
+    Text *TXTCurrentCostFish = nullptr, *TXTCostVIPBonus = nullptr, *TXTCostTrophyBonus = nullptr,
+         *TXTCostTotal = nullptr;
     Text *TXTCurrentEXPFish = nullptr, *TXTEXPVIPBonus = nullptr, *TXTEXPTrophyBonus = nullptr, *TXTEXPTotal = nullptr;
     Image* IMGImageFish = nullptr;
     Image* IMGBaseRowFish = nullptr;
     Node* OBJStarsImages = nullptr;
-    std::vector<Image*> StarImages;            // the dimmed stars
-    std::vector<Animation*> StarAnimations;    // "ShowStarCatchWindow" of each star
+    std::vector<Image*> StarImages;          // the dimmed stars
+    std::vector<Animation*> StarAnimations;  // "ShowStarCatchWindow" of each star
     Node *OBJMonsterPrint = nullptr, *OBJTrophyPrint = nullptr, *OBJNewRecordPrint = nullptr;
     Text *TXTMonster = nullptr, *TXTTrophy = nullptr, *TXTNewRecord = nullptr;
     Node* OBJAdBonusPanel = nullptr;

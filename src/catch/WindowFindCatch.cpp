@@ -57,15 +57,15 @@ WindowFindCatch& WindowFindCatch::Create(Node& parent, bool ownShade) {
     w.TXTWeightValue->wrap = false;
     w.TXTWeightValue->minFontSize = 18;
     ui::Box(f, "FactsRule", {30, 130}, {490, 3}, ui::color::Frame, 1);
-    w.TXTSellCostText = &ui::Label(f, "TXTSellCostText", {30, 170}, {490, 50}, "", ui::size::Body, ui::color::Muted,
-                                   HAlign::Center);
+    w.TXTSellCostText =
+        &ui::Label(f, "TXTSellCostText", {30, 170}, {490, 50}, "", ui::size::Body, ui::color::Muted, HAlign::Center);
     ui::Picture(f, "CoinIcon", {160, 250}, {90, 90}, "ui/coin_silver");
     w.TXTCostValue = &ui::Label(f, "TXTCostValue", {260, 250}, {240, 90}, "", ui::size::Title, ui::color::Accent);
     w.TXTCostValue->bold = true;
     w.TXTCostValue->wrap = false;
 
-    w.OBJNOTEPanel = &WindowNotePanel::Build(panel, "OBJNOTEPanel", {40, 636}, {kPanel.x - 80, 80}, "OpenBackpack", text::OpenBackpackButton,
-                                             "ui/inventory");
+    w.OBJNOTEPanel = &WindowNotePanel::Build(panel, "OBJNOTEPanel", {40, 636}, {kPanel.x - 80, 80}, "OpenBackpack",
+                                             text::OpenBackpackButton, "ui/inventory");
     w.TXTOpenBackpack = w.OBJNOTEPanel->TXTButton;
     w.Keep(w.OBJNOTEPanel->BUTButton->onClick.Connect([&w] { w.OpenBackpack(); }));
 

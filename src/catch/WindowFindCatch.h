@@ -26,8 +26,8 @@ public:
     void ThrowFind();
     void OpenBackpack();
 
-    std::function<void()> CloseCatchWindow;     // GamePlay: the player has decided
-    std::function<void()> OpenBackpackWindow;   // optional: what the note's button opens besides hiding it
+    std::function<void()> CloseCatchWindow;    // GamePlay: the player has decided
+    std::function<void()> OpenBackpackWindow;  // optional: what the note's button opens besides hiding it
     // The scene's sound-effect player; the window's own source when empty.
     std::function<void(const std::string&)> SCRFXSound;
 
@@ -35,8 +35,8 @@ public:
     WindowGuardedInt CurrentWeight, CurrentCost;
 
     Text *TXTHeaderText = nullptr, *TXTThrowFisnButton = nullptr, *TXTOpenBackpack = nullptr,
-         *TXTGetFindButton = nullptr, *TXTSellCostText = nullptr, *TXTCostValue = nullptr,
-         *TXTWeightValue = nullptr, *TXTValuableFind = nullptr;
+         *TXTGetFindButton = nullptr, *TXTSellCostText = nullptr, *TXTCostValue = nullptr, *TXTWeightValue = nullptr,
+         *TXTValuableFind = nullptr;
     Image* IMGFindImage = nullptr;
     Node* OBJValuableFindPrint = nullptr;
     WindowNotePanel* OBJNOTEPanel = nullptr;

@@ -21,7 +21,8 @@ constexpr Vec2 kPanel{1200, 860};
 
 // The explanations' text numbers. In them {w} is the catch's weight, {l} the part's limit,
 // {t} the seconds the reel was released and {e} the escape time.
-constexpr int kLineFull = text::LineFullReason, kReelFull = text::ReelFullReason, kRodFull = text::RodFullReason, kEscape = text::EscapeReason;
+constexpr int kLineFull = text::LineFullReason, kReelFull = text::ReelFullReason, kRodFull = text::RodFullReason,
+              kEscape = text::EscapeReason;
 
 std::string Seconds(float s) {
     char buf[32];
@@ -54,16 +55,11 @@ std::string Fill(int text, const WindowFishLostFigures& f) {
 
 std::string WindowFishLost::ReasonText(TypeFishLostEnum typelost, const WindowFishLostFigures& f) {
     switch (typelost) {
-        case TypeFishLostEnum::FlineTorn:
-            return f.catchWeight > 0 && f.partLimit > 0 ? Fill(kLineFull, f) : "";
-        case TypeFishLostEnum::ReelBroken:
-            return f.catchWeight > 0 && f.partLimit > 0 ? Fill(kReelFull, f) : "";
-        case TypeFishLostEnum::RodBroken:
-            return f.catchWeight > 0 && f.partLimit > 0 ? Fill(kRodFull, f) : "";
-        case TypeFishLostEnum::FishLost:
-            return f.escapeSeconds > 0 ? Fill(kEscape, f) : "";
-        case TypeFishLostEnum::FLineCut:
-            return "";  // the player cut it and knows why
+        case TypeFishLostEnum::FlineTorn: return f.catchWeight > 0 && f.partLimit > 0 ? Fill(kLineFull, f) : "";
+        case TypeFishLostEnum::ReelBroken: return f.catchWeight > 0 && f.partLimit > 0 ? Fill(kReelFull, f) : "";
+        case TypeFishLostEnum::RodBroken: return f.catchWeight > 0 && f.partLimit > 0 ? Fill(kRodFull, f) : "";
+        case TypeFishLostEnum::FishLost: return f.escapeSeconds > 0 ? Fill(kEscape, f) : "";
+        case TypeFishLostEnum::FLineCut: return "";  // the player cut it and knows why
     }
     return "";
 }
@@ -100,12 +96,12 @@ WindowFishLost& WindowFishLost::Create(Node& parent, bool ownShade) {
     Image& help = ui::Box(panel, "OBJHelpPanel", {60, 576}, {kPanel.x - 120, 140}, ui::color::WindowDark, 18);
     w.OBJHelpPanel = &help.node();
     ui::Picture(help.node(), "HelpIcon", {20, 34}, {72, 72}, "ui/rod");
-    w.TXTHelpText = &ui::Label(help.node(), "TXTHelpText", {108, 8}, {kPanel.x - 250, 124}, "", ui::size::Small,
-                               ui::color::Muted);
+    w.TXTHelpText =
+        &ui::Label(help.node(), "TXTHelpText", {108, 8}, {kPanel.x - 250, 124}, "", ui::size::Small, ui::color::Muted);
     w.TXTHelpText->minFontSize = 18;
 
-    auto& close = ui::MakeButton(panel, "CloseWindowFishLost", {(kPanel.x - 420) / 2, 740}, {420, 84}, Txt(text::OkLabel),
-                                 ui::ButtonStyle::Green);
+    auto& close = ui::MakeButton(panel, "CloseWindowFishLost", {(kPanel.x - 420) / 2, 740}, {420, 84},
+                                 Txt(text::OkLabel), ui::ButtonStyle::Green);
     w.Keep(close.onClick.Connect([&w] {
         if (w.CloseWindowFishLost) w.CloseWindowFishLost();
         else w.node().SetActive(false);
@@ -119,9 +115,19 @@ void WindowFishLost::SetWindow(TypeFishLostEnum typelost, const WindowFishLostFi
     std::string picture;
     bool crash = false, help = false;
     switch (typelost) {
-        case TypeFishLostEnum::FishLost: header = text::FishGotAwayHeader; picture = SPTFishLost; break;
-        case TypeFishLostEnum::FLineCut: header = text::LineCutHeader; picture = SPTFLineCut; break;
-        case TypeFishLostEnum::FlineTorn: header = text::LineSnappedHeader; picture = SPTFLineTorn; help = true; break;
+        case TypeFishLostEnum::FishLost:
+            header = text::FishGotAwayHeader;
+            picture = SPTFishLost;
+            break;
+        case TypeFishLostEnum::FLineCut:
+            header = text::LineCutHeader;
+            picture = SPTFLineCut;
+            break;
+        case TypeFishLostEnum::FlineTorn:
+            header = text::LineSnappedHeader;
+            picture = SPTFLineTorn;
+            help = true;
+            break;
         case TypeFishLostEnum::ReelBroken:
             header = text::ReelBrokeHeader;
             picture = StaticCatalog::GetReelSprite(StaticInstance::CurrentUserReelID);

@@ -19,11 +19,11 @@ class Image;
 // What the fight knew at the moment of the loss. Zero means "not known" and leaves that
 // figure out of the explanation.
 struct WindowFishLostFigures {
-    int catchWeight = 0;         // grams
-    int partLimit = 0;           // grams the torn line or broken reel or rod is made for
-    float releasedSeconds = 0;   // the whole time since the reel was last let go (bars falling included)
-    float escapeSeconds = 0;     // the escape time drawn at the hook-up, counted once the rod bar is empty
-    std::string partName;        // the item that gave way first, as the store names it
+    int catchWeight = 0;        // grams
+    int partLimit = 0;          // grams the torn line or broken reel or rod is made for
+    float releasedSeconds = 0;  // the whole time since the reel was last let go (bars falling included)
+    float escapeSeconds = 0;    // the escape time drawn at the hook-up, counted once the rod bar is empty
+    std::string partName;       // the item that gave way first, as the store names it
 };
 
 class WindowFishLost : public Behaviour {

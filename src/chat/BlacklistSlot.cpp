@@ -31,8 +31,8 @@ int BuildBlacklist(VerticalScrollBox& list, ChatManager& chat) {
         auto& s = slot->AddBehaviour<BlacklistSlot>();
         ui::Box(raw, "BlacklistSlotBack", {0, 0}, raw.size, ui::color::WindowDark, 16);
         s.TXTUserName = &ui::Label(raw, "TXTUserName", {24, 0}, {width - 300, 96}, "", ui::size::Body);
-        auto& remove = ui::MakeButton(raw, "RemoveUserBlaclist", {width - 260, 8}, {240, 80}, Txt(text::BlacklistRemoveButton),
-                                      ui::ButtonStyle::Red);
+        auto& remove = ui::MakeButton(raw, "RemoveUserBlaclist", {width - 260, 8}, {240, 80},
+                                      Txt(text::BlacklistRemoveButton), ui::ButtonStyle::Red);
         s.Keep(remove.onClick.Connect([&s] { s.RemoveUserBlaclist(); }));
         s.SetSlot(name, [&chat](const std::string& who) { chat.RemoveUserFromBlackList(who); });
         list.AddSlot(std::move(slot));

@@ -51,7 +51,8 @@ void ChatBox::SetUserNameMessageBox(int typeuser) {
 void ChatBox::CreateUserMessage() {
     if (!IPFEnterTextBox) return;
     const std::string typed = IPFEnterTextBox->text();
-    if (!RunDeveloperCommand(typed) && SCRChatManager) SCRChatManager->SendMessageInServer(ChatMessageType::Standart, typed);
+    if (!RunDeveloperCommand(typed) && SCRChatManager)
+        SCRChatManager->SendMessageInServer(ChatMessageType::Standart, typed);
     IPFEnterTextBox->SetText("");
 }
 
@@ -100,7 +101,9 @@ void ChatBox::OpenUserPanel(const std::string& userid, const std::string& userna
     if (OBJBanPanel)
         OBJBanPanel->SetActive(own == ChatUserType::Admin || (own == ChatUserType::Moderator && typeuser == 0));
     if (TXTStatusText) {
-        const int role = typeuser == 2 ? text::ChatRoleAdmin : typeuser == 1 ? text::ChatRoleModerator : text::ChatRoleUser;
+        const int role = typeuser == 2   ? text::ChatRoleAdmin
+                         : typeuser == 1 ? text::ChatRoleModerator
+                                         : text::ChatRoleUser;
         TXTStatusText->SetText(Txt(text::ChatUserIdLabel) + " " + NeutraliseMarkup(userid) + "\n" + Txt(role));
     }
     OBJUserPanel->SetActive(true);

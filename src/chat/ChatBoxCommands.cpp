@@ -21,7 +21,8 @@ std::optional<int> CommandCode(const std::string& id) {
     if (constant.empty()) return std::nullopt;
     int sum = std::atoi(constant.c_str());
     for (size_t back : {2u, 4u, 6u})
-        if (id.size() >= back && std::isdigit(static_cast<unsigned char>(id[id.size() - back]))) sum += id[id.size() - back] - '0';
+        if (id.size() >= back && std::isdigit(static_cast<unsigned char>(id[id.size() - back])))
+            sum += id[id.size() - back] - '0';
     return sum;
 }
 
@@ -37,10 +38,10 @@ bool ChatBox::RunDeveloperCommand(const std::string& typed) {
         bool coded;
     };
     static constexpr Word words[] = {
-        {"DevCommandMaxExp", Grant::MaxExp, false},         {"DevCommandSilver", Grant::Silver, true},
-        {"DevCommandGoldSmall", Grant::GoldSmall, true},    {"DevCommandGoldMedium", Grant::GoldMedium, true},
-        {"DevCommandGoldLarge", Grant::GoldLarge, true},    {"DevCommandResetEvent", Grant::ResetEvent, false},
-        {"DevCommandShowId", Grant::ShowId, false},         {"DevCommandVip", Grant::Vip, true},
+        {"DevCommandMaxExp", Grant::MaxExp, false},      {"DevCommandSilver", Grant::Silver, true},
+        {"DevCommandGoldSmall", Grant::GoldSmall, true}, {"DevCommandGoldMedium", Grant::GoldMedium, true},
+        {"DevCommandGoldLarge", Grant::GoldLarge, true}, {"DevCommandResetEvent", Grant::ResetEvent, false},
+        {"DevCommandShowId", Grant::ShowId, false},      {"DevCommandVip", Grant::Vip, true},
         {"DevCommandCoins", Grant::Coins, false},
     };
     Grant grant = Grant::None;

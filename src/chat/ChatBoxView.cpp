@@ -50,16 +50,19 @@ void BuildInput(ChatBox& box, Node& root, Vec2 size, float fontSize) {
 void BuildUserPanel(ChatBox& box, Node& root, Vec2 size) {
     const Vec2 p{720, 520};
     Node& panel = ui::Box(root, "OBJUserPanel", {(size.x - p.x) / 2, std::max(0.0f, (size.y - p.y) / 2)}, p,
-                          ui::color::Window, 24).node();
+                          ui::color::Window, 24)
+                      .node();
     panel.AddBehaviour<Panel>(Color::Clear(), 24, ui::color::Frame, 3).raycastTarget = false;
     box.OBJUserPanel = &panel;
-    box.TXTUserName = &ui::Label(panel, "TXTUserName", {40, 24}, {p.x - 140, 70}, "", ui::size::Heading, ui::color::Accent);
+    box.TXTUserName =
+        &ui::Label(panel, "TXTUserName", {40, 24}, {p.x - 140, 70}, "", ui::size::Heading, ui::color::Accent);
     auto& close = ui::IconButton(panel, "CloseUserPanel", {p.x - 92, 16}, 76, "ui/close");
     box.Keep(close.onClick.Connect([&box] { box.CloseUserPanel(); }));
     Node& status = panel.CreateChild("OBJStatusPanel");
     status.Place(layout::TopLeft, {0, 0}, {40, 110}, {p.x - 80, 110});
     box.OBJStatusPanel = &status;
-    box.TXTStatusText = &ui::Label(status, "TXTStatusText", {0, 0}, {p.x - 80, 110}, "", ui::size::Small, ui::color::Muted);
+    box.TXTStatusText =
+        &ui::Label(status, "TXTStatusText", {0, 0}, {p.x - 80, 110}, "", ui::size::Small, ui::color::Muted);
     auto& block = ui::MakeButton(panel, "AddUserToBlackList", {40, 240}, {p.x - 80, 96}, Txt(text::BlockButton),
                                  ui::ButtonStyle::Red);
     box.TXTAddInBlackList = ui::ButtonLabel(block.node());
@@ -68,8 +71,10 @@ void BuildUserPanel(ChatBox& box, Node& root, Vec2 size) {
     ban.Place(layout::TopLeft, {0, 0}, {40, 360}, {p.x - 80, 110});
     box.OBJBanPanel = &ban;
     const float bw = (p.x - 80 - 20) / 2;
-    auto& ten = ui::MakeButton(ban, "MuteUser_10", {0, 0}, {bw, 96}, Txt(text::MuteTenMinutesButton), ui::ButtonStyle::Blue);
-    auto& hour = ui::MakeButton(ban, "MuteUser_60", {bw + 20, 0}, {bw, 96}, Txt(text::MuteOneHourButton), ui::ButtonStyle::Blue);
+    auto& ten =
+        ui::MakeButton(ban, "MuteUser_10", {0, 0}, {bw, 96}, Txt(text::MuteTenMinutesButton), ui::ButtonStyle::Blue);
+    auto& hour =
+        ui::MakeButton(ban, "MuteUser_60", {bw + 20, 0}, {bw, 96}, Txt(text::MuteOneHourButton), ui::ButtonStyle::Blue);
     box.Keep(ten.onClick.Connect([&box] { box.MuteUser(10); }));
     box.Keep(hour.onClick.Connect([&box] { box.MuteUser(60); }));
     panel.SetActive(false);
@@ -83,13 +88,15 @@ ChatBox& BuildChatBox(Node& parent, const std::string& name, Vec2 at, Vec2 size,
     auto& box = root.AddBehaviour<ChatBox>();
     box.SlotFontSize = fontSize;
     box.SlotHeight = fontSize * 2.2f;
-    Image& list = ui::Box(root, "ChatList", {16, 16}, {size.x - 32, size.y - 84 - 48}, ui::color::WindowDark.WithAlpha(180), 18);
+    Image& list =
+        ui::Box(root, "ChatList", {16, 16}, {size.x - 32, size.y - 84 - 48}, ui::color::WindowDark.WithAlpha(180), 18);
     Node& scroll = list.node().CreateChild("SCRScrollBox");
     scroll.Fill(6);
     box.SCRScrollBox = &scroll.AddBehaviour<VerticalScrollBox>();
     box.SCRScrollBox->spacing = 4;
     BuildInput(box, root, size, fontSize);
-    box.OBJNeedLevelForChatPanel = &Cover(root, "OBJNeedLevelForChatPanel", size, box.TXTNeedLevel, text::ChatOpensAtLevelFive);
+    box.OBJNeedLevelForChatPanel =
+        &Cover(root, "OBJNeedLevelForChatPanel", size, box.TXTNeedLevel, text::ChatOpensAtLevelFive);
     Text* authLine = nullptr;
     box.OBJNeedAuthPanel = &Cover(root, "OBJNeedAuthPanel", size, authLine, text::ChatSignInCover);
     authLine->node().AddBehaviour<LocalisedText>(text::ChatSignInCover, authLine);

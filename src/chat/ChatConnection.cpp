@@ -40,14 +40,14 @@ struct ChatConnection::Worker : std::enable_shared_from_this<ChatConnection::Wor
         timer.async_wait([self = shared_from_this()](const asio::error_code& ec) {
             if (!ec && !self->connected) self->Finish(ChatConnectionEvent::Kind::ConnectFailed, "timed out");
         });
-        resolver.async_resolve(options.host, std::to_string(options.port),
-                               [self = shared_from_this()](const asio::error_code& ec, tcp::resolver::results_type found) {
-                                   if (self->done) return;
-                                   if (ec) return self->Finish(ChatConnectionEvent::Kind::ConnectFailed, ec.message());
-                                   asio::async_connect(self->socket, found, [self](const asio::error_code& e, const tcp::endpoint&) {
-                                       self->OnConnected(e);
-                                   });
-                               });
+        resolver.async_resolve(
+            options.host, std::to_string(options.port),
+            [self = shared_from_this()](const asio::error_code& ec, tcp::resolver::results_type found) {
+                if (self->done) return;
+                if (ec) return self->Finish(ChatConnectionEvent::Kind::ConnectFailed, ec.message());
+                asio::async_connect(self->socket, found,
+                                    [self](const asio::error_code& e, const tcp::endpoint&) { self->OnConnected(e); });
+            });
     }
     void OnConnected(const asio::error_code& ec) {
         if (done) return;
@@ -68,25 +68,31 @@ struct ChatConnection::Worker : std::enable_shared_from_this<ChatConnection::Wor
     void WriteNext() {
         if (out.empty() || done) return;
         writing = true;
-        asio::async_write(socket, asio::buffer(out.front().first), [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
-            if (self->done) return;
-            if (ec) return self->Finish(ChatConnectionEvent::Kind::Lost, ec.message());
-            if (self->out.front().second) self->Push({ChatConnectionEvent::Kind::Written, {}, self->out.front().second});
-            self->out.pop_front();
-            self->writing = false;
-            self->WriteNext();
-        });
+        asio::async_write(socket, asio::buffer(out.front().first),
+                          [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
+                              if (self->done) return;
+                              if (ec) return self->Finish(ChatConnectionEvent::Kind::Lost, ec.message());
+                              if (self->out.front().second)
+                                  self->Push({ChatConnectionEvent::Kind::Written, {}, self->out.front().second});
+                              self->out.pop_front();
+                              self->writing = false;
+                              self->WriteNext();
+                          });
     }
     void Read() {
-        asio::async_read_until(socket, in, '\n', [self = shared_from_this()](const asio::error_code& ec, std::size_t n) {
-            if (self->done) return;
-            if (ec == asio::error::not_found) return self->Finish(ChatConnectionEvent::Kind::Lost, "frame over the limit");
-            if (ec) return self->Finish(ChatConnectionEvent::Kind::Lost, ec == asio::error::eof ? "closed by the relay" : ec.message());
-            std::string frame(asio::buffers_begin(self->in.data()), asio::buffers_begin(self->in.data()) + n - 1);
-            self->in.consume(n);
-            self->Push({ChatConnectionEvent::Kind::Frame, std::move(frame)});
-            self->Read();
-        });
+        asio::async_read_until(
+            socket, in, '\n', [self = shared_from_this()](const asio::error_code& ec, std::size_t n) {
+                if (self->done) return;
+                if (ec == asio::error::not_found)
+                    return self->Finish(ChatConnectionEvent::Kind::Lost, "frame over the limit");
+                if (ec)
+                    return self->Finish(ChatConnectionEvent::Kind::Lost,
+                                        ec == asio::error::eof ? "closed by the relay" : ec.message());
+                std::string frame(asio::buffers_begin(self->in.data()), asio::buffers_begin(self->in.data()) + n - 1);
+                self->in.consume(n);
+                self->Push({ChatConnectionEvent::Kind::Frame, std::move(frame)});
+                self->Read();
+            });
     }
 };
 

@@ -8,10 +8,10 @@
 #include "catalog/StaticCatalog.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/TextFile.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "state/DefaultAndSetGame.h"
 #include "state/GameSettings.h"
 #include "state/StaticInstance.h"
@@ -162,7 +162,8 @@ void ChatManager::OnLost(const std::string& reason, bool failedToConnect) {
     RetryIn = RetryPause;
     if (failedToConnect && !wasStarted)
         PrintLocalMessage(Txt(text::ChatConnectFailed) + " - " + Txt(text::ErrorCodeLabel) + " \"102\"");
-    PrintLocalMessage(Replace(Txt(text::ChatConnectionLostNotice), "***", std::to_string(static_cast<int>(RetryPause)), false));
+    PrintLocalMessage(
+        Replace(Txt(text::ChatConnectionLostNotice), "***", std::to_string(static_cast<int>(RetryPause)), false));
 }
 
 void ChatManager::DecodeServerData(const std::string& frame) {
@@ -184,7 +185,8 @@ void ChatManager::ShowRecord(const std::string& time, const std::string& record,
     // The relay's own notices (flood, mute, refused sign-in) are shown, never kept.
     const auto fields = SplitChatRecord(record);
     const auto kind = SystemKindFromName(fields->payload.substr(0, fields->payload.find(chatwire::subseparator)));
-    const bool relayNotice = d->DMessageType == ChatMessageType::System && kind && *kind >= ChatSystemMesType::RateLimited;
+    const bool relayNotice =
+        d->DMessageType == ChatMessageType::System && kind && *kind >= ChatSystemMesType::RateLimited;
     if (relayNotice && *kind == ChatSystemMesType::AuthRefused) AuthRefused = true;
     if (d->DMessageType != ChatMessageType::System && IsBlacklisted(d->DUserName)) return;
     if (store && !relayNotice) AddMessageInMassive(time, record);
@@ -209,17 +211,23 @@ void ChatManager::SendMessageInServer(ChatMessageType typemessage, const std::st
     if (!ChatStarting || text.empty() || !ValidChatUtf8(text)) return;
     text = DeleteCurseWords(text, CurseWords);
     const int level = StaticInstance::Gple(), vip = StaticInstance::VIPPermanent() ? 1 : 0;
-    const std::string record = CreateMessageData(ChatMessageType::Standart, UserID, UserName, level, vip, UserType, text);
+    const std::string record =
+        CreateMessageData(ChatMessageType::Standart, UserID, UserName, level, vip, UserType, text);
     SendDataInServer(record, {TimeNow(), {}, ChatMessageType::Standart, text, {}, false});
 }
 
 void ChatManager::SendFishInServer(FishEnums fishid, bool monster, int fishweight) {
     if (!ChatStarting) return;
-    const std::string payload = std::string(EnumName(fishid)) + std::string(chatwire::subseparator) + std::to_string(std::max(fishweight, 0));
+    const std::string payload =
+        std::string(EnumName(fishid)) + std::string(chatwire::subseparator) + std::to_string(std::max(fishweight, 0));
     const std::string record = CreateMessageData(ChatMessageType::Fish, UserID, UserName, StaticInstance::Gple(),
                                                  StaticInstance::VIPPermanent() ? 1 : 0, UserType, payload);
-    SendDataInServer(record, {TimeNow(), {}, ChatMessageType::Fish, StaticCatalog::GetFishName(fishid),
-                              StaticInstance::GetWeightInKG(std::max(fishweight, 0)), monster});
+    SendDataInServer(record, {TimeNow(),
+                              {},
+                              ChatMessageType::Fish,
+                              StaticCatalog::GetFishName(fishid),
+                              StaticInstance::GetWeightInKG(std::max(fishweight, 0)),
+                              monster});
 }
 
 void ChatManager::AddUserToBlackList(const std::string& username, ChatUserType typeuser) {
@@ -233,11 +241,12 @@ void ChatManager::AddUserToBlackList(const std::string& username, ChatUserType t
         kind = ChatSystemMesType::AddInBlackL;
     }
     const std::string time = TimeNow();
-    const std::string record = CreateMessageData(ChatMessageType::System, "None", "None", 0, 0, ChatUserType::User,
-                                                 std::string(SystemKindName(kind)) + std::string(chatwire::subseparator) + username);
+    const std::string record =
+        CreateMessageData(ChatMessageType::System, "None", "None", 0, 0, ChatUserType::User,
+                          std::string(SystemKindName(kind)) + std::string(chatwire::subseparator) + username);
     if (CurrentChatBox)
-        CurrentChatBox->AddMessage(ChatMessageType::System, true, time, "None", "None", 0, 0, 0, SystemLine(kind, username),
-                                   false, {});
+        CurrentChatBox->AddMessage(ChatMessageType::System, true, time, "None", "None", 0, 0, 0,
+                                   SystemLine(kind, username), false, {});
     AddMessageInMassive(time, record);
 }
 
@@ -261,7 +270,8 @@ void ChatManager::MuteUser(const std::string& userid, int minutes) {
 
 void ChatManager::AddMessageInMassive(const std::string& date, const std::string& message) {
     OldMessages.push_back(date + std::string(chatwire::timemesseparator) + message);
-    while (OldMessages.size() > static_cast<size_t>(DefaultAndSetGame::MaxMessagesInChat)) OldMessages.erase(OldMessages.begin());
+    while (OldMessages.size() > static_cast<size_t>(DefaultAndSetGame::MaxMessagesInChat))
+        OldMessages.erase(OldMessages.begin());
     // The log keeps the player's own doings, never what other players wrote.
     auto f = SplitChatRecord(message);
     if (f && (f->id == UserID || f->id == "None")) Log::Line("[CHAT] " + OldMessages.back());
@@ -278,7 +288,8 @@ void ChatManager::ShowOldMessagesInChat() {
 void ChatManager::PrintLocalMessage(const std::string& locmessage) {
     StateNotice = locmessage;
     if (CurrentChatBox)
-        CurrentChatBox->AddMessage(ChatMessageType::System, true, TimeNow(), "None", "None", 0, 0, 0, locmessage, false, {});
+        CurrentChatBox->AddMessage(ChatMessageType::System, true, TimeNow(), "None", "None", 0, 0, 0, locmessage, false,
+                                   {});
 }
 
 void ChatManager::LoadBlacklistUsers() {

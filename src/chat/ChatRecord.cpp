@@ -33,7 +33,8 @@ std::string Fold(std::string_view s) {
         } else if (c == 0xD0 && i + 1 < out.size()) {
             auto d = static_cast<unsigned char>(out[i + 1]);
             if (d >= 0x90 && d <= 0x9F) out[i + 1] = static_cast<char>(d + 0x20);  // А..П -> а..п
-            else if (d >= 0xA0 && d <= 0xAF) out[i] = static_cast<char>(0xD1), out[i + 1] = static_cast<char>(d - 0x20);  // Р..Я
+            else if (d >= 0xA0 && d <= 0xAF)
+                out[i] = static_cast<char>(0xD1), out[i + 1] = static_cast<char>(d - 0x20);              // Р..Я
             else if (d == 0x81) out[i] = static_cast<char>(0xD1), out[i + 1] = static_cast<char>(0x91);  // Ё
             ++i;
         }
@@ -90,11 +91,14 @@ std::optional<ChatSystemMesType> SystemKindFromName(std::string_view name) {
 std::string SystemLine(ChatSystemMesType kind, const std::string& argument) {
     switch (kind) {
         case ChatSystemMesType::AdmModerInBlackLNot: return Txt(text::CannotBlockModeratorLine);
-        case ChatSystemMesType::AlreadyInBlackL: return Replace(Txt(text::PlayerAlreadyBlockedLine), "***", QuotedName(argument), false);
-        case ChatSystemMesType::AddInBlackL: return Replace(Txt(text::PlayerBlockedLine), "***", QuotedName(argument), false);
+        case ChatSystemMesType::AlreadyInBlackL:
+            return Replace(Txt(text::PlayerAlreadyBlockedLine), "***", QuotedName(argument), false);
+        case ChatSystemMesType::AddInBlackL:
+            return Replace(Txt(text::PlayerBlockedLine), "***", QuotedName(argument), false);
         case ChatSystemMesType::RateLimited: return Txt(text::ChatRateLimitedLine);
         case ChatSystemMesType::Muted: return Replace(Txt(text::ChatMutedLine), "***", argument, false);
-        case ChatSystemMesType::MuteDone: return Replace(Txt(text::ChatMuteDoneLine), "***", QuotedName(argument), false);
+        case ChatSystemMesType::MuteDone:
+            return Replace(Txt(text::ChatMuteDoneLine), "***", QuotedName(argument), false);
         case ChatSystemMesType::MuteRefused: return Txt(text::ChatMuteRefusedLine);
         case ChatSystemMesType::AuthRefused: return Txt(text::ChatAuthRefusedLine);
     }
@@ -113,7 +117,8 @@ std::optional<DecodedMessage> DecodeMessageData(std::string_view record) {
     d.DUserType = f->role;
     const size_t cut = f->payload.find(chatwire::subseparator);
     const std::string head = f->payload.substr(0, cut);
-    const std::string tail = cut == std::string::npos ? std::string() : f->payload.substr(cut + chatwire::subseparator.size());
+    const std::string tail =
+        cut == std::string::npos ? std::string() : f->payload.substr(cut + chatwire::subseparator.size());
     switch (f->type) {
         case static_cast<int>(ChatMessageType::Fish): {
             auto fish = EnumFromName<FishEnums>(head);
@@ -172,7 +177,11 @@ std::string CleanChatText(std::string_view text) { return Without(text, "/|<>");
 bool ValidChatUtf8(std::string_view s) {
     for (size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : -1;
+        int extra = c < 0x80                 ? 0
+                    : c >= 0xC2 && c <= 0xDF ? 1
+                    : c >= 0xE0 && c <= 0xEF ? 2
+                    : c >= 0xF0 && c <= 0xF4 ? 3
+                                             : -1;
         if (extra < 0 || i + extra >= s.size() + (extra == 0)) return false;
         unsigned cp = extra == 0 ? c : c & (0x3F >> extra);
         for (int k = 1; k <= extra; ++k) {
@@ -189,7 +198,8 @@ bool ValidChatUtf8(std::string_view s) {
 
 std::string JoinBlackList(const std::vector<std::string>& names) {
     std::string out;
-    for (size_t i = 0; i < names.size(); ++i) out += (i ? std::string(chatwire::ublseparator) : std::string()) + names[i];
+    for (size_t i = 0; i < names.size(); ++i)
+        out += (i ? std::string(chatwire::ublseparator) : std::string()) + names[i];
     return out;
 }
 

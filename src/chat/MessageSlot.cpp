@@ -22,14 +22,14 @@ std::string MessageSlot::ComposeLine(ChatMessageType typemessage, bool local, co
         default: return {};
     }
     const std::string vipTag = vip < 1 ? std::string() : "<color=" + VipColor + "> [VIP]</color>";
-    std::string line = "<color=" + TimeColor + ">" + time + " </color><color=" + nameColor + nameLead + safeName + " [" +
-                       std::to_string(level) + "]</color>" + vipTag + ": <color=";
+    std::string line = "<color=" + TimeColor + ">" + time + " </color><color=" + nameColor + nameLead + safeName +
+                       " [" + std::to_string(level) + "]</color>" + vipTag + ": <color=";
     if (typemessage == ChatMessageType::Standart)
         return line + (local ? LocUserMessageColor : DefMessageColor) + ">" + safeMessage + "</color>";
     const std::string a = local ? LocUserMessageColor : FishMessageColor;
-    return line + a + ">" + NeutraliseMarkup(Txt(text::ChatCatchPrefix)) + "</color><color=" +
-           (monsterfish ? MonsterFishColor : DefMessageColor) + "> \"" + safeMessage + "\" </color><color=" + a + ">" +
-           NeutraliseMarkup(weight) + "</color>";
+    return line + a + ">" + NeutraliseMarkup(Txt(text::ChatCatchPrefix)) +
+           "</color><color=" + (monsterfish ? MonsterFishColor : DefMessageColor) + "> \"" + safeMessage +
+           "\" </color><color=" + a + ">" + NeutraliseMarkup(weight) + "</color>";
 }
 
 void MessageSlot::SetMessageSlot(ChatMessageType typemessage, bool local, const std::string& time,
@@ -39,7 +39,8 @@ void MessageSlot::SetMessageSlot(ChatMessageType typemessage, bool local, const 
     UserName = typemessage == ChatMessageType::System ? SystemSenderName : name;
     UserType = typeuser;
     SystemMessage = typemessage == ChatMessageType::System;
-    const std::string line = ComposeLine(typemessage, local, time, name, level, vip, typeuser, message, monsterfish, weight);
+    const std::string line =
+        ComposeLine(typemessage, local, time, name, level, vip, typeuser, message, monsterfish, weight);
     if (TXTMessage) TXTMessage->SetText(line);
 }
 

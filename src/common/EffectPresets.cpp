@@ -8,7 +8,8 @@ namespace {
 
 using Mode = ParticleSettings::Mode;
 
-ParticleSettings Burst(float startSize, float endSize, float speed, float gravity, float lifetime, int count, Color start) {
+ParticleSettings Burst(float startSize, float endSize, float speed, float gravity, float lifetime, int count,
+                       Color start) {
     ParticleSettings s;
     s.mode = Mode::Burst;
     s.startSize = startSize;
@@ -129,7 +130,8 @@ ParticleSettings RandomRings() {
     return s;
 }
 
-ParticleSettings Leaf(const char* sprite, float rate, float speed, float size, float sway, float spin, std::uint32_t seed) {
+ParticleSettings Leaf(const char* sprite, float rate, float speed, float size, float sway, float spin,
+                      std::uint32_t seed) {
     ParticleSettings s = Falling(sprite, rate, speed, size, Color::White(), seed);
     s.sway = sway;
     s.spin = spin;
@@ -193,8 +195,8 @@ const std::array<ParticleSettings, kEffects>& Table() {
 
 bool LocationEffect(const std::string& name, Effect& out) {
     static const std::pair<const char*, Effect> named[] = {
-        {"mist", Effect::Mist},           {"butterflies", Effect::Butterflies}, {"fireflies", Effect::Fireflies},
-        {"aurora", Effect::Aurora},       {"alien_glow", Effect::AlienGlow},
+        {"mist", Effect::Mist},     {"butterflies", Effect::Butterflies}, {"fireflies", Effect::Fireflies},
+        {"aurora", Effect::Aurora}, {"alien_glow", Effect::AlienGlow},
     };
     for (const auto& [n, e] : named)
         if (name == n) {

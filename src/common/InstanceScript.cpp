@@ -18,9 +18,9 @@
 namespace quillmere {
 
 namespace {
-constexpr std::array<float, 24> kTemperatureCurve = {
-    0.42f, 0.23f, 0.13f, 0.07f, 0.05f, 0.03f, 0.0f, 0.02f, 0.1f, 0.15f, 0.27f, 0.38f,
-    0.48f, 0.56f, 0.64f, 0.72f, 0.8f, 0.88f, 1.0f, 0.92f, 0.84f, 0.76f, 0.68f, 0.6f};
+constexpr std::array<float, 24> kTemperatureCurve = {0.42f, 0.23f, 0.13f, 0.07f, 0.05f, 0.03f, 0.0f,  0.02f,
+                                                     0.1f,  0.15f, 0.27f, 0.38f, 0.48f, 0.56f, 0.64f, 0.72f,
+                                                     0.8f,  0.88f, 1.0f,  0.92f, 0.84f, 0.76f, 0.68f, 0.6f};
 }
 
 int InstanceScript::Today() {
@@ -106,9 +106,9 @@ void InstanceScript::GameTimerSecondEvent() {
     if (StaticInstance::VIPActive() && !StaticInstance::VIPPermanent() && !StaticInstance::VIPTimePaused) {
         StaticInstance::AddMinusVIPTime(false, 1, false);
         if (!StaticInstance::VIPActive() && StaticInstance::SCRNoticeCreate)
-            StaticInstance::SCRNoticeCreate->CreateNotice(
-                VIPSprite, DefaultAndSetGame::GetMoneyIconColor(CurrencyType::GoldCoins),
-                Txt(text::VipEndedNotice), false, false);
+            StaticInstance::SCRNoticeCreate->CreateNotice(VIPSprite,
+                                                          DefaultAndSetGame::GetMoneyIconColor(CurrencyType::GoldCoins),
+                                                          Txt(text::VipEndedNotice), false, false);
     }
     TimeUpdateUI.Emit();
 
@@ -142,7 +142,8 @@ std::string InstanceScript::GetWeatherSprite(int weatherenum) const {
 }
 
 float InstanceScript::GetLocationTemperature(std::string_view id) const {
-    const float a = (RealTimeHH >= 0 && RealTimeHH < 24) ? kTemperatureCurve[static_cast<std::size_t>(RealTimeHH)] : 0.0f;
+    const float a =
+        (RealTimeHH >= 0 && RealTimeHH < 24) ? kTemperatureCurve[static_cast<std::size_t>(RealTimeHH)] : 0.0f;
     const float lo = StaticCatalog::GetMinLocationTemperature(id);
     const float hi = StaticCatalog::GetMaxLocationTemperature(id);
     float t = lo + (hi - lo) * a;

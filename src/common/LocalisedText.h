@@ -9,7 +9,8 @@ class Text;
 
 class LocalisedText : public Behaviour {
 public:
-    explicit LocalisedText(int index, Text* target = nullptr, bool help = false) : Index(index), Target(target), Help(help) {}
+    explicit LocalisedText(int index, Text* target = nullptr, bool help = false)
+        : Index(index), Target(target), Help(help) {}
     int Index;
     Text* Target;
     bool Help;  // a help text instead of a main text

@@ -90,7 +90,8 @@ WindowExit& WindowExit::Build(Node& parent) {
     Node& root = *panel.parent();
     if (auto* shade = root.Get<Image>()) shade->color = Color::Clear();
     auto& w = root.AddBehaviour<WindowExit>();
-    w.TXTQuestion = &ui::Label(panel, "TXTQuestion", {40, 30}, {920, 90}, "", ui::size::Title, ui::color::Ink, HAlign::Center);
+    w.TXTQuestion =
+        &ui::Label(panel, "TXTQuestion", {40, 30}, {920, 90}, "", ui::size::Title, ui::color::Ink, HAlign::Center);
     w.TXTQuestion->bold = true;
     w.BUTNo = &ui::MakeButton(panel, "OpenCloseExitMenu", {120, 480}, {340, 100}, "", ui::ButtonStyle::Green);
     w.BUTYes = &ui::MakeButton(panel, "ExitGame", {540, 480}, {340, 100}, "", ui::ButtonStyle::Plain);
@@ -99,8 +100,10 @@ WindowExit& WindowExit::Build(Node& parent) {
 
     Node& rate = ui::Box(panel, "RateGamePanel", {60, 140}, {880, 310}, ui::color::WindowDark, 22).node();
     auto& r = rate.AddBehaviour<RateGamePanel>();
-    for (int i = 0; i < 5; ++i) ui::Picture(rate, "Star_" + std::to_string(i), {290.f + i * 64, 16}, {56, 56}, "ui/star");
-    r.TXTQuestion = &ui::Label(rate, "TXTRateQuestion", {20, 80}, {840, 90}, "", ui::size::Body, ui::color::Ink, HAlign::Center);
+    for (int i = 0; i < 5; ++i)
+        ui::Picture(rate, "Star_" + std::to_string(i), {290.f + i * 64, 16}, {56, 56}, "ui/star");
+    r.TXTQuestion =
+        &ui::Label(rate, "TXTRateQuestion", {20, 80}, {840, 90}, "", ui::size::Body, ui::color::Ink, HAlign::Center);
     auto& no = ui::MakeButton(rate, "NotRateButton", {20, 190}, {260, 96}, "", ui::ButtonStyle::Plain);
     auto& later = ui::MakeButton(rate, "LaterRateButton", {310, 190}, {260, 96}, "", ui::ButtonStyle::Blue);
     auto& go = ui::MakeButton(rate, "GoRateButton", {600, 190}, {260, 96}, "", ui::ButtonStyle::Green);
@@ -137,9 +140,14 @@ void SocialWindow::PressButtonDiscord() {
 SocialWindow& SocialWindow::Build(Node& parent) {
     Node& panel = SharedShadeWindow(parent, "SocialPanel", {1000, 430}, "");
     auto& w = panel.parent()->AddBehaviour<SocialWindow>();
-    w.TXTHeader = &ui::Label(panel, "TXTHeader", {40, 28}, {920, 80}, "", ui::size::Heading, ui::color::Ink, HAlign::Center);
+    w.TXTHeader =
+        &ui::Label(panel, "TXTHeader", {40, 28}, {920, 80}, "", ui::size::Heading, ui::color::Ink, HAlign::Center);
     w.TXTHeader->bold = true;
-    struct Entry { const char* name; const char* caption; void (SocialWindow::*press)(); };
+    struct Entry {
+        const char* name;
+        const char* caption;
+        void (SocialWindow::*press)();
+    };
     const Entry entries[] = {{"PressButtonVK", "VK", &SocialWindow::PressButtonVK},
                              {"PressButtonInsta", "Instagram", &SocialWindow::PressButtonInsta},
                              {"PressButtonFacebook", "Facebook", &SocialWindow::PressButtonFacebook},
@@ -171,10 +179,10 @@ Credits& Credits::Build(Node& parent) {
     Node& panel = SharedShadeWindow(parent, "CreditsPanel", {1000, 600}, "Quillmere");
     auto& c = panel.parent()->AddBehaviour<Credits>();
     ui::Picture(panel, "CreditsIcon", {400, 110}, {200, 200}, "ui/rod");
-    ui::Label(panel, "CreditsText", {60, 320}, {880, 120},
-              "© 2026 Quillmere", ui::size::Body, ui::color::Muted,
+    ui::Label(panel, "CreditsText", {60, 320}, {880, 120}, "© 2026 Quillmere", ui::size::Body, ui::color::Muted,
               HAlign::Center);
-    c.TXTVersion = &ui::Label(panel, "TXTVersion", {60, 450}, {880, 60}, "", ui::size::Body, ui::color::Accent, HAlign::Center);
+    c.TXTVersion =
+        &ui::Label(panel, "TXTVersion", {60, 450}, {880, 60}, "", ui::size::Body, ui::color::Accent, HAlign::Center);
     auto& close = ui::IconButton(panel, "CloseButton", {920, 16}, 64, "ui/close");
     c.Keep(close.onClick.Connect([&c] { c.CloseButton(); }));
     return c;

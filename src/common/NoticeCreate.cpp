@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "common/SoundPlayers.h"
-#include "engine/core/App.h"
 #include "common/UiKit.h"
+#include "engine/core/App.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"

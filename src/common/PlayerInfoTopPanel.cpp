@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "common/InstanceScript.h"
 #include "common/UiKit.h"
 #include "engine/core/App.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "common/InstanceScript.h"
 #include "state/StaticInstance.h"
 
 namespace quillmere {
@@ -55,8 +55,8 @@ PlayerInfoTopPanel& PlayerInfoTopPanel::Build(Node& parent) {
     // Level: a badge with the number and the bar beside it.
     Node& level = ui::Box(bar, "LevelGroup", {24, 16}, {420, 80}, kGroup, 40).node();
     ui::Box(level, "LevelBadge", {4, 4}, {72, 72}, ui::color::Frame, 22);
-    panel.PlayerLevelValue = &ui::Label(level, "PlayerLevelValue", {4, 4}, {72, 72}, "1", ui::size::Body,
-                                        Color::White(), HAlign::Center);
+    panel.PlayerLevelValue =
+        &ui::Label(level, "PlayerLevelValue", {4, 4}, {72, 72}, "1", ui::size::Body, Color::White(), HAlign::Center);
     panel.PlayerLevelValue->bold = true;
     ui::Box(level, "LevelBarBack", {92, 28}, {306, 24}, {40, 60, 80, 255}, 12);
     auto& fill = ui::Box(level, "LevelBar", {92, 28}, {306, 24}, ui::color::Accent, 0);
@@ -81,8 +81,8 @@ PlayerInfoTopPanel& PlayerInfoTopPanel::Build(Node& parent) {
     panel.VIPIcon = &vip;  // the icon and its time show together, only while VIP runs
     panel.VIPTimeValue = &ui::Label(vip, "VIPTimeValue", {84, 4}, {200, 72}, "", ui::size::Body, ui::color::Gold);
     Node& clock = ui::Box(bar, "ClockGroup", {1668, 16}, {228, 80}, kGroup, 40).node();
-    panel.RealTimeValueValue = &ui::Label(clock, "RealTimeValueValue", {0, 4}, {228, 72}, "--:--:--",
-                                          ui::size::Body, ui::color::Ink, HAlign::Center);
+    panel.RealTimeValueValue = &ui::Label(clock, "RealTimeValueValue", {0, 4}, {228, 72}, "--:--:--", ui::size::Body,
+                                          ui::color::Ink, HAlign::Center);
     return panel;
 }
 

@@ -36,14 +36,18 @@ ProfileFigures ProfileFigures::Read() {
         if (StaticCatalog::GetFishMonster(S::GetAlbumFishEnum(i))) monsters = std::clamp(monsters + total, 0LL, kMax);
     }
     ProfileFigures f;
-    const int labels[Lines] = {text::PlayingSinceLabel, text::LevelLabel, text::ExperienceLabel, text::FishCountsLabel, text::FindCountsLabel, text::DailyTasksCompletedLabel, text::SkillLabel};
+    const int labels[Lines] = {text::PlayingSinceLabel, text::LevelLabel,      text::ExperienceLabel,
+                               text::FishCountsLabel,   text::FindCountsLabel, text::DailyTasksCompletedLabel,
+                               text::SkillLabel};
     for (int i = 0; i < Lines; ++i) f.labels[i] = Txt(labels[i]);
     f.values[0] = Coder::Decrypt(S::DateStartGameCODE);
     f.values[1] = std::to_string(S::Gple()) + " / " + std::to_string(DefaultAndSetGame::GetDefMpl());
-    f.values[2] = S::Gple() >= DefaultAndSetGame::GetDefMpl()
-                      ? Txt(text::MaximumLevelValue)
-                      : std::to_string(S::CurentAllExp - S::ExpForMinusCurentEXP) + " / " + std::to_string(S::EXPForNextLevel);
-    f.values[3] = std::to_string(fish) + " / " + std::to_string(S::ValueCatchTFish()) + " / " + std::to_string(monsters);
+    f.values[2] =
+        S::Gple() >= DefaultAndSetGame::GetDefMpl()
+            ? Txt(text::MaximumLevelValue)
+            : std::to_string(S::CurentAllExp - S::ExpForMinusCurentEXP) + " / " + std::to_string(S::EXPForNextLevel);
+    f.values[3] =
+        std::to_string(fish) + " / " + std::to_string(S::ValueCatchTFish()) + " / " + std::to_string(monsters);
     f.values[4] = std::to_string(S::ValueCatchFinds()) + " / " + std::to_string(S::ValueCatchVFinds());
     f.values[5] = std::to_string(TasksGetSet::GetSetValueCompDTasks());
     f.values[6] = Skill(fish + S::ValueCatchFinds(), S::ValueLuckyJerksCatch());
@@ -92,9 +96,11 @@ ProfileMenu& ProfileMenu::Build(Node& container) {
     Node& buttons = card.CreateChild("ProfileButtons");
     buttons.Place(layout::TopLeft, {0, 0}, {20, 280}, {250, 300});
     menu.BUTCloudSave = &ui::MakeButton(buttons, "ShowCloseCloudSaveWindow", {0, 0}, {250, 96},
-                                        Txt(text::CloudSaveButton), ui::ButtonStyle::Blue).node();
-    menu.BUTLeaderboard = &ui::MakeButton(buttons, "OpenLeaderboard", {0, 120}, {250, 96},
-                                          Txt(text::LeaderboardsTitle), ui::ButtonStyle::Blue).node();
+                                        Txt(text::CloudSaveButton), ui::ButtonStyle::Blue)
+                             .node();
+    menu.BUTLeaderboard = &ui::MakeButton(buttons, "OpenLeaderboard", {0, 120}, {250, 96}, Txt(text::LeaderboardsTitle),
+                                          ui::ButtonStyle::Blue)
+                               .node();
     menu.BUTCloudSave->AddBehaviour<LocalisedText>(text::CloudSaveButton, ui::ButtonLabel(*menu.BUTCloudSave));
     menu.BUTLeaderboard->AddBehaviour<LocalisedText>(text::LeaderboardsTitle, ui::ButtonLabel(*menu.BUTLeaderboard));
     menu.Keep(menu.BUTLeaderboard->Get<Button>()->onClick.Connect([&menu] { menu.OpenLeaderboard(); }));

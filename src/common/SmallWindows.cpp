@@ -112,7 +112,8 @@ Node& WindowRoot(Node& parent, const std::string& name, Vec2 size, bool ownShade
 DetailsWindow& DetailsWindow::Build(Node& parent, const std::string& name, bool ownShade) {
     Node& panel = WindowRoot(parent, name, {1100, 640}, ownShade);
     auto& w = panel.parent()->AddBehaviour<DetailsWindow>();
-    w.TXTHeader = &ui::Label(panel, "TXTHeader", {40, 24}, {1020, 70}, "", ui::size::Heading, ui::color::Ink, HAlign::Center);
+    w.TXTHeader =
+        &ui::Label(panel, "TXTHeader", {40, 24}, {1020, 70}, "", ui::size::Heading, ui::color::Ink, HAlign::Center);
     w.TXTHeader->bold = true;
     Node& pic = ui::Box(panel, "OBJPicturePanel", {40, 120}, {400, 400}, ui::color::WindowDark, 20).node();
     w.OBJPicturePanel = &pic;
@@ -139,8 +140,9 @@ void InfoArrayWindow::SetWindow(const std::string& headertext, const std::vector
         const auto count = std::count(fishes.begin(), fishes.end(), fish.FishEnum);
         for (long i = 0; i < count; ++i) {
             auto owned = SlotInfo::Make("SlotInfo_" + std::to_string(serial++), width);
-            owned->Get<SlotInfo>()->SetSlot(StaticCatalog::GetFishSprite(fish.FishEnum), StaticCatalog::GetFishName(fish.FishEnum),
-                         fish.MonsterFish ? Color{240, 186, 29, 255} : Color::White());
+            owned->Get<SlotInfo>()->SetSlot(StaticCatalog::GetFishSprite(fish.FishEnum),
+                                            StaticCatalog::GetFishName(fish.FishEnum),
+                                            fish.MonsterFish ? Color{240, 186, 29, 255} : Color::White());
             SCRScroll->AddSlot(std::move(owned));
         }
     }
@@ -149,7 +151,8 @@ void InfoArrayWindow::SetWindow(const std::string& headertext, const std::vector
 InfoArrayWindow& InfoArrayWindow::Build(Node& parent, const std::string& name, bool ownShade) {
     Node& panel = WindowRoot(parent, name, {900, 820}, ownShade);
     auto& w = panel.parent()->AddBehaviour<InfoArrayWindow>();
-    w.TXTHeader = &ui::Label(panel, "TXTHeader", {40, 24}, {820, 70}, "", ui::size::Heading, ui::color::Ink, HAlign::Center);
+    w.TXTHeader =
+        &ui::Label(panel, "TXTHeader", {40, 24}, {820, 70}, "", ui::size::Heading, ui::color::Ink, HAlign::Center);
     w.TXTHeader->bold = true;
     Node& list = panel.CreateChild("FishList");
     list.Place(layout::TopLeft, {0, 0}, {40, 110}, {820, 560});

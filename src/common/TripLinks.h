@@ -12,20 +12,28 @@
 namespace quillmere {
 
 struct TripLinks {
-    std::function<void()> OpenLevelGame;                 // MenuLogicScript::OpenLevelGame
-    std::function<void(bool)> ShowHideBGMenuWindows;     // BGMenuWindows
-    std::function<void()> SetNameSubMenu;                // rewrite the title line
-    std::function<void(bool)> ShowCloseLocationInfo;     // OBJLocationInfoPanel and BGMenuWindows
+    std::function<void()> OpenLevelGame;              // MenuLogicScript::OpenLevelGame
+    std::function<void(bool)> ShowHideBGMenuWindows;  // BGMenuWindows
+    std::function<void()> SetNameSubMenu;             // rewrite the title line
+    std::function<void(bool)> ShowCloseLocationInfo;  // OBJLocationInfoPanel and BGMenuWindows
     std::function<void(bool)> ShowCloseLoadingItemsPanel;
     // The shared fish-list and details windows: toggle, then fill.
     std::function<void(const std::string& header, const std::vector<FishEnums>& fish)> ShowCloseInfoArrayWindow;
     std::function<void(const std::string& header, const std::string& sprite, const std::string& text)>
         ShowCloseDetailsWindow;
 
-    void OpenLevel() const { if (OpenLevelGame) OpenLevelGame(); }
-    void Background(bool show) const { if (ShowHideBGMenuWindows) ShowHideBGMenuWindows(show); }
-    void Title() const { if (SetNameSubMenu) SetNameSubMenu(); }
-    void LoadingCover(bool show) const { if (ShowCloseLoadingItemsPanel) ShowCloseLoadingItemsPanel(show); }
+    void OpenLevel() const {
+        if (OpenLevelGame) OpenLevelGame();
+    }
+    void Background(bool show) const {
+        if (ShowHideBGMenuWindows) ShowHideBGMenuWindows(show);
+    }
+    void Title() const {
+        if (SetNameSubMenu) SetNameSubMenu();
+    }
+    void LoadingCover(bool show) const {
+        if (ShowCloseLoadingItemsPanel) ShowCloseLoadingItemsPanel(show);
+    }
 };
 
 }  // namespace quillmere

@@ -6,8 +6,8 @@
 
 namespace quillmere::ui {
 
-Text& Label(Node& parent, const std::string& name, Vec2 at, Vec2 sz, const std::string& text, float fontSize,
-            Color c, HAlign align) {
+Text& Label(Node& parent, const std::string& name, Vec2 at, Vec2 sz, const std::string& text, float fontSize, Color c,
+            HAlign align) {
     Node& n = parent.CreateChild(name);
     n.Place(layout::TopLeft, {0, 0}, at, sz);
     auto& t = n.AddBehaviour<Text>(text, fontSize, c);
@@ -42,7 +42,9 @@ Button& MakeButton(Node& parent, const std::string& name, Vec2 at, Vec2 sz, cons
         p.raycastTarget = false;
     } else {
         // A tint only darkens the green picture, so each colour has a picture of its own.
-        const char* sprite = style == ButtonStyle::Red ? "ui/button_red" : style == ButtonStyle::Blue ? "ui/button_blue" : "ui/button";
+        const char* sprite = style == ButtonStyle::Red    ? "ui/button_red"
+                             : style == ButtonStyle::Blue ? "ui/button_blue"
+                                                          : "ui/button";
         n.AddBehaviour<Image>(sprite);
     }
     Node& label = n.CreateChild("Label");
@@ -75,7 +77,8 @@ Node& MakeWindow(Node& parent, const std::string& name, Vec2 panelSize, const st
     panel.Place(layout::Center, {0.5f, 0.5f}, {0, 0}, panelSize);
     panel.AddBehaviour<Panel>(color::Window, 28, color::Frame, 3);
     if (!title.empty()) {
-        auto& t = Label(panel, "Title", {40, 24}, {panelSize.x - 80, 70}, title, size::Heading, color::Ink, HAlign::Center);
+        auto& t =
+            Label(panel, "Title", {40, 24}, {panelSize.x - 80, 70}, title, size::Heading, color::Ink, HAlign::Center);
         t.bold = true;
     }
     return panel;

@@ -18,17 +18,17 @@ class VerticalScrollBox;
 namespace quillmere::ui {
 
 namespace color {
-inline constexpr Color Ink{236, 242, 247, 255};        // main text
-inline constexpr Color Muted{150, 172, 190, 255};      // secondary text
-inline constexpr Color Accent{255, 209, 102, 255};     // figures, highlights
-inline constexpr Color Good{120, 220, 120, 255};       // success, "yes"
-inline constexpr Color Bad{242, 95, 92, 255};          // warnings, losses
-inline constexpr Color Frame{86, 132, 168, 255};       // window borders
-inline constexpr Color Window{26, 42, 60, 246};        // window body
-inline constexpr Color WindowDark{16, 28, 42, 250};    // inner boxes, slots
-inline constexpr Color Shade{0, 0, 0, 160};            // the background behind a window
-inline constexpr Color Gold{240, 186, 29, 255};        // monster names
-inline constexpr Color Turquoise{84, 223, 217, 255};   // valuable finds
+inline constexpr Color Ink{236, 242, 247, 255};       // main text
+inline constexpr Color Muted{150, 172, 190, 255};     // secondary text
+inline constexpr Color Accent{255, 209, 102, 255};    // figures, highlights
+inline constexpr Color Good{120, 220, 120, 255};      // success, "yes"
+inline constexpr Color Bad{242, 95, 92, 255};         // warnings, losses
+inline constexpr Color Frame{86, 132, 168, 255};      // window borders
+inline constexpr Color Window{26, 42, 60, 246};       // window body
+inline constexpr Color WindowDark{16, 28, 42, 250};   // inner boxes, slots
+inline constexpr Color Shade{0, 0, 0, 160};           // the background behind a window
+inline constexpr Color Gold{240, 186, 29, 255};       // monster names
+inline constexpr Color Turquoise{84, 223, 217, 255};  // valuable finds
 }  // namespace color
 
 namespace size {

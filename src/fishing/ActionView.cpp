@@ -30,8 +30,8 @@ struct ReelControl {
     Button& button;
     ReelButton& spin;
 };
-ReelControl MakeReelControl(Node& parent, const std::string& name, Vec2 at, float side, float pictureSide,
-                            Color border, float borderWidth) {
+ReelControl MakeReelControl(Node& parent, const std::string& name, Vec2 at, float side, float pictureSide, Color border,
+                            float borderWidth) {
     Node& n = parent.CreateChild(name);
     n.Place({0, 0}, {0, 0}, at, {side, side});
     n.AddBehaviour<Panel>(ui::color::Window, side / 2, border, borderWidth).raycastTarget = false;
@@ -52,8 +52,8 @@ struct Bar {
     Node* fastest = nullptr;  // the outline of the bar that rises fastest
 };
 
-Bar MakeBar(Node& parent, const std::string& name, float y, const std::string& caption, Color fillColor, bool withCondition,
-            StrainBarPattern::Kind pattern) {
+Bar MakeBar(Node& parent, const std::string& name, float y, const std::string& caption, Color fillColor,
+            bool withCondition, StrainBarPattern::Kind pattern) {
     Bar b;
     ui::Label(parent, name + "Caption", {24, y}, {140, 44}, caption, ui::size::Small, ui::color::Ink);
     ui::Box(parent, name + "Frame", {170, y + 4}, {280, 36}, ui::color::WindowDark, 10);
@@ -64,7 +64,8 @@ Bar MakeBar(Node& parent, const std::string& name, float y, const std::string& c
     b.fill->fill = FillMethod::Horizontal;
     b.fill->fillAmount = 0;
     fill.CreateChild(name + "Pattern").AddBehaviour<StrainBarPattern>(pattern, b.fill);
-    b.figure = &ui::Label(parent, name + "Percent", {462, y}, {100, 44}, "0%", ui::size::Small, ui::color::Accent, HAlign::Right);
+    b.figure = &ui::Label(parent, name + "Percent", {462, y}, {100, 44}, "0%", ui::size::Small, ui::color::Accent,
+                          HAlign::Right);
     b.figure->bold = true;
     // Drawn over the frame, so the fill stays in sight inside it.
     Node& mark = parent.CreateChild(name + "Fastest");
@@ -95,7 +96,8 @@ Node& BuildGamePanel(Node& gameUI, ActionView& v, GamePlayNodes& play) {
     v.strike = &ui::MakeButton(gamePanel, "FloatJerk", {1520, 900}, {360, 140}, Txt(text::StrikeLabel));
     ReelControl wobReel = MakeReelControl(gamePanel, "PullUpWobbler", {1660, 820}, 220, 170, ui::color::Frame, 4);
     v.wobblerReel = &wobReel.button;
-    v.pullOut = &ui::MakeButton(gamePanel, "PullOutRod", {40, 930}, {300, 110}, "\u2190 " + Txt(text::RodName), ui::ButtonStyle::Blue);
+    v.pullOut = &ui::MakeButton(gamePanel, "PullOutRod", {40, 930}, {300, 110}, "\u2190 " + Txt(text::RodName),
+                                ui::ButtonStyle::Blue);
     play.OBJButtonCutting = &v.strike->node();
     play.OBJButtonPullUpWobbler = &wobReel.button.node();
     play.SCRReelButtonPullUp = &wobReel.spin;
@@ -124,7 +126,9 @@ void BuildStrainBars(Node& actionPanels, GamePlayNodes& play) {
         lineBar.figure->SetText(PercentText(l));
         reelBar.figure->SetText(PercentText(re));
         rodBar.figure->SetText(PercentText(ro));
-        auto warn = [](Text* t, float v) { t->color = v > 0.99f ? ui::color::Bad : (v >= 0.5f ? ui::color::Accent : ui::color::Ink); };
+        auto warn = [](Text* t, float v) {
+            t->color = v > 0.99f ? ui::color::Bad : (v >= 0.5f ? ui::color::Accent : ui::color::Ink);
+        };
         warn(lineBar.figure, l);
         warn(reelBar.figure, re);
         warn(rodBar.figure, ro);
@@ -145,7 +149,8 @@ void BuildActionPanels(Node& gameUI, ActionView& v, FishingNodes& n) {
     Node& powerPanel = actionPanels.CreateChild("FishPowerPanel");
     powerPanel.Place({0.5f, 0}, {0.5f, 0}, {0, 30}, {640, 70});
     powerPanel.AddBehaviour<Panel>(ui::color::Window, 20, ui::color::Frame, 2).raycastTarget = false;
-    ui::Label(powerPanel, "Caption", {20, 8}, {260, 54}, Txt(text::FishStrengthBarLabel), ui::size::Small, ui::color::Ink);
+    ui::Label(powerPanel, "Caption", {20, 8}, {260, 54}, Txt(text::FishStrengthBarLabel), ui::size::Small,
+              ui::color::Ink);
     ui::Box(powerPanel, "Frame", {290, 18}, {330, 34}, ui::color::WindowDark, 10);
     Node& powerFill = powerPanel.CreateChild("FishPowerBar");
     powerFill.Place({0, 0}, {0, 0}, {294, 22}, {322, 26});
@@ -167,7 +172,8 @@ void BuildActionPanels(Node& gameUI, ActionView& v, FishingNodes& n) {
         MakeReelControl(actionPanels, "PressReelButtonAction", {1620, 780}, 260, 200, ui::color::Accent, 5);
     v.fightReel = &reelAction.button;
     v.fightReelSpin = &reelAction.spin;
-    v.cut = &ui::MakeButton(actionPanels, "FLineClip", {40, 930}, {300, 110}, "\u2702 " + Txt(text::LineName), ui::ButtonStyle::Red);
+    v.cut = &ui::MakeButton(actionPanels, "FLineClip", {40, 930}, {300, 110}, "\u2702 " + Txt(text::LineName),
+                            ui::ButtonStyle::Red);
     n.play.SCRReelButtonAction = &reelAction.spin;
     n.rig.OBJFishPowerPanel = &powerPanel;
     n.rig.IMGFishPowerBar = &powerImage;
@@ -234,8 +240,8 @@ void BuildBiteSign(Node& gamePanel, GamePlayNodes& play) {
     Node& biteSign = gamePanel.CreateChild("BiteIndicator");
     biteSign.Place({0.5f, 0}, {0.5f, 0}, {0, 170}, {420, 90});
     biteSign.AddBehaviour<Panel>(Color{200, 60, 40, 235}, 45, ui::color::Accent, 4).raycastTarget = false;
-    auto& biteText = ui::Label(biteSign, "Text", {0, 0}, {420, 90}, Txt(text::BiteLabel),
-                               ui::size::Heading, Color::White(), HAlign::Center);
+    auto& biteText = ui::Label(biteSign, "Text", {0, 0}, {420, 90}, Txt(text::BiteLabel), ui::size::Heading,
+                               Color::White(), HAlign::Center);
     biteText.bold = true;
     Node& strikeHint = biteSign.CreateChild("StrikeNow");
     strikeHint.Place({0.5f, 1}, {0.5f, 0}, {0, 10}, {300, 60});
@@ -254,7 +260,8 @@ void BuildHookBanner(Node& controller, GamePlayNodes& play) {
     Node& hookBanner = controller.CreateChild("FishInHookPanel");
     hookBanner.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -160}, {700, 110});
     hookBanner.AddBehaviour<Panel>(Color{30, 120, 60, 235}, 30, ui::color::Accent, 3).raycastTarget = false;
-    auto& hookText = ui::Label(hookBanner, "TXTFishInHook", {0, 0}, {700, 110}, "", ui::size::Title, Color::White(), HAlign::Center);
+    auto& hookText =
+        ui::Label(hookBanner, "TXTFishInHook", {0, 0}, {700, 110}, "", ui::size::Title, Color::White(), HAlign::Center);
     hookText.bold = true;
     auto& hookAnim = hookBanner.AddBehaviour<Animation>();
     hookAnim.AddClip(Clip{"FishInHookPanelAnim", 0, {}}

@@ -14,12 +14,12 @@ class ReelButton;
 struct WorldView;
 
 struct ActionView {
-    Button* strike = nullptr;        // "FloatJerk"
-    Button* wobblerReel = nullptr;   // "PullUpWobbler", held
-    Button* pullOut = nullptr;       // "PullOutRod"
-    Button* fightReel = nullptr;     // "PressReelButtonAction", held
+    Button* strike = nullptr;       // "FloatJerk"
+    Button* wobblerReel = nullptr;  // "PullUpWobbler", held
+    Button* pullOut = nullptr;      // "PullOutRod"
+    Button* fightReel = nullptr;    // "PressReelButtonAction", held
     ReelButton* fightReelSpin = nullptr;
-    Button* cut = nullptr;           // "FLineClip"
+    Button* cut = nullptr;  // "FLineClip"
 };
 
 // Builds under the HUD's controller node and its "GameUI" (whose clips go to `uiAnim`).

@@ -59,7 +59,8 @@ void BuildWeatherCorner(Node& hud, BackdropView& v) {
     ui::Box(corner, "Back", {0, 0}, {380, 110}, Color{16, 28, 42, 170}, 22).raycastTarget = false;
     auto& panel = corner.AddBehaviour<GameWeatherPanel>();
     panel.OBJWeatherImage = &ui::Picture(corner, "OBJWeatherImage", {10, 10}, {90, 90}, "");
-    panel.OBJWeatherValue = &ui::Label(corner, "OBJWeatherValue", {110, 8}, {260, 52}, "", ui::size::Heading, ui::color::Ink);
+    panel.OBJWeatherValue =
+        &ui::Label(corner, "OBJWeatherValue", {110, 8}, {260, 52}, "", ui::size::Heading, ui::color::Ink);
     panel.TXTNameLocation =
         &ui::Label(corner, "TXTNameLocation", {110, 62}, {264, 40}, "", ui::size::Small, ui::color::Muted);
     v.weather = &panel;
@@ -76,12 +77,14 @@ BackdropView BuildBackdropView(Node& world, const WorldView& lake, Node& hud) {
     f.ASNatureSound = &picture->AddBehaviour<AudioSource>();
     f.OBJEffectsParent = &world;
     if (lake.rod)
-        if (Node* rodSprite = lake.rod->FindChild("RodSprite")) f.RodMaterial = &rodSprite->Get<SpriteRenderer>()->material;
+        if (Node* rodSprite = lake.rod->FindChild("RodSprite"))
+            f.RodMaterial = &rodSprite->Get<SpriteRenderer>()->material;
     f.OBJRain = &Sky(world, "OBJRain", Effect::Rain, 30, 1.0f).node();
     f.OBJSnow = &Sky(world, "OBJSnow", Effect::Snow, 29, 10.f).node();
     static constexpr std::array<Effect, 5> leaves{Effect::YellowLeaf1, Effect::NeedleTree2, Effect::Dandelion3,
                                                   Effect::RedLeaf4, Effect::GreenLeaf5};
-    static constexpr std::array<const char*, 5> leafNames{"YellowLeaf1", "NeedleTree2", "Dandelion3", "RedLeaf4", "GreenLeaf5"};
+    static constexpr std::array<const char*, 5> leafNames{"YellowLeaf1", "NeedleTree2", "Dandelion3", "RedLeaf4",
+                                                          "GreenLeaf5"};
     for (size_t i = 0; i < leaves.size(); ++i)
         f.OBJFallingEffects[i] = &Sky(world, leafNames[i], leaves[i], 28, 14.f).node();
     Node& rings = world.CreateChild("OBJRandomWaterRings");

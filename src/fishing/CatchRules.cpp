@@ -48,10 +48,9 @@ std::vector<FishEnums> CatchRules::GetFishInCurrentZone(int distance, float dept
 }
 
 void CatchRules::SetPossibleFishFloat(int castDistance, const std::string& baitId, const std::string& hookId) {
-    PossibleFish = CatchFilter::PossibleFishFloat(GetFishInCastingZone(castDistance),
-                                                  StaticCatalog::GetBaitPossibleFish(baitId),
-                                                  StaticCatalog::GetHookMinWeight(hookId),
-                                                  StaticCatalog::GetHookMaxWeight(hookId));
+    PossibleFish = CatchFilter::PossibleFishFloat(
+        GetFishInCastingZone(castDistance), StaticCatalog::GetBaitPossibleFish(baitId),
+        StaticCatalog::GetHookMinWeight(hookId), StaticCatalog::GetHookMaxWeight(hookId));
 }
 
 void CatchRules::SetPossibleFishWobler(int distance, float depth, const std::string& wobblerId) {
@@ -80,8 +79,8 @@ void CatchRules::SetCatch(FishingGameType rig, const ActiveAdditions& add, int t
         WeightCatch = StaticCatalog::GetWeightFind(IDFindCatch);
     } else if (FishMonster) {
         IDFishCatch = MonsterInLocation[DrawIndex(MonsterInLocation.size())];
-        WeightCatch = DrawWeight(StaticCatalog::GetMinWeightFish(IDFishCatch),
-                                 StaticCatalog::GetMaxWeightFish(IDFishCatch));
+        WeightCatch =
+            DrawWeight(StaticCatalog::GetMinWeightFish(IDFishCatch), StaticCatalog::GetMaxWeightFish(IDFishCatch));
     } else if (!PossibleFish.empty()) {
         IDFishCatch = PossibleFish[DrawIndex(PossibleFish.size())];
         WeightCatch = DrawWeight(std::max(StaticCatalog::GetMinWeightFish(IDFishCatch), tackleMin),
@@ -107,8 +106,8 @@ void CatchRules::SetWobblerWaitingTime(bool lure) {
     WaitingFishTime = lure ? w / 2.f : w;
 }
 
-LandingResult CatchRules::LandFish(FishingGameType rig, const std::string& tackleId,
-                                   const std::string& locationId, bool vipActive) const {
+LandingResult CatchRules::LandFish(FishingGameType rig, const std::string& tackleId, const std::string& locationId,
+                                   bool vipActive) const {
     LandingResult r;
     r.fish = IDFishCatch;
     r.weight = WeightCatch;
@@ -126,8 +125,8 @@ LandingResult CatchRules::LandFish(FishingGameType rig, const std::string& tackl
     }
     r.totalExp = r.exp + r.vipBonus + r.trophyBonus;
     r.newFish = !StaticInstance::GetFishAvailableAlbum(IDFishCatch);
-    r.newRecord = !r.newFish &&
-                  StaticInstance::GetAlbumFishWeight(StaticInstance::GetFishIndexAlbum(IDFishCatch)) < WeightCatch;
+    r.newRecord =
+        !r.newFish && StaticInstance::GetAlbumFishWeight(StaticInstance::GetFishIndexAlbum(IDFishCatch)) < WeightCatch;
     StaticInstance::AddFishInAlbum(IDFishCatch, r.newFish, r.newRecord, WeightCatch, locationId, tackleId);
     return r;
 }

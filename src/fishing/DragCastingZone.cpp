@@ -61,7 +61,8 @@ void DragCastingZone::OnPointerDrag(const PointerEvent& e) {
     if (e.pointerId > 0) return;  // only the first finger moves the marker
     if (!OverRayCast(e.world)) return;
     MoveLocation = e.world + CurentLocation;
-    node().position = {std::clamp(MoveLocation.x, MinDeltaX, MaxDeltaX), std::clamp(MoveLocation.y, MinDeltaY, MaxDeltaY)};
+    node().position = {std::clamp(MoveLocation.x, MinDeltaX, MaxDeltaX),
+                       std::clamp(MoveLocation.y, MinDeltaY, MaxDeltaY)};
     SetDistanceVariable();
     SetScaleCastZone();
     if (!TimerEhoUpdateUse) {

@@ -54,7 +54,8 @@ void EhoSounder::SetInfo() {
         MaxWeightFish = std::max(MaxWeightFish, StaticCatalog::GetMaxWeightFish(f));
     }
     if (OBJFishValue) OBJFishValue->SetText(std::to_string(ValueFish));
-    if (OBJWeightFishValue) OBJWeightFishValue->SetText(SI::GetWeightInKG(MinWeightFish) + " - " + SI::GetWeightInKG(MaxWeightFish));
+    if (OBJWeightFishValue)
+        OBJWeightFishValue->SetText(SI::GetWeightInKG(MinWeightFish) + " - " + SI::GetWeightInKG(MaxWeightFish));
     if (OBJFishButton) OBJFishButton->SetActive(BottonFishOn);
 }
 
@@ -76,7 +77,8 @@ void EhoFishWindow::SetWindow(const std::vector<FishEnums>* fishes) {
     if (!StaticCatalog::GameCatalog) return;
     for (const auto& f : StaticCatalog::GameCatalog->Fishes) {
         const auto count = std::count(fishes->begin(), fishes->end(), f.FishEnum);
-        for (long i = 0; i < count; ++i) add(StaticCatalog::GetFishSprite(f.FishEnum), StaticCatalog::GetFishName(f.FishEnum), Color::White());
+        for (long i = 0; i < count; ++i)
+            add(StaticCatalog::GetFishSprite(f.FishEnum), StaticCatalog::GetFishName(f.FishEnum), Color::White());
     }
 }
 
@@ -84,7 +86,8 @@ std::vector<std::string> EhoFishWindow::Lines() const {
     std::vector<std::string> out;
     if (!ScrollBox) return out;
     for (auto& c : ScrollBox->TRFContentPanel().children())
-        if (auto* s = c->Get<SlotInfo>(); s && s->ItemNameText && !c->IsDestroyed()) out.push_back(s->ItemNameText->text);
+        if (auto* s = c->Get<SlotInfo>(); s && s->ItemNameText && !c->IsDestroyed())
+            out.push_back(s->ItemNameText->text);
     return out;
 }
 

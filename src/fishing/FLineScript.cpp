@@ -72,8 +72,7 @@ Vec2 FLineScript::PinnedStart() const {
 }
 
 bool FLineScript::Drawn() const {
-    return lineRenderer && lineRenderer->enabled() && TRFStartPosition && TRFFinishPosition &&
-           ropeSegments.size() >= 2;
+    return lineRenderer && lineRenderer->enabled() && TRFStartPosition && TRFFinishPosition && ropeSegments.size() >= 2;
 }
 
 void FLineScript::StopSlackening() {

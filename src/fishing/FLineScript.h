@@ -25,19 +25,19 @@ struct RopeSegment {
 
 class FLineScript : public Behaviour {
 public:
-    Node* TRFStartPosition = nullptr;     // the rod tip
-    Node* TRFFinishPosition = nullptr;    // the rig
-    LineRenderer* lineRenderer = nullptr; // draws the points; the one on this node when not set
+    Node* TRFStartPosition = nullptr;      // the rod tip
+    Node* TRFFinishPosition = nullptr;     // the rig
+    LineRenderer* lineRenderer = nullptr;  // draws the points; the one on this node when not set
 
     std::vector<RopeSegment> ropeSegments;
     float ropeSegLen = 0.2f;  // rest length in force between neighbours, set each physics step
-    float DefRopeSegMinLen = 0.13f, DefRopeSegMaxLen = 0.33f;          // slack, near and far rig
-    float TensionRopeSegMinLen = 0.01f, TensionRopeSegMaxLen = 0.026f; // taut, near and far rig
-    float CurRopeSegMinLen = 0.0325f, CurRopeSegMaxLen = 0.0825f;      // in force
-    float Gravity = -1;       // vertical pull per physics step, times the step time
-    int segmentLength = 35;   // number of points
+    float DefRopeSegMinLen = 0.13f, DefRopeSegMaxLen = 0.33f;           // slack, near and far rig
+    float TensionRopeSegMinLen = 0.01f, TensionRopeSegMaxLen = 0.026f;  // taut, near and far rig
+    float CurRopeSegMinLen = 0.0325f, CurRopeSegMaxLen = 0.0825f;       // in force
+    float Gravity = -1;      // vertical pull per physics step, times the step time
+    int segmentLength = 35;  // number of points
     float lineWidth = 0.022f;
-    float delta = 0;          // progress of the slackening, 0..1
+    float delta = 0;  // progress of the slackening, 0..1
 
     static constexpr int kConstraintPasses = 50;
     static constexpr float kTipOffsetX = -0.06f, kTipOffsetY = 0.05f;  // where point 0 is pinned

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "common/UiKit.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/App.h"
-#include "common/UiKit.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
@@ -29,7 +29,8 @@ void FMPanelScript::Update() {
     if (OBJSaucer) OBJSaucer->rotation = std::sin(time_ * 2.4f) * 6.f;
     if (OBJBeam)
         if (auto* img = OBJBeam->Get<Image>())
-            img->color = img->color.WithAlpha(static_cast<std::uint8_t>(110 + 90 * (0.5f + 0.5f * std::sin(time_ * 7.f))));
+            img->color =
+                img->color.WithAlpha(static_cast<std::uint8_t>(110 + 90 * (0.5f + 0.5f * std::sin(time_ * 7.f))));
 }
 
 FMPanelScript& FMPanelScript::Create(Node& parent) {

@@ -125,7 +125,8 @@ void FloatWobblerScript::StartCast() {
 float FloatWobblerScript::FlightHeightUnder(Vec2 start, Vec2 finish, float height, float ceiling) {
     // Highest point of y(t) = a + (b - a) t + 4 h t (1 - t) over 0..1; it grows with h.
     auto peak = [&](float h) {
-        float t = h > 0 ? std::clamp(0.5f + (finish.y - start.y) / (8 * h), 0.f, 1.f) : (finish.y > start.y ? 1.f : 0.f);
+        float t =
+            h > 0 ? std::clamp(0.5f + (finish.y - start.y) / (8 * h), 0.f, 1.f) : (finish.y > start.y ? 1.f : 0.f);
         return start.y + (finish.y - start.y) * t + 4 * h * t * (1 - t);
     };
     if (height <= 0 || peak(height) <= ceiling) return std::max(height, 0.f);
@@ -366,8 +367,8 @@ void FloatWobblerScript::Movement(float dt) {
         if (len > 0) node().position = step >= len ? CurrentTargetPosition : node().position + to * (step / len);
         SetScaleObject(MaxScale, MinScale, GetDeltaDistance());
         if (MoveToAction && SLDActionProgress && StartDistanceToTarget > 0)
-            SLDActionProgress->SetValue(
-                Clamp01(1 - Vec2::Distance(node().position, pullOut) / StartDistanceToTarget), false);
+            SLDActionProgress->SetValue(Clamp01(1 - Vec2::Distance(node().position, pullOut) / StartDistanceToTarget),
+                                        false);
         if (Vec2::Distance(node().position, pullOut) > 0.001f) return;
     }
     if (MoveToPullOut) {
@@ -425,9 +426,8 @@ void FloatWobblerScript::AuthorClips(Node& rig, Animator& animator) {
     struct BiteShape {
         float nibbles, dipStart, dipLength, depth, tilt;
     };
-    const BiteShape shapes[7] = {{2, 1.2f, 0.9f, -0.9f, 0},  {1, 0.6f, 0.7f, -0.8f, 12},
-                                 {3, 1.6f, 1.0f, -1.0f, -8}, {0, 0.3f, 0.8f, -0.85f, 20},
-                                 {2, 1.0f, 0.6f, -0.75f, -15}, {4, 2.0f, 0.8f, -0.95f, 5},
+    const BiteShape shapes[7] = {{2, 1.2f, 0.9f, -0.9f, 0},   {1, 0.6f, 0.7f, -0.8f, 12},   {3, 1.6f, 1.0f, -1.0f, -8},
+                                 {0, 0.3f, 0.8f, -0.85f, 20}, {2, 1.0f, 0.6f, -0.75f, -15}, {4, 2.0f, 0.8f, -0.95f, 5},
                                  {1, 0.8f, 1.2f, -0.7f, 30}};
     for (int i = 0; i < 7; ++i) {
         const auto& s = shapes[i];

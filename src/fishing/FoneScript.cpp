@@ -62,7 +62,10 @@ void FoneScript::SetFone() {
     ShowWeather();
     if (FoneMaterial) {
         FoneMaterial->SetFloat("_ValueCloudy", ValueCloud);
-        FoneMaterial->SetFloat("_Overcast", Rain ? 1.f : Weather == WeatherEnum::Snow ? 0.7f : Weather == WeatherEnum::Cloudy ? 0.4f : 0.f);
+        FoneMaterial->SetFloat("_Overcast", Rain                             ? 1.f
+                                            : Weather == WeatherEnum::Snow   ? 0.7f
+                                            : Weather == WeatherEnum::Cloudy ? 0.4f
+                                                                             : 0.f);
         std::string night = StaticCatalog::GetNihgtSprite(CurrentLocationID);
         FoneMaterial->SetTexture("_NightEffect", night.empty() || night == "None" ? TEXNotNightEffect : night);
     }
@@ -232,7 +235,8 @@ void FoneScript::PlayLightning() {
 
 Routine FoneScript::DelayThunderSound() {
     co_await Wait(2.f);
-    if (app() && !(ASNatureSound && ASNatureSound->mute)) app()->audio().Play(ACThunderSound, PlayerNSoundVolume, false);
+    if (app() && !(ASNatureSound && ASNatureSound->mute))
+        app()->audio().Play(ACThunderSound, PlayerNSoundVolume, false);
 }
 
 // Two strokes: a bright one, a dip, a second weaker one, then the light dies away.

@@ -39,7 +39,8 @@ Vec2 GameGiftScript::CurrentWaterPoint() const {
 void GameGiftScript::Follow() {
     if (!MyCanvas) return;
     if (camera_) MyCanvas->position = camera_->WorldToCanvas(CurrentWaterPoint(), kCanvas);
-    if (OBJGiftRenderer) OBJGiftRenderer->rotation = BobPeriod > 0 ? RockDegrees * std::sin(age_ * kTwoPi / (BobPeriod * 1.7f)) : 0.f;
+    if (OBJGiftRenderer)
+        OBJGiftRenderer->rotation = BobPeriod > 0 ? RockDegrees * std::sin(age_ * kTwoPi / (BobPeriod * 1.7f)) : 0.f;
 }
 
 void GameGiftScript::Update() {

@@ -17,22 +17,22 @@ struct Camera;
 
 class GameGiftScript : public Behaviour {
 public:
-    Node* OBJGiftRenderer = nullptr;   // the gift's picture
+    Node* OBJGiftRenderer = nullptr;  // the gift's picture
     ParticleEmitter* PRTWaterRings = nullptr;
     ParticleEmitter* PRTSalute = nullptr;
-    Node* MyCanvas = nullptr;          // the node placed on screen (this node by default)
+    Node* MyCanvas = nullptr;  // the node placed on screen (this node by default)
     MainGameUI* SCRGameUI = nullptr;
     Button* BUTGetGift = nullptr;
     bool GiftAdding = false;
 
     // Where on the lake it floats (world units) and how it moves there.
     Vec2 WaterPoint{0, -2.f};
-    float DriftAmplitude = 0.5f;   // world units, sideways
-    float DriftPeriod = 26.f;      // seconds for one sway across and back
-    float BobAmplitude = 0.05f;    // world units, up and down
+    float DriftAmplitude = 0.5f;  // world units, sideways
+    float DriftPeriod = 26.f;     // seconds for one sway across and back
+    float BobAmplitude = 0.05f;   // world units, up and down
     float BobPeriod = 2.4f;
     float RockDegrees = 6.f;
-    float RingEvery = 1.6f;        // seconds between two rings
+    float RingEvery = 1.6f;  // seconds between two rings
     int RingDots = 28;
     float DestroyAfter = 3.f;
 

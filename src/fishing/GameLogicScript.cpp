@@ -1,15 +1,15 @@
 #include "fishing/GameLogicScript.h"
 
 #include "catalog/StaticCatalog.h"
+#include "common/InstanceScript.h"
 #include "engine/core/App.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "fishing/GameGiftScript.h"
 #include "fishing/GamePlay.h"
 #include "fishing/MainGameUI.h"
-#include "engine/input/Input.h"
-#include "common/InstanceScript.h"
 #include "state/NGEventControl.h"
 #include "state/StaticInstance.h"
 #include "state/Txt.h"
@@ -31,9 +31,10 @@ void GameLogicScript::Awake() {
 }
 
 void GameLogicScript::Start() {
-    if (app()) Keep(app()->input().keyPressed.Connect([this](Key k) {
-        if (k == Key::Escape) EscapePressed();
-    }));
+    if (app())
+        Keep(app()->input().keyPressed.Connect([this](Key k) {
+            if (k == Key::Escape) EscapePressed();
+        }));
 }
 
 void GameLogicScript::OnDestroy() {

@@ -126,7 +126,9 @@ public:
 
     // The addition slots: index 0..2; every write keeps the time within 0..3600.
     int GetAdditionTime(int index) const { return TimeAdditions[Slot(index)]; }
-    void SetAdditionTime(int index, int seconds) { TimeAdditions[Slot(index)] = std::clamp(seconds, 0, MaxAdditionTime); }
+    void SetAdditionTime(int index, int seconds) {
+        TimeAdditions[Slot(index)] = std::clamp(seconds, 0, MaxAdditionTime);
+    }
     const std::string& GetAdditionID(int index) const { return IDAdditions[Slot(index)]; }
     void SetAdditionID(int index, const std::string& id) { IDAdditions[Slot(index)] = id; }
     void RefreshRigKind();

@@ -68,11 +68,14 @@ bool GamePlay::CheckInventoryForCast() {
     };
     std::vector<Need> order;
     if (GameTypeEnum == FishingGameType::Float)
-        order = {{&SI::CurrentUserBaitID, text::BaitLabel}, {&SI::CurrentUserHookID, text::HookName}, {&SI::CurrentUserFloatID, text::FloatName},
-                 {&SI::CurrentUserFLineID, text::LineName}, {&SI::CurrentUserReelID, text::ReelName}, {&SI::CurrentUserRodID, text::RodName}};
+        order = {{&SI::CurrentUserBaitID, text::BaitLabel},  {&SI::CurrentUserHookID, text::HookName},
+                 {&SI::CurrentUserFloatID, text::FloatName}, {&SI::CurrentUserFLineID, text::LineName},
+                 {&SI::CurrentUserReelID, text::ReelName},   {&SI::CurrentUserRodID, text::RodName}};
     else
-        order = {{&SI::CurrentUserWobblerID, text::WobblerName}, {&SI::CurrentUserFLineID, text::LineName},
-                 {&SI::CurrentUserReelID, text::ReelName}, {&SI::CurrentUserRodID, text::RodName}};
+        order = {{&SI::CurrentUserWobblerID, text::WobblerName},
+                 {&SI::CurrentUserFLineID, text::LineName},
+                 {&SI::CurrentUserReelID, text::ReelName},
+                 {&SI::CurrentUserRodID, text::RodName}};
     for (const auto& n : order) {
         if (*n.id != "None") continue;
         if (SCRGameLogic) {
@@ -132,8 +135,10 @@ Routine GamePlay::StartCastTimer() {
     BiteActive = false;
     ShowNode(OBJBiteIndicator, false);
     ValueFlineBar = ValueReelBar = ValueRodBar = 0;
-    DefaultPercentReel = CurrentPercentReel = SI::GetInventoryValue(UserInventoryEnums::Reels, SI::CurrentUserReelID) / 100.f;
-    DefaultPercentRod = CurrentPercentRod = SI::GetInventoryValue(UserInventoryEnums::Rods, SI::CurrentUserRodID) / 100.f;
+    DefaultPercentReel = CurrentPercentReel =
+        SI::GetInventoryValue(UserInventoryEnums::Reels, SI::CurrentUserReelID) / 100.f;
+    DefaultPercentRod = CurrentPercentRod =
+        SI::GetInventoryValue(UserInventoryEnums::Rods, SI::CurrentUserRodID) / 100.f;
     ShowNode(OBJCastingZone, false);
     HideShowMainPanels(false);
     if (SCRFloatWobbler) SCRFloatWobbler->SetDefaultPosition();
@@ -204,7 +209,9 @@ void GamePlay::SetCatch() {
     rules.SetCatch(GameTypeEnum, Additions(), lo, hi);
 }
 
-void GamePlay::SetFloatWaitingTime(bool atfirst) { rules.SetFloatWaitingTime(atfirst, Additions().lure, SI::FishInAlbum.empty()); }
+void GamePlay::SetFloatWaitingTime(bool atfirst) {
+    rules.SetFloatWaitingTime(atfirst, Additions().lure, SI::FishInAlbum.empty());
+}
 void GamePlay::SetWobblerWaitingTime() { rules.SetWobblerWaitingTime(Additions().lure); }
 
 Routine GamePlay::StartFishWaitingTimer() {

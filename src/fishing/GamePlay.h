@@ -33,7 +33,7 @@ class FishInHookPanel;
 struct GamePlayNodes {
     Animation* ANMGameUI = nullptr;
     GameLogicScript* SCRGameLogic = nullptr;
-    AudioSource* ASFXSound = nullptr;  // the reel sound's own source
+    AudioSource* ASFXSound = nullptr;                    // the reel sound's own source
     std::function<void(const std::string&)> SCRFXSound;  // one-shot effects
     std::function<void(bool)> SCRFline;                  // SetLineTension; true = taut at once
     std::function<void()> MakeLineTaut;

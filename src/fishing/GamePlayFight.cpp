@@ -376,8 +376,7 @@ void GamePlay::CheckETasks() {
                 ++StepCheckSubWindow;
                 OpenCloseSubWindows();
                 return;
-            default:
-                return;
+            default: return;
         }
     }
 }

@@ -24,7 +24,8 @@ void GameWeatherPanel::Start() {
     }
     SetWeatherInfo();
     if (TXTNameLocation)
-        TXTNameLocation->SetText(SI::AlienLocation ? Txt(text::AlienWorldName) : StaticCatalog::GetLocationName(SI::IDCurentLocation));
+        TXTNameLocation->SetText(SI::AlienLocation ? Txt(text::AlienWorldName)
+                                                   : StaticCatalog::GetLocationName(SI::IDCurentLocation));
     if (!SCRInstance) return;
     // Kept by this behaviour: the clock outlives the scene, the subscriptions go with the panel.
     Keep(SCRInstance->WeatherUpdate.Connect([this] { SetWeatherInfo(); }));
@@ -36,7 +37,8 @@ void GameWeatherPanel::Start() {
 void GameWeatherPanel::SetWeatherInfo() {
     if (!SCRInstance) return;
     const std::string& id = SI::IDCurentLocation;
-    if (OBJWeatherImage) OBJWeatherImage->sprite = SCRInstance->GetWeatherSprite(static_cast<int>(SI::GetLocationWeather(id)));
+    if (OBJWeatherImage)
+        OBJWeatherImage->sprite = SCRInstance->GetWeatherSprite(static_cast<int>(SI::GetLocationWeather(id)));
     if (OBJWeatherValue) OBJWeatherValue->SetText(TemperatureText(SCRInstance->GetLocationTemperature(id)));
 }
 

@@ -35,7 +35,8 @@ Text* BuildTacklePanel(Node& mainButtons, MainGameUINodes& hud, std::array<Butto
     Node& tackle = mainButtons.CreateChild("TacklePanel");
     tackle.Place({0, 0}, {0, 0}, {370, 926}, {1120, 124});
     tackle.AddBehaviour<Panel>(ui::color::Window, 22, ui::color::Frame, 2).raycastTarget = false;
-    const int captions[6] = {text::BaitLabel, text::HookName, text::FloatName, text::LineName, text::ReelName, text::RodName};
+    const int captions[6] = {text::BaitLabel, text::HookName, text::FloatName,
+                             text::LineName,  text::ReelName, text::RodName};
     std::array<Text*, 6> slotCaptions{};
     for (int i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i + 1);
@@ -53,7 +54,8 @@ Text* BuildTacklePanel(Node& mainButtons, MainGameUINodes& hud, std::array<Butto
             &ui::Label(slot, "Caption", {6, 2}, {163, 34}, Txt(captions[i]), 20, ui::color::Muted, HAlign::Center);
         slotCaptions[static_cast<size_t>(i)]->wrap = false;
         slotCaptions[static_cast<size_t>(i)]->minFontSize = 14;
-        auto& value = ui::Label(slot, "OBJInventoryValue" + n, {74, 42}, {96, 56}, "---", ui::size::Body, ui::color::Ink, HAlign::Center);
+        auto& value = ui::Label(slot, "OBJInventoryValue" + n, {74, 42}, {96, 56}, "---", ui::size::Body,
+                                ui::color::Ink, HAlign::Center);
         value.bold = true;
         value.wrap = false;
         value.minFontSize = 16;
@@ -76,7 +78,8 @@ void BuildMainButtons(Node& gameUI, HudView& v, FishingNodes& n) {
     Node& mainButtons = gameUI.CreateChild("MainButtons");
     mainButtons.Fill();
     v.cast = &ui::MakeButton(mainButtons, "StartCast", {1520, 900}, {360, 140}, Txt(text::CastLabel));
-    auto& rigButton = ui::MakeButton(mainButtons, "SwitchFishingType", {40, 930}, {300, 110}, "", ui::ButtonStyle::Blue);
+    auto& rigButton =
+        ui::MakeButton(mainButtons, "SwitchFishingType", {40, 930}, {300, 110}, "", ui::ButtonStyle::Blue);
     v.rigSwitch = &rigButton;
     v.home = &ui::IconButton(mainButtons, "ShowGoHomeWindow", {40, 40}, 110, "ui/home");
     MainGameUINodes& hud = n.hud;
@@ -91,12 +94,14 @@ void BuildMainButtons(Node& gameUI, HudView& v, FishingNodes& n) {
 
     // Cage and backpack fill, top right.
     v.cage = &ui::IconButton(mainButtons, "CageButton", {1620, 40}, 110, "ui/cage");
-    auto& cageValue = ui::Label(mainButtons, "OBJValueCage", {1600, 152}, {150, 44}, "0%", ui::size::Body, ui::color::Ink, HAlign::Center);
+    auto& cageValue = ui::Label(mainButtons, "OBJValueCage", {1600, 152}, {150, 44}, "0%", ui::size::Body,
+                                ui::color::Ink, HAlign::Center);
     cageValue.bold = true;
     cageValue.shadow = true;
     hud.OBJValueCage = &cageValue;
     v.backpack = &ui::IconButton(mainButtons, "BackpackButton", {1770, 40}, 110, "");
-    auto& backpackValue = ui::Label(mainButtons, "OBJValueBackpack", {1750, 152}, {150, 44}, "0%", ui::size::Body, ui::color::Ink, HAlign::Center);
+    auto& backpackValue = ui::Label(mainButtons, "OBJValueBackpack", {1750, 152}, {150, 44}, "0%", ui::size::Body,
+                                    ui::color::Ink, HAlign::Center);
     backpackValue.bold = true;
     backpackValue.shadow = true;
     hud.OBJValueBackpack = &backpackValue;
@@ -116,7 +121,8 @@ void BuildAdditionSlots(Node& controller, MainGameUINodes& hud) {
         pic.Place({0, 0.5f}, {0, 0.5f}, {8, 0}, {64, 64});
         hud.OBJAdditionImage[static_cast<size_t>(i)] = &pic.AddBehaviour<Image>();
         hud.OBJAdditionImage[static_cast<size_t>(i)]->preserveAspect = true;
-        auto& time = ui::Label(panel, "OBJAdditionTime" + n, {76, 14}, {100, 52}, "10:00", ui::size::Body, ui::color::Ink);
+        auto& time =
+            ui::Label(panel, "OBJAdditionTime" + n, {76, 14}, {100, 52}, "10:00", ui::size::Body, ui::color::Ink);
         time.bold = true;
         time.wrap = false;  // "09:57" keeps to one line, smaller if it must
         time.minFontSize = 20;

@@ -15,11 +15,11 @@ class Text;
 struct WorldView;
 
 struct HudView {
-    Node* controller = nullptr;  // "GameLogic"
-    Node* giftLayer = nullptr;   // above the lake, under every control and window
-    Button* cast = nullptr;      // "StartCast"
-    Button* rigSwitch = nullptr; // "SwitchFishingType"
-    Button* home = nullptr;      // "ShowGoHomeWindow"
+    Node* controller = nullptr;   // "GameLogic"
+    Node* giftLayer = nullptr;    // above the lake, under every control and window
+    Button* cast = nullptr;       // "StartCast"
+    Button* rigSwitch = nullptr;  // "SwitchFishingType"
+    Button* home = nullptr;       // "ShowGoHomeWindow"
     Button* cage = nullptr;
     Button* backpack = nullptr;
     // The tackle slots 0..5 and the boosters button 6: each opens the inventory on its kind.

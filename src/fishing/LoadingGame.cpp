@@ -1,13 +1,13 @@
 #include "fishing/LoadingGame.h"
 
 #include "catalog/StaticCatalog.h"
+#include "common/InstanceScript.h"
 #include "engine/core/App.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "fishing/GameLogicScript.h"
-#include "common/InstanceScript.h"
 #include "state/NGEventControl.h"
 #include "state/StaticInstance.h"
 #include "state/Txt.h"
@@ -24,7 +24,8 @@ void LoadingGame::Start() {
         if (LocationPicture) LocationPicture->sprite = SPTUfo;
     } else {
         if (LocationName) LocationName->SetText(StaticCatalog::GetLocationName(StaticInstance::IDCurentLocation));
-        if (LocationPicture) LocationPicture->sprite = StaticCatalog::GetLocationSprite(StaticInstance::IDCurentLocation);
+        if (LocationPicture)
+            LocationPicture->sprite = StaticCatalog::GetLocationSprite(StaticInstance::IDCurentLocation);
     }
     if (ContinueButton) ContinueButton->SetActive(false);
     if (NGEventControl::GetActiveNGEvenet() && OBJNGUIDecoration) OBJNGUIDecorationCOPY = OBJNGUIDecoration(node());

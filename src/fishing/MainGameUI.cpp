@@ -72,7 +72,8 @@ void MainGameUI::UpdateInventoryPanel() {
         if (img) img->sprite = none ? icon : ItemSprite(kind, id);
         if (value) value->SetText(none ? "---" : std::to_string(SI::GetInventoryValue(kind, id)));
     };
-    auto condition = [&](int slot, UserInventoryEnums kind, const std::string& id, const std::string& icon, Node* crash) {
+    auto condition = [&](int slot, UserInventoryEnums kind, const std::string& id, const std::string& icon,
+                         Node* crash) {
         Image* img = OBJInventoryImage[static_cast<size_t>(slot)];
         Text* value = OBJInventoryValue[static_cast<size_t>(slot)];
         const bool none = id == "None";

@@ -20,7 +20,8 @@ void Say(Text* t, const std::string& s) {
 }
 }  // namespace
 
-void RepairINVInGameWindow::SetWindow(UserInventoryEnums invenum, const std::string& id, const std::string& headertext) {
+void RepairINVInGameWindow::SetWindow(UserInventoryEnums invenum, const std::string& id,
+                                      const std::string& headertext) {
     Say(TXTNotCoins, "");
     InventoryEnum = invenum;
     IDItem = id;
@@ -61,7 +62,8 @@ void RepairINVInGameWindow::PressRepairButton() {
     if (SCRGamelogic) SCRGamelogic->OpenCloseINVBrokenWindow(true);
     if (o.coins > 0 && SCRSoundFXControl) SCRSoundFXControl(ACCoinsSound);
     if (SCRGamelogic && SCRGamelogic->UpdateInventoryPanel) SCRGamelogic->UpdateInventoryPanel();
-    if (SI::SCRNoticeCreate) SI::SCRNoticeCreate->CreateNotice(ItemImage, Color::White(), Txt(text::RepairedNotice), true, false);
+    if (SI::SCRNoticeCreate)
+        SI::SCRNoticeCreate->CreateNotice(ItemImage, Color::White(), Txt(text::RepairedNotice), true, false);
 }
 
 }  // namespace quillmere

@@ -60,14 +60,12 @@ void RodScript::AuthorClips(Node& rod) {
     // Rotation of the rod about its butt: rest at 0, a strike lifts it back, the fight bends
     // it and keeps it working.
     anim.AddClip(Clip{"RodIdle", 0.1f, {}}.Add("", AnimProperty::Rotation, {{0, 0}, {0.1f, 0}}));
-    anim.AddClip(Clip{"RodJerkAndReturn", 0.7f, {}}.Add("", AnimProperty::Rotation,
-                                                          {{0, 0}, {0.15f, -16}, {0.7f, 0}}));
+    anim.AddClip(Clip{"RodJerkAndReturn", 0.7f, {}}.Add("", AnimProperty::Rotation, {{0, 0}, {0.15f, -16}, {0.7f, 0}}));
     anim.AddClip(Clip{"RodPullOut", 0.6f, {}}.Add("", AnimProperty::Rotation, {{0, 0}, {0.3f, -10}, {0.6f, -6}}));
     anim.AddClip(Clip{"RodJerk", 0.25f, {}}.Add("", AnimProperty::Rotation, {{0, 0}, {0.25f, -18}}));
-    anim.AddClip(Clip{"RodAction1", 1.2f, {}}.Add("", AnimProperty::Rotation,
-                                                    {{0, -10}, {0.6f, -6}, {1.2f, -10}}));
-    anim.AddClip(Clip{"RodAction2", 0.9f, {}}.Add("", AnimProperty::Rotation,
-                                                    {{0, -4}, {0.3f, 2}, {0.6f, -6}, {0.9f, -4}}));
+    anim.AddClip(Clip{"RodAction1", 1.2f, {}}.Add("", AnimProperty::Rotation, {{0, -10}, {0.6f, -6}, {1.2f, -10}}));
+    anim.AddClip(
+        Clip{"RodAction2", 0.9f, {}}.Add("", AnimProperty::Rotation, {{0, -4}, {0.3f, 2}, {0.6f, -6}, {0.9f, -4}}));
     anim.AddClip(Clip{"RodAction3", 1.6f, {}}.Add("", AnimProperty::Rotation, {{0, -8}, {1.6f, -8}}));
     animator.AddState("Idle", "RodIdle");
     animator.AddState("JerkAndReturn", "RodJerkAndReturn", false, "Idle");

@@ -14,7 +14,8 @@ void WindowTraining::SetWindow(int step) {
     if (OBJStep1Panel) OBJStep1Panel->SetActive(step == 1);
     if (OBJStep2Panel) OBJStep2Panel->SetActive(step == 2);
     if (TXTHelptext)
-        TXTHelptext->SetText(StaticInstance::GetlocalisedHelpText(step == 1 ? text::help::TrainingStrike : text::help::TrainingFight));
+        TXTHelptext->SetText(
+            StaticInstance::GetlocalisedHelpText(step == 1 ? text::help::TrainingStrike : text::help::TrainingFight));
 }
 
 void WindowTraining::CloseWindow() {

@@ -29,7 +29,7 @@ struct WindowsView {
     EhoSounder* eho = nullptr;
     Button* ehoFishButton = nullptr;  // "OBJFishButton": opens the species list
     EhoFishWindow* ehoFish = nullptr;
-    Button* ehoFishClose = nullptr;   // "ShowCloseEhoFishWindow"
+    Button* ehoFishClose = nullptr;  // "ShowCloseEhoFishWindow"
 };
 
 // Builds under the HUD's controller node and fills the windows' part of `n`. The windows of other

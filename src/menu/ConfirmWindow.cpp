@@ -17,14 +17,10 @@
 namespace quillmere {
 
 namespace {
-std::string CoinSprite(CurrencyType c) {
-    return c == CurrencyType::GoldCoins ? "ui/coin_gold" : "ui/coin_silver";
-}
+std::string CoinSprite(CurrencyType c) { return c == CurrencyType::GoldCoins ? "ui/coin_gold" : "ui/coin_silver"; }
 }  // namespace
 
-void ConfirmWindow::SetDefaultAmount() {
-    AmountItemValue = ItemType == TypeConsumableItemEnum::Amount ? 1 : 100;
-}
+void ConfirmWindow::SetDefaultAmount() { AmountItemValue = ItemType == TypeConsumableItemEnum::Amount ? 1 : 100; }
 
 std::int64_t ConfirmWindow::GetCostOperation() const {
     return GameActions::OperationCost(ItemType, UnitPrice(), AmountItemValue);
@@ -61,8 +57,8 @@ void ConfirmWindow::SetWindow(ConfirmTypeEnum typeaction, const std::string& ID,
     switch (typeaction) {
         case ConfirmTypeEnum::Buy:
             question = Txt(text::ConfirmBuyQuestion) + quoted;
-            MaxItemValue = DefaultAndSetGame::MaxAmountItemInInventory -
-                           StaticInstance::GetInventoryValue(inventoryenum, ID);
+            MaxItemValue =
+                DefaultAndSetGame::MaxAmountItemInInventory - StaticInstance::GetInventoryValue(inventoryenum, ID);
             break;
         case ConfirmTypeEnum::Sell:
             question = Txt(text::ConfirmSellQuestion) + quoted;
@@ -249,7 +245,9 @@ void ConfirmWindow::PressButtonYes() {
         case ConfirmTypeEnum::Destroy:
             if (SCRInventoryScrollMenu)
                 SCRInventoryScrollMenu(!StaticInstance::GetItemInInventory(InventoryType, IDItem));
-            Notice(counted ? "-" + pieces : Txt(ActionType == ConfirmTypeEnum::Sell ? text::SoldNotice : text::DiscardedNotice), false);
+            Notice(counted ? "-" + pieces
+                           : Txt(ActionType == ConfirmTypeEnum::Sell ? text::SoldNotice : text::DiscardedNotice),
+                   false);
             break;
         case ConfirmTypeEnum::Repair:
             if (SCRInventoryScrollMenu) SCRInventoryScrollMenu(false);
@@ -281,8 +279,8 @@ ConfirmWindow& ConfirmWindow::Build(Node& parent, TripLinks links) {
     w.SoundUIControl = &root.AddBehaviour<UISoundsPlay>();
     w.SoundFXControll = &root.CreateChild("ConfirmSounds").AddBehaviour<SCRSoundFX>();
 
-    w.HeaderText = &ui::Label(panel, "HeaderText", {50, 30}, {1000, 120}, "", ui::size::Heading, ui::color::Ink,
-                              HAlign::Center);
+    w.HeaderText =
+        &ui::Label(panel, "HeaderText", {50, 30}, {1000, 120}, "", ui::size::Heading, ui::color::Ink, HAlign::Center);
     w.HeaderText->bold = true;
     w.HeaderText->minFontSize = 28;
     ui::Box(panel, "ItemImageBox", {60, 170}, {280, 280}, ui::color::WindowDark, 20);

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "catalog/SharedEnums.h"
-#include "engine/scene/Behaviour.h"
 #include "common/TripLinks.h"
+#include "engine/scene/Behaviour.h"
 #include "state/GameActions.h"
 
 namespace quillmere {
@@ -62,9 +62,9 @@ public:
 
     // The screens to refresh after an action (empty ones are skipped).
     TripLinks Links;
-    std::function<void()> SCRStoreScrollMenu;                  // the store's UpdateWindow
-    std::function<void(bool toTop)> SCRInventoryScrollMenu;    // the inventory list's SetWindow
-    std::function<void()> SCRStoreUpCageBackpack;             // the upgrade panel's UpdateWindow
+    std::function<void()> SCRStoreScrollMenu;                // the store's UpdateWindow
+    std::function<void(bool toTop)> SCRInventoryScrollMenu;  // the inventory list's SetWindow
+    std::function<void()> SCRStoreUpCageBackpack;            // the upgrade panel's UpdateWindow
 
     void SetWindow(ConfirmTypeEnum typeaction, const std::string& ID, const std::string& nameitem,
                    const std::string& spriteitem, CurrencyType curtype, std::int64_t cost,

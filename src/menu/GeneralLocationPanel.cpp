@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "catalog/StaticCatalog.h"
+#include "common/InstanceScript.h"
 #include "common/UiKit.h"
 #include "engine/core/App.h"
 #include "engine/scene/Node.h"
@@ -16,7 +17,6 @@
 #include "menu/LocationInfoScript.h"
 #include "menu/TripScript.h"
 #include "state/DefaultAndSetGame.h"
-#include "common/InstanceScript.h"
 #include "state/StaticInstance.h"
 #include "state/Txt.h"
 
@@ -96,7 +96,8 @@ void GeneralLocationPanel::SetWeather() {
     if (!FindClock() || !WeatherImage) return;
     switch (StaticInstance::GetLocationWeather(IDLocation)) {
         case WeatherEnum::Sunny:
-            WeatherImage->sprite = SCRInstance->DayNight ? SCRInstance->WeatherSunnySprite : SCRInstance->WeatherMoonSprite;
+            WeatherImage->sprite =
+                SCRInstance->DayNight ? SCRInstance->WeatherSunnySprite : SCRInstance->WeatherMoonSprite;
             break;
         case WeatherEnum::Cloudy: WeatherImage->sprite = SCRInstance->WeatherCloudySprite; break;
         case WeatherEnum::Rain: WeatherImage->sprite = SCRInstance->WeatherRainSprite; break;
@@ -120,10 +121,10 @@ void GeneralLocationPanel::OpenWindowGoFishing() {
         return;
     }
     if (!ConfirmPanel) return;
-    ConfirmPanel->SetWindow(ConfirmTypeEnum::GoLocation, IDLocation, StaticCatalog::GetLocationName(IDLocation),
-                            StaticCatalog::GetLocationSprite(IDLocation),
-                            StaticCatalog::GetLocationCurrencyType(IDLocation), StaticCatalog::GetCostTravel(IDLocation),
-                            TypeConsumableItemEnum::Permanent, UserInventoryEnums::Baits);
+    ConfirmPanel->SetWindow(
+        ConfirmTypeEnum::GoLocation, IDLocation, StaticCatalog::GetLocationName(IDLocation),
+        StaticCatalog::GetLocationSprite(IDLocation), StaticCatalog::GetLocationCurrencyType(IDLocation),
+        StaticCatalog::GetCostTravel(IDLocation), TypeConsumableItemEnum::Permanent, UserInventoryEnums::Baits);
     ConfirmPanel->Show(true);
 }
 

@@ -4,9 +4,9 @@
 // see what lives there and to go fishing.
 #include <string>
 
+#include "common/TripLinks.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
-#include "common/TripLinks.h"
 
 namespace quillmere {
 

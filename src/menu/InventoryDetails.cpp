@@ -11,8 +11,9 @@ namespace {
 
 using S = StaticCatalog;
 
-
-std::string Range(int lo, int hi) { return StaticInstance::GetWeightInKG(lo) + " - " + StaticInstance::GetWeightInKG(hi); }
+std::string Range(int lo, int hi) {
+    return StaticInstance::GetWeightInKG(lo) + " - " + StaticInstance::GetWeightInKG(hi);
+}
 
 bool TimedAddition(AdditionTypeEnum kind) {
     return kind == AdditionTypeEnum::Energy || kind == AdditionTypeEnum::Blood || kind == AdditionTypeEnum::HorseShoe ||
@@ -22,17 +23,30 @@ bool TimedAddition(AdditionTypeEnum kind) {
 void InfoLines(int page, const std::string& id, InventoryDetails& d) {
     switch (page) {
         case 0:
-            d.info1 = Txt(text::BaitSizeLabel), d.infoValue1 = StaticInstance::GetTextWeightBait(static_cast<int>(S::GetWeightBait(id)));
+            d.info1 = Txt(text::BaitSizeLabel),
+            d.infoValue1 = StaticInstance::GetTextWeightBait(static_cast<int>(S::GetWeightBait(id)));
             break;
-        case 1: d.info1 = Txt(text::FishWeightLabel), d.infoValue1 = Range(S::GetHookMinWeight(id), S::GetHookMaxWeight(id)); break;
+        case 1:
+            d.info1 = Txt(text::FishWeightLabel),
+            d.infoValue1 = Range(S::GetHookMinWeight(id), S::GetHookMaxWeight(id));
+            break;
         case 2:
             d.info1 = Txt(text::ForBaitLabel);
             d.infoValue1 = StaticInstance::GetTextWeightBait(static_cast<int>(S::GetRequiredWeightBaitForFloat(id)));
             break;
-        case 3: d.info1 = Txt(text::FishWeightLabel), d.infoValue1 = Range(S::GetWobblerMinWeight(id), S::GetWobblerMaxWeight(id)); break;
-        case 4: d.info1 = Txt(text::MaxLoadLabel), d.infoValue1 = StaticInstance::GetWeightInKG(S::GetFLineMaxWeight(id)); break;
-        case 5: d.info1 = Txt(text::MaxLoadLabel), d.infoValue1 = StaticInstance::GetWeightInKG(S::GetReelMaxWeight(id)); break;
-        case 6: d.info1 = Txt(text::MaxLoadLabel), d.infoValue1 = StaticInstance::GetWeightInKG(S::GetRodMaxWeight(id)); break;
+        case 3:
+            d.info1 = Txt(text::FishWeightLabel),
+            d.infoValue1 = Range(S::GetWobblerMinWeight(id), S::GetWobblerMaxWeight(id));
+            break;
+        case 4:
+            d.info1 = Txt(text::MaxLoadLabel), d.infoValue1 = StaticInstance::GetWeightInKG(S::GetFLineMaxWeight(id));
+            break;
+        case 5:
+            d.info1 = Txt(text::MaxLoadLabel), d.infoValue1 = StaticInstance::GetWeightInKG(S::GetReelMaxWeight(id));
+            break;
+        case 6:
+            d.info1 = Txt(text::MaxLoadLabel), d.infoValue1 = StaticInstance::GetWeightInKG(S::GetRodMaxWeight(id));
+            break;
         case 7:
             if (TimedAddition(S::GetAdditionType(id))) {
                 d.info1 = Txt(text::BoosterDurationLabel), d.infoValue1 = Txt(text::BoosterDurationValue);
@@ -50,7 +64,8 @@ void SubButton(int page, InventoryDetails& d) {
     } else if (page == 3 || (page == 7 && !wears)) {
         d.sub = InventorySubAction::Details, d.subText = Txt(text::DetailsButton), d.subUsable = true;
     } else if (page == 5 || page == 6 || (page == 7 && wears)) {
-        d.sub = InventorySubAction::Repair, d.subText = Txt(text::ConfirmRepairQuestion), d.subUsable = d.good.value < 100;
+        d.sub = InventorySubAction::Repair, d.subText = Txt(text::ConfirmRepairQuestion),
+        d.subUsable = d.good.value < 100;
     }
 }
 

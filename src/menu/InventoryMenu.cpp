@@ -64,7 +64,8 @@ InventoryMenu& InventoryMenu::Build(Node& container, const TripLinks& links, Con
     for (int page = 0; page < Pages; ++page) {
         const float x = static_cast<float>(page) * (bw + 10);
         Node& marker = ui::Box(bar, "ActiveImagesInvMenu_" + std::to_string(page), {x - 4, -4}, {bw + 8, 80},
-                               ui::color::Accent, 20).node();
+                               ui::color::Accent, 20)
+                           .node();
         auto& b = ui::MakeButton(bar, "ActiveInventorySubMenu_" + std::to_string(page), {x, 0}, {bw, 72}, "",
                                  ui::ButtonStyle::Plain);
         b.disabledTint = Color::White();

@@ -3,8 +3,8 @@
 // the owned-goods panel or the exchange panel.
 #include <array>
 
-#include "engine/scene/Behaviour.h"
 #include "common/TripLinks.h"
+#include "engine/scene/Behaviour.h"
 
 namespace quillmere {
 

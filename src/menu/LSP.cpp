@@ -6,14 +6,14 @@
 
 #include "catalog/CatalogLoader.h"
 #include "catalog/StaticCatalog.h"
+#include "common/InstanceScript.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
-#include "state/DefaultAndSetGame.h"
-#include "common/InstanceScript.h"
 #include "menu/LSPCompanions.h"
+#include "state/DefaultAndSetGame.h"
 #include "state/NGEventControl.h"
 #include "state/StaticInstance.h"
 #include "state/Txt.h"
@@ -55,7 +55,8 @@ void LSP::Start() {
     if (LanguageSelected) index = std::clamp(prefs.GetInt("Lng", index), 0, languages - 1);
     StaticInstance::SetCurentLanguageTexts(index);
 
-    const int helpTexts = StaticInstance::CurentLHelpTexts ? static_cast<int>(StaticInstance::CurentLHelpTexts->size()) : 0;
+    const int helpTexts =
+        StaticInstance::CurentLHelpTexts ? static_cast<int>(StaticInstance::CurentLHelpTexts->size()) : 0;
     IndexHelpText = helpTexts > 0 ? Platform::GetRandom().RangeInt(0, helpTexts) : 0;
     StaticInstance::CoinsSprite = CoinsSprite;
     StartRoutine(StepAfterWait(1));
@@ -160,7 +161,8 @@ void LSP::Step04() {
     if (CheckNGEvent) CheckNGEvent();
     else NGEventControl::CheckNGEvent();
     // The gift countdown runs with the game clock, in both scenes.
-    if (OBJInstance && !OBJInstance->SeasonalEventSecond) OBJInstance->SeasonalEventSecond = [] { NGEventControl::SecondTick(); };
+    if (OBJInstance && !OBJInstance->SeasonalEventSecond)
+        OBJInstance->SeasonalEventSecond = [] { NGEventControl::SecondTick(); };
     if (NGEventControl::GetActiveNGEvenet() && OBJNGUIDecoration) OBJNGUIDecorationCOPY = OBJNGUIDecoration(node());
     StaticInstance::RollLocationWeather();
     StartRoutine(Step05Routine());

@@ -22,7 +22,19 @@ class InstanceScript;
 
 class LSP : public Behaviour {
 public:
-    enum class Stage { Opening, Step1, Step2, ChoosingLanguage, Privacy, Step3, Step4, Step5, Step6, WaitingContinue, Done };
+    enum class Stage {
+        Opening,
+        Step1,
+        Step2,
+        ChoosingLanguage,
+        Privacy,
+        Step3,
+        Step4,
+        Step5,
+        Step6,
+        WaitingContinue,
+        Done
+    };
 
     // Authored references.
     std::shared_ptr<const Languages> MassiveStringsForGame;  // loaded from content/lang when empty
@@ -44,9 +56,9 @@ public:
 
     // Routine timings (seconds of game time).
     float TimeForWaitSteps = 0.25f;
-    float SignInWait = 2.0f;     // after starting the games-service sign-in
-    float LevelWait = 1.0f;      // before the level and the clock
-    float MenuWait = 4.0f;       // before the menu is shown
+    float SignInWait = 2.0f;  // after starting the games-service sign-in
+    float LevelWait = 1.0f;   // before the level and the clock
+    float MenuWait = 4.0f;    // before the menu is shown
     // The total of the waits before the continue button, for a start that asks nothing.
     float TotalWait(bool withGamesService) const {
         return TimeForWaitSteps * 6 + (withGamesService ? SignInWait : 0) + LevelWait + MenuWait;
@@ -56,9 +68,9 @@ public:
     std::function<bool()> GamesServiceConfigured;  // the Android branch; none configured: false
     std::function<void()> IniGPServices, GPAuthUser, LoadBlacklistUsers;
     std::function<void()> ApplySoundVolumes;  // both sound players' SetVolumeValue
-    std::function<void()> PlayClick;           // the interface click
-    std::function<void()> StartMainMenu;       // MenuLogicScript of the scene
-    std::function<void()> CheckNGEvent;        // the New Year event; default NGEventControl
+    std::function<void()> PlayClick;          // the interface click
+    std::function<void()> StartMainMenu;      // MenuLogicScript of the scene
+    std::function<void()> CheckNGEvent;       // the New Year event; default NGEventControl
     // Installs the game catalog (the authored catalog object); default: content/catalog.
     std::function<void()> objCatalog;
 

@@ -59,8 +59,9 @@ void LocationInfoScript::AddSlots(const std::vector<FishEnums>& fishes, const st
             for (const auto& g : catalog->Garbages) {
                 if (std::find(garbages.begin(), garbages.end(), g.GarbageEnum) == garbages.end()) continue;
                 if (StaticCatalog::GetFindRar(g.GarbageEnum)) rare.push_back(g.GarbageEnum);
-                else AddEntry(StaticCatalog::GetGarbageSprite(g.GarbageEnum), StaticCatalog::GetGarbageName(g.GarbageEnum),
-                              Color::White());
+                else
+                    AddEntry(StaticCatalog::GetGarbageSprite(g.GarbageEnum),
+                             StaticCatalog::GetGarbageName(g.GarbageEnum), Color::White());
             }
         for (auto g : rare)
             AddEntry(StaticCatalog::GetGarbageSprite(g), StaticCatalog::GetGarbageName(g), RareFindColor);
@@ -72,8 +73,8 @@ LocationInfoScript& LocationInfoScript::Build(Node& parent, TripLinks links) {
     Node& root = *panel.parent();
     if (auto* shade = root.Get<Image>()) shade->color = Color::Clear();
     auto& w = root.AddBehaviour<LocationInfoScript>();
-    w.TXTHeader = &ui::Label(panel, "TXTHeader", {40, 24}, {920, 70}, "", ui::size::Heading, ui::color::Ink,
-                             HAlign::Center);
+    w.TXTHeader =
+        &ui::Label(panel, "TXTHeader", {40, 24}, {920, 70}, "", ui::size::Heading, ui::color::Ink, HAlign::Center);
     w.TXTHeader->bold = true;
     Node& list = panel.CreateChild("SCRScrollBox");
     list.Place({0, 0}, {0, 0}, {40, 110}, {920, 760});

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "catalog/CatalogEnums.h"
+#include "common/TripLinks.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
-#include "common/TripLinks.h"
 
 namespace quillmere {
 

@@ -14,10 +14,7 @@
 
 namespace quillmere {
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void MenuInventoryScrollPanel::OpenWindow(int inventorysubmenu) {
     CurentInventorySubMenu = inventorysubmenu;
@@ -93,7 +90,8 @@ void MenuInventoryScrollPanel::SetGeneralWindow() {
     OBJHeaderText->SetText(g.name);
     OBJItemImage->sprite = g.sprite;
     OBJSellCostPanel->SetActive(g.canSell);
-    OBJSellDestroyButtonText->SetText(Txt(Selected.SellsForCoins() ? text::ConfirmSellQuestion : text::ConfirmDiscardQuestion));
+    OBJSellDestroyButtonText->SetText(
+        Txt(Selected.SellsForCoins() ? text::ConfirmSellQuestion : text::ConfirmDiscardQuestion));
     OBJSellCostText->SetText(Txt(text::ValueLabel));
     OBJSellCostValue->SetText(StaticInstance::SetNullIntText(Selected.sellCost));
     const bool wears = g.type == TypeConsumableItemEnum::Damage;
@@ -139,14 +137,17 @@ void MenuInventoryScrollPanel::PressSubButton() {
     switch (Selected.sub) {
         case InventorySubAction::FishList:
             if (SCRMenuLogic.ShowCloseInfoArrayWindow)
-                SCRMenuLogic.ShowCloseInfoArrayWindow(Txt(text::FishThatTakeIt), StaticCatalog::GetBaitPossibleFish(g.id));
+                SCRMenuLogic.ShowCloseInfoArrayWindow(Txt(text::FishThatTakeIt),
+                                                      StaticCatalog::GetBaitPossibleFish(g.id));
             break;
         case InventorySubAction::Details:
             if (!SCRMenuLogic.ShowCloseDetailsWindow) break;
             if (g.kind == UserInventoryEnums::Wobblers)
-                SCRMenuLogic.ShowCloseDetailsWindow(Txt(text::DetailsButton), "", StaticCatalog::GetWobblerDetails(g.id));
+                SCRMenuLogic.ShowCloseDetailsWindow(Txt(text::DetailsButton), "",
+                                                    StaticCatalog::GetWobblerDetails(g.id));
             else
-                SCRMenuLogic.ShowCloseDetailsWindow(Txt(text::DetailsButton), StaticCatalog::GetAdditionInfoSprite(g.id),
+                SCRMenuLogic.ShowCloseDetailsWindow(Txt(text::DetailsButton),
+                                                    StaticCatalog::GetAdditionInfoSprite(g.id),
                                                     StaticCatalog::GetAdditionDetails(g.id));
             break;
         case InventorySubAction::Repair:
@@ -176,7 +177,8 @@ MenuInventoryScrollPanel& MenuInventoryScrollPanel::Build(Node& parent, Vec2 at,
     p.OBJHeaderText = v.name;
     p.OBJItemImage = v.picture;
     p.NotInventoryPanel = &NotItemsMessage::Build(n, "NotInventoryPanel", {0, 0}, size);
-    p.NotInventoryPanel->node().AddBehaviour<Panel>(ui::color::WindowDark, 22, ui::color::Frame, 2).raycastTarget = false;
+    p.NotInventoryPanel->node().AddBehaviour<Panel>(ui::color::WindowDark, 22, ui::color::Frame, 2).raycastTarget =
+        false;
     p.NotInventoryPanel->node().SetActive(false);
     p.OBJCrashPanel = &ui::Picture(d, "OBJCrashPanel", {210, 268}, {90, 90}, "ui/broken").node();
 
@@ -205,8 +207,8 @@ MenuInventoryScrollPanel& MenuInventoryScrollPanel::Build(Node& parent, Vec2 at,
     const float by = size.y - 110;
     auto& sell = ui::MakeButton(d, "OpenSellConfirmWindow", {30, by}, {(dw - 90) / 2, 84}, "", ui::ButtonStyle::Red);
     p.OBJSellDestroyButtonText = ui::ButtonLabel(sell.node());
-    auto& sub = ui::MakeButton(d, "PressSubButton", {60 + (dw - 90) / 2, by}, {(dw - 90) / 2, 84}, "",
-                               ui::ButtonStyle::Blue);
+    auto& sub =
+        ui::MakeButton(d, "PressSubButton", {60 + (dw - 90) / 2, by}, {(dw - 90) / 2, 84}, "", ui::ButtonStyle::Blue);
     p.OBJSubButton = &sub.node();
     p.SubButton = &sub;
     p.OBJSubbuttonText = ui::ButtonLabel(sub.node());

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "catch/SlotInventory.h"
+#include "common/TripLinks.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "menu/InventoryDetails.h"
-#include "common/TripLinks.h"
 
 namespace quillmere {
 

@@ -1,5 +1,6 @@
 #include "menu/MenuLogicScript.h"
 
+#include "common/InstanceScript.h"
 #include "common/LocalisedText.h"
 #include "common/PlayerInfoTopPanel.h"
 #include "engine/core/App.h"
@@ -11,15 +12,15 @@
 #include "engine/ui/Text.h"
 #include "menu/ConfirmWindow.h"
 #include "state/DefaultAndSetGame.h"
-#include "common/InstanceScript.h"
 #include "state/StaticInstance.h"
 
 namespace quillmere {
 
 void MenuLogicScript::Start() {
-    if (app()) Keep(app()->input().keyPressed.Connect([this](Key k) {
-        if (k == Key::Escape) Back();
-    }));
+    if (app())
+        Keep(app()->input().keyPressed.Connect([this](Key k) {
+            if (k == Key::Escape) Back();
+        }));
 }
 
 void MenuLogicScript::StartMainMenu() {

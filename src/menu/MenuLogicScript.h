@@ -25,7 +25,7 @@ public:
     int OpenedSubMenu = 0;
     int FirstSubMenu = 0;  // the screen shown first on every entry
 
-    Node* MenuRoot = nullptr;  // everything of the menu; shown when the menu is built
+    Node* MenuRoot = nullptr;            // everything of the menu; shown when the menu is built
     std::function<void()> OBJMenuMusic;  // creates the music object
     Node* OBJChatButton = nullptr;
     Text* NameSubMenu = nullptr;

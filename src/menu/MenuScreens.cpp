@@ -1,19 +1,19 @@
 #include "menu/MenuScreens.h"
 
+#include "chat/BlacklistSlot.h"
 #include "chat/ChatBox.h"
+#include "chat/ChatManager.h"
 #include "common/LocalisedText.h"
 #include "common/ProfileMenu.h"
 #include "common/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollBox.h"
 #include "menu/AlbumTasksScreens.h"
 #include "menu/MenuLogicScript.h"
-#include "chat/BlacklistSlot.h"
-#include "chat/ChatManager.h"
-#include "engine/ui/ScrollBox.h"
-#include "menu/SettingsMenu.h"
 #include "menu/ServiceScreens.h"
+#include "menu/SettingsMenu.h"
 #include "menu/TripMenu.h"
 #include "state/StaticInstance.h"
 #include "state/Txt.h"
@@ -72,14 +72,15 @@ void FillChatBlockList(SettingsMenu& settings, Node& list, Text& empty) {
     empty.node().SetActive(n == 0);
 }
 
-void BuildSettingsScreen(Node& c, MenuLogicScript& menu) { BuildSettingsPages(c, menu).FillBlockList = FillChatBlockList; }
+void BuildSettingsScreen(Node& c, MenuLogicScript& menu) {
+    BuildSettingsPages(c, menu).FillBlockList = FillChatBlockList;
+}
 
 void BuildMenuScreen(int screen, Node& c, MenuLogicScript& menu) {
     using Builder = void (*)(Node&, MenuLogicScript&);
     static const Builder builders[SubMenuCount] = {
-        BuildSelectLocationScreen, BuildInventoryScreen, BuildStoreScreen, BuildAlbumScreen,
-        BuildTasksScreen,          BuildMarketScreen,    BuildProfileScreen, BuildChatScreen,
-        BuildSettingsScreen,       BuildLeaderboardScreen};
+        BuildSelectLocationScreen, BuildInventoryScreen, BuildStoreScreen, BuildAlbumScreen,    BuildTasksScreen,
+        BuildMarketScreen,         BuildProfileScreen,   BuildChatScreen,  BuildSettingsScreen, BuildLeaderboardScreen};
     if (screen >= 0 && screen < SubMenuCount) builders[screen](c, menu);
 }
 

@@ -1,11 +1,11 @@
 #include "menu/MenuStarterScript.h"
 
+#include "common/InstanceScript.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "menu/MenuLogicScript.h"
-#include "common/InstanceScript.h"
 #include "state/StaticInstance.h"
 
 namespace quillmere {

@@ -5,7 +5,18 @@
 
 namespace quillmere {
 
-enum class SubMenuEnums { SelectLocation = 0, Inventory, Store, Album, Tasks, Market, Profile, Chat, Settings, Leaderboard };
+enum class SubMenuEnums {
+    SelectLocation = 0,
+    Inventory,
+    Store,
+    Album,
+    Tasks,
+    Market,
+    Profile,
+    Chat,
+    Settings,
+    Leaderboard
+};
 inline constexpr int SubMenuCount = 10;
 
 // Text numbers of the screen names (-1 when out of range).

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "catalog/StaticCatalog.h"
+#include "common/InstanceScript.h"
 #include "common/UiKit.h"
 #include "engine/core/App.h"
 #include "engine/scene/Node.h"
@@ -16,7 +17,6 @@
 #include "menu/GeneralLocationPanel.h"
 #include "menu/LocationButton.h"
 #include "menu/SelectLocationMapView.h"
-#include "common/InstanceScript.h"
 #include "state/StaticInstance.h"
 #include "state/Txt.h"
 
@@ -31,13 +31,13 @@ struct ButtonPlace {
 
 // One button per location, in catalog order, on the map art's own places.
 constexpr ButtonPlace kPlaces[] = {
-    {0, {599, 493}},  // Location_0
-    {0, {543, 531}},  // Location_1
-    {0, {644, 503}},  // Location_2
-    {0, {543, 456}},  // Location_3
-    {0, {712, 662}},  // Location_4
-    {0, {605, 705}},  // Location_5
-    {0, {514, 379}},  // Location_6
+    {0, {599, 493}},   // Location_0
+    {0, {543, 531}},   // Location_1
+    {0, {644, 503}},   // Location_2
+    {0, {543, 456}},   // Location_3
+    {0, {712, 662}},   // Location_4
+    {0, {605, 705}},   // Location_5
+    {0, {514, 379}},   // Location_6
     {0, {1208, 409}},  // Location_7
     {0, {1157, 568}},  // Location_8
     {0, {1693, 624}},  // Location_9
@@ -46,24 +46,24 @@ constexpr ButtonPlace kPlaces[] = {
     {1, {1326, 862}},  // Location_12
     {1, {1306, 505}},  // Location_13
     {1, {1011, 593}},  // Location_14
-    {1, {448, 234}},  // Location_15
-    {1, {602, 172}},  // Location_16
+    {1, {448, 234}},   // Location_15
+    {1, {602, 172}},   // Location_16
     {1, {1336, 831}},  // Location_17
-    {2, {947, 669}},  // Location_18
-    {2, {809, 473}},  // Location_19
-    {2, {973, 504}},  // Location_20
-    {2, {853, 140}},  // Location_21
-    {2, {893, 258}},  // Location_22
-    {2, {993, 284}},  // Location_23
-    {2, {826, 67}},  // Location_24
-    {2, {786, 304}},  // Location_25
+    {2, {947, 669}},   // Location_18
+    {2, {809, 473}},   // Location_19
+    {2, {973, 504}},   // Location_20
+    {2, {853, 140}},   // Location_21
+    {2, {893, 258}},   // Location_22
+    {2, {993, 284}},   // Location_23
+    {2, {826, 67}},    // Location_24
+    {2, {786, 304}},   // Location_25
     {3, {1145, 134}},  // Location_26
     {3, {1173, 574}},  // Location_27
     {3, {1029, 821}},  // Location_28
     {3, {1118, 777}},  // Location_29
     {3, {1129, 639}},  // Location_30
-    {3, {933, 615}},  // Location_31
-    {3, {898, 828}},  // Location_32
+    {3, {933, 615}},   // Location_31
+    {3, {898, 828}},   // Location_32
 };
 
 constexpr const char* kMapSprites[] = {"maps/eurasia", "maps/north_america", "maps/south_america", "maps/africa"};
@@ -248,8 +248,8 @@ SelectLocationMenu& SelectLocationMenu::Build(Node& container, const TripLinks& 
     bar.Place({0, 1}, {0, 1}, {0, 0}, {4 * 300 + 3 * 16, kBarHeight});
     Button* buttons[4];
     for (int i = 0; i < 4; ++i) {
-        buttons[i] = &ui::MakeButton(bar, "PressContinentButton_" + std::to_string(i),
-                                     {static_cast<float>(i * 316), 0}, {300, kBarHeight}, "", ui::ButtonStyle::Blue);
+        buttons[i] = &ui::MakeButton(bar, "PressContinentButton_" + std::to_string(i), {static_cast<float>(i * 316), 0},
+                                     {300, kBarHeight}, "", ui::ButtonStyle::Blue);
         buttons[i]->disabledTint = {255, 226, 140, 255};  // the shown continent
         SelectLocationMenu* self = &menu;
         menu.Keep(buttons[i]->onClick.Connect([self, i] { self->PressContinentButton(i); }));
@@ -263,7 +263,8 @@ SelectLocationMenu& SelectLocationMenu::Build(Node& container, const TripLinks& 
     menu.SCRGeneralLocationPanel =
         &GeneralLocationPanel::Build(root, {std::max(0.0f, root.size.x - 900 - 20), py}, confirm, info, links);
     SelectLocationMenu* self = &menu;
-    menu.Keep(menu.SCRGeneralLocationPanel->CloseButton->onClick.Connect([self] { self->CloseGeneralLocationPanel(); }));
+    menu.Keep(
+        menu.SCRGeneralLocationPanel->CloseButton->onClick.Connect([self] { self->CloseGeneralLocationPanel(); }));
     menu.SCRGeneralLocationPanel->node().SetActive(false);
     menu.built_ = true;
     if (root.activeInHierarchy()) menu.OnEnable();

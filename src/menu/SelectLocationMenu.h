@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "catalog/SharedEnums.h"
-#include "engine/scene/Behaviour.h"
 #include "common/TripLinks.h"
+#include "engine/scene/Behaviour.h"
 
 namespace quillmere {
 

@@ -94,8 +94,8 @@ void LinkChatToGamesService(Node& persistent) {
 }
 
 void LinkChatSignIn(ChatBox& box, Node& container) {
-    auto& panel = NeedAuthGPPanel::Build(container, "NeedAuthGPPanel", {container.size.x / 2 - 450, container.size.y / 2 - 200},
-                                         {900, 400});
+    auto& panel = NeedAuthGPPanel::Build(container, "NeedAuthGPPanel",
+                                         {container.size.x / 2 - 450, container.size.y / 2 - 200}, {900, 400});
     panel.node().SetActive(false);
     NeedAuthGPPanel* p = &panel;
     box.ShowNeedAuthGPPanel = [p](bool show) {

@@ -25,9 +25,7 @@ void Put(Text* t, const std::string& s) {
 }
 }  // namespace
 
-std::string SettingsMenu::VolumeText(int value) {
-    return value <= 0 ? Txt(text::No) : std::to_string(value) + "%";
-}
+std::string SettingsMenu::VolumeText(int value) { return value <= 0 ? Txt(text::No) : std::to_string(value) + "%"; }
 
 void SettingsMenu::ApplyDisplay(App* app) {
     Text::Scale = static_cast<float>(std::clamp(SI::TextSize, 100, 150)) / 100.0f;
@@ -148,7 +146,8 @@ void SettingsMenu::NoticeButtons() {
     } else {
         SI::Notice = 1;
         if (SI::SCRNoticeCreate)
-            SI::SCRNoticeCreate->CreateNotice("ui/settings", Color::White(), Txt(text::NotificationsOnNotice), true, false);
+            SI::SCRNoticeCreate->CreateNotice("ui/settings", Color::White(), Txt(text::NotificationsOnNotice), true,
+                                              false);
     }
     Changed();
 }

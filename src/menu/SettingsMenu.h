@@ -41,8 +41,8 @@ struct SettingsMenuNodes {
     Text* MusicValue = nullptr;
     Text* OpasityChatValue = nullptr;
     Text* FishInChatValue = nullptr;
-    Node* ScrollBox = nullptr;        // where the block list goes
-    Text* BlockListEmpty = nullptr;   // text 267 while the list is empty
+    Node* ScrollBox = nullptr;           // where the block list goes
+    Text* BlockListEmpty = nullptr;      // text 267 while the list is empty
     AudioSource* ASComponent = nullptr;  // plays the samples
 };
 
@@ -52,8 +52,8 @@ public:
 
     int OpenedSettingsSubMenu = 0;
     int CurentLanguageIndex = 0;
-    int AddValue = 10;         // step of the volume and opacity buttons
-    int TextSizeStep = 25;     // 100, 125, 150 per cent
+    int AddValue = 10;      // step of the volume and opacity buttons
+    int TextSizeStep = 25;  // 100, 125, 150 per cent
     MenuLogicScript* MenuLogic = nullptr;
     std::string UISound = "sounds/click", FXSound = "sounds/coins", NatureSound = "sounds/amb_lake_day";
 

@@ -18,8 +18,8 @@
 namespace quillmere {
 
 namespace {
-constexpr float kLeftW = 420;                 // page buttons column
-constexpr Vec2 kPageAt{kLeftW + 20, 0};       // the pages
+constexpr float kLeftW = 420;            // page buttons column
+constexpr Vec2 kPageAt{kLeftW + 20, 0};  // the pages
 constexpr Vec2 kPageSize{1340, 660};
 constexpr float kRowH = 100, kLabelW = 310, kColumnW = 650;
 
@@ -49,8 +49,8 @@ struct Rows {
         const float cx = x + kLabelW + 20;
         SettingsMenu* m = &menu;
         auto& less = ui::IconButton(page, op + "_" + std::to_string(-step), {cx, y + 13}, 64, "ui/arrow_left");
-        auto& value = ui::Label(page, op + "Value", {cx + 70, y}, {160, kRowH - 10}, "", ui::size::Body, ui::color::Accent,
-                                HAlign::Center);
+        auto& value = ui::Label(page, op + "Value", {cx + 70, y}, {160, kRowH - 10}, "", ui::size::Body,
+                                ui::color::Accent, HAlign::Center);
         value.minFontSize = 18;
         value.wrap = false;
         auto& more = ui::IconButton(page, op + "_" + std::to_string(step), {cx + 236, y + 13}, 64, "ui/arrow_right");
@@ -68,7 +68,8 @@ Node& Page(Node& c, const std::string& name) {
 }
 
 void PageButtons(Node& c, SettingsMenu& s, MenuLogicScript& menu) {
-    static const int names[4] = {text::GeneralSettingsPage, text::SoundSettingsPage, text::CreditsPage, text::ChatSettingsPage};
+    static const int names[4] = {text::GeneralSettingsPage, text::SoundSettingsPage, text::CreditsPage,
+                                 text::ChatSettingsPage};
     for (int i = 0; i < 4; ++i) {
         Node* parent = &c;
         if (i == 3) {
@@ -77,17 +78,20 @@ void PageButtons(Node& c, SettingsMenu& s, MenuLogicScript& menu) {
             s.OBJChatSettingsButton = &wrap;
             parent = &wrap;
         }
-        auto& b = ui::MakeButton(*parent, "SetSubMenu_" + std::to_string(i), {20, 10.f + i * 100}, {380, 86}, Txt(names[i]),
-                                 ui::ButtonStyle::Blue);
+        auto& b = ui::MakeButton(*parent, "SetSubMenu_" + std::to_string(i), {20, 10.f + i * 100}, {380, 86},
+                                 Txt(names[i]), ui::ButtonStyle::Blue);
         b.node().AddBehaviour<LocalisedText>(names[i], ui::ButtonLabel(b.node()));
-        auto& mark = ui::Box(b.node(), "ActiveImagesSETMenu_" + std::to_string(i), {-16, 14}, {10, 58}, ui::color::Accent, 5);
+        auto& mark =
+            ui::Box(b.node(), "ActiveImagesSETMenu_" + std::to_string(i), {-16, 14}, {10, 58}, ui::color::Accent, 5);
         s.ButtonsSettingsMenu[i] = &b;
         s.ActiveImagesSETMenu[i] = &mark.node();
         s.Keep(b.onClick.Connect([&s, i] { s.SetSubMenu(i); }));
     }
     // The community and credits windows, on every page.
-    auto& social = ui::MakeButton(c, "SHowCloseSocialWindow", {20, 450}, {380, 90}, Txt(text::CommunityHeader), ui::ButtonStyle::Green);
-    auto& credits = ui::MakeButton(c, "ShowCloseCredits", {20, 560}, {380, 90}, Txt(text::CreditsPage), ui::ButtonStyle::Green);
+    auto& social = ui::MakeButton(c, "SHowCloseSocialWindow", {20, 450}, {380, 90}, Txt(text::CommunityHeader),
+                                  ui::ButtonStyle::Green);
+    auto& credits =
+        ui::MakeButton(c, "ShowCloseCredits", {20, 560}, {380, 90}, Txt(text::CreditsPage), ui::ButtonStyle::Green);
     social.node().AddBehaviour<LocalisedText>(text::CommunityHeader, ui::ButtonLabel(social.node()));
     credits.node().AddBehaviour<LocalisedText>(text::CreditsPage, ui::ButtonLabel(credits.node()));
     menu.Keep(social.onClick.Connect([&menu] { menu.SHowCloseSocialWindow(); }));
@@ -100,7 +104,8 @@ void MainPage(Node& page, SettingsMenu& s) {
     r.Label(text::LanguageLabel, "LanguageLabel");
     const float cx = r.x + kLabelW + 20;
     auto& less = ui::IconButton(page, "SelectLanguageButtons_-1", {cx, r.y + 13}, 64, "ui/arrow_left");
-    s.LanguageImage = &ui::Picture(page, "LanguageImage", {cx + 72, r.y + 28}, {46, 34}, StaticInstance::GetLanguageImage());
+    s.LanguageImage =
+        &ui::Picture(page, "LanguageImage", {cx + 72, r.y + 28}, {46, 34}, StaticInstance::GetLanguageImage());
     s.LanguageText = &ui::Label(page, "SettingsLanguageText", {cx + 120, r.y}, {112, kRowH - 10}, "", ui::size::Small,
                                 ui::color::Accent, HAlign::Center);
     s.LanguageText->minFontSize = 14;
@@ -128,7 +133,8 @@ void SoundPage(Node& page, SettingsMenu& s) {
     r.y = 80;
     s.SoundUIValue = r.Stepper(text::InterfaceSoundsLabel, "SoundUIButtons", s.AddValue, &SettingsMenu::SoundUIButtons);
     s.SoundFXValue = r.Stepper(text::SoundEffectsLabel, "SoundFXButtons", s.AddValue, &SettingsMenu::SoundFXButtons);
-    s.NatureSoundValue = r.Stepper(text::NatureSoundsLabel, "NatureSoundButtuns", s.AddValue, &SettingsMenu::NatureSoundButtuns);
+    s.NatureSoundValue =
+        r.Stepper(text::NatureSoundsLabel, "NatureSoundButtuns", s.AddValue, &SettingsMenu::NatureSoundButtuns);
     s.MusicValue = r.Stepper(text::MusicLabel, "MusicButtons", s.AddValue, &SettingsMenu::MusicButtons);
 }
 
@@ -144,7 +150,8 @@ void CreditsPage(Node& page) {
     auto& heading = ui::Label(card, "ControlsCardHeading", {30, 16}, {590, 70}, Txt(text::ControlsCardHeading),
                               ui::size::Heading, ui::color::Accent);
     heading.node().AddBehaviour<LocalisedText>(text::ControlsCardHeading, &heading);
-    static const int lines[4] = {text::help::ControlsPointer, text::help::ControlsKeyboard, text::help::ControlsWater, text::help::ControlsGamepad};
+    static const int lines[4] = {text::help::ControlsPointer, text::help::ControlsKeyboard, text::help::ControlsWater,
+                                 text::help::ControlsGamepad};
     for (int i = 0; i < 4; ++i) {
         auto& t = ui::Label(card, "ControlsLine_" + std::to_string(i), {30, 96.f + i * 124}, {590, 116},
                             StaticInstance::GetlocalisedHelpText(lines[i]), ui::size::Small, ui::color::Ink);
@@ -155,7 +162,8 @@ void CreditsPage(Node& page) {
 
 void ChatPage(Node& page, SettingsMenu& s) {
     Rows r{page, s};
-    s.OpasityChatValue = r.Stepper(text::ChatBackgroundLabel, "SetOpasityChat", s.AddValue, &SettingsMenu::SetOpasityChat);
+    s.OpasityChatValue =
+        r.Stepper(text::ChatBackgroundLabel, "SetOpasityChat", s.AddValue, &SettingsMenu::SetOpasityChat);
     s.FishInChatValue = r.Toggle(text::ShareCatchesInChatLabel, "SetFishInChat", &SettingsMenu::SetFishInChat);
     auto& heading = ui::Label(page, "BlockListHeading", {30, r.y + 10}, {1280, 60}, Txt(text::BlockListHeading),
                               ui::size::Heading, ui::color::Accent);

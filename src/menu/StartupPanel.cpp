@@ -9,10 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "menu/MenuLogicScript.h"
 #include "menu/LSP.h"
 #include "menu/LSPCompanions.h"
 #include "menu/LSPWindows.h"
+#include "menu/MenuLogicScript.h"
 #include "menu/ServiceScreens.h"
 
 namespace quillmere {
@@ -51,7 +51,8 @@ LSP& BuildStartupPanel(Node& uiRoot, MenuLogicScript* menu, UISoundsPlay* uiSoun
     auto& back = loading.AddBehaviour<Image>("locations/Location_0");
     back.raycastTarget = true;
     ui::Box(loading, "LoadingShade", {0, 0}, {1920, 1080}, {8, 16, 28, 120}, 0);
-    auto& name = ui::Label(loading, "GameName", {0, 200}, {1920, 140}, "Quillmere", 120, Color::White(), HAlign::Center);
+    auto& name =
+        ui::Label(loading, "GameName", {0, 200}, {1920, 140}, "Quillmere", 120, Color::White(), HAlign::Center);
     name.bold = true;
     name.shadow = true;
     Node& bgNode = loading.CreateChild("LoadingBG");
@@ -90,7 +91,8 @@ LSP& BuildStartupPanel(Node& uiRoot, MenuLogicScript* menu, UISoundsPlay* uiSoun
         if (auto* s = w.Get<Image>()) s->color = Color::Clear();
         auto& chooser = w.AddBehaviour<SetLanguageFirstStart>();
         chooser.PlayClick = click;
-        chooser.HeaderText = &ui::Label(panel, "HeaderText", {40, 30}, {820, 80}, "", ui::size::Heading, ui::color::Ink, HAlign::Center);
+        chooser.HeaderText =
+            &ui::Label(panel, "HeaderText", {40, 30}, {820, 80}, "", ui::size::Heading, ui::color::Ink, HAlign::Center);
         chooser.HeaderText->bold = true;
         Node& flagBox = ui::Box(panel, "FlagBox", {260, 130}, {380, 250}, ui::color::WindowDark, 20).node();
         chooser.LanguageImage = &ui::Picture(flagBox, "LanguageImage", {30, 25}, {320, 200}, "");

@@ -19,13 +19,14 @@ namespace quillmere {
 
 namespace {
 
-
 // The store shows the catalog's record of a good; what the player owns comes separately.
 InventoryGood GoodOf(int page, const std::string& id) { return CatalogGoodOf(page, id); }
 
 std::string CanSellText(bool can) { return Txt(can ? text::Yes : text::No); }
 
-std::string Range(int lo, int hi) { return StaticInstance::GetWeightInKG(lo) + " - " + StaticInstance::GetWeightInKG(hi); }
+std::string Range(int lo, int hi) {
+    return StaticInstance::GetWeightInKG(lo) + " - " + StaticInstance::GetWeightInKG(hi);
+}
 
 }  // namespace
 
@@ -113,11 +114,13 @@ void StorScrollPanel::SetGeneralWindowVariables(const std::string& iditem) {
     Text1 = TextValue1 = Text2 = TextValue2 = Text3 = TextValue3 = "";
     switch (page) {
         case 0:
-            Text1 = Txt(text::BaitSizeLabel), TextValue1 = StaticInstance::GetTextWeightBait(static_cast<int>(S::GetWeightBait(iditem)));
+            Text1 = Txt(text::BaitSizeLabel),
+            TextValue1 = StaticInstance::GetTextWeightBait(static_cast<int>(S::GetWeightBait(iditem)));
             Text2 = Txt(text::CanBeSoldLabel), TextValue2 = CanSellText(S::GetBaitCanSell(iditem));
             break;
         case 1:
-            Text1 = Txt(text::FishWeightLabel), TextValue1 = Range(S::GetHookMinWeight(iditem), S::GetHookMaxWeight(iditem));
+            Text1 = Txt(text::FishWeightLabel),
+            TextValue1 = Range(S::GetHookMinWeight(iditem), S::GetHookMaxWeight(iditem));
             Text2 = Txt(text::CanBeSoldLabel), TextValue2 = CanSellText(S::GetHookCanSell(iditem));
             break;
         case 2:
@@ -126,7 +129,8 @@ void StorScrollPanel::SetGeneralWindowVariables(const std::string& iditem) {
             Text2 = Txt(text::CanBeSoldLabel), TextValue2 = CanSellText(S::GetFloatCanSell(iditem));
             break;
         case 3:
-            Text1 = Txt(text::FishWeightLabel), TextValue1 = Range(S::GetWobblerMinWeight(iditem), S::GetWobblerMaxWeight(iditem));
+            Text1 = Txt(text::FishWeightLabel),
+            TextValue1 = Range(S::GetWobblerMinWeight(iditem), S::GetWobblerMaxWeight(iditem));
             Text2 = Txt(text::CanBeSoldLabel), TextValue2 = CanSellText(S::GetWobblerCanSell(iditem));
             break;
         case 4:
@@ -209,15 +213,18 @@ void StorScrollPanel::PressSubButton() {
     switch (CurentStoreSubMenu) {
         case 0:
             if (SCRMenuLogic.ShowCloseInfoArrayWindow)
-                SCRMenuLogic.ShowCloseInfoArrayWindow(Txt(text::FishThatTakeIt), StaticCatalog::GetBaitPossibleFish(GeneralIDItem));
+                SCRMenuLogic.ShowCloseInfoArrayWindow(Txt(text::FishThatTakeIt),
+                                                      StaticCatalog::GetBaitPossibleFish(GeneralIDItem));
             break;
         case 3:
             if (SCRMenuLogic.ShowCloseDetailsWindow)
-                SCRMenuLogic.ShowCloseDetailsWindow(Txt(text::DetailsButton), "", StaticCatalog::GetWobblerDetails(GeneralIDItem));
+                SCRMenuLogic.ShowCloseDetailsWindow(Txt(text::DetailsButton), "",
+                                                    StaticCatalog::GetWobblerDetails(GeneralIDItem));
             break;
         case 7:
             if (SCRMenuLogic.ShowCloseDetailsWindow)
-                SCRMenuLogic.ShowCloseDetailsWindow(Txt(text::DetailsButton), StaticCatalog::GetAdditionInfoSprite(GeneralIDItem),
+                SCRMenuLogic.ShowCloseDetailsWindow(Txt(text::DetailsButton),
+                                                    StaticCatalog::GetAdditionInfoSprite(GeneralIDItem),
                                                     StaticCatalog::GetAdditionDetails(GeneralIDItem));
             break;
         default: break;
@@ -263,8 +270,8 @@ StorScrollPanel& StorScrollPanel::Build(Node& parent, Vec2 at, Vec2 size, Confir
     const float by = size.y - 110;
     p.BuyButton = &ui::MakeButton(d, "OpenBuyConfirmWindow", {30, by}, {(dw - 90) / 2, 84}, "", ui::ButtonStyle::Green);
     p.BuyText = ui::ButtonLabel(p.BuyButton->node());
-    auto& sub = ui::MakeButton(d, "PressSubButton", {60 + (dw - 90) / 2, by}, {(dw - 90) / 2, 84}, "",
-                               ui::ButtonStyle::Blue);
+    auto& sub =
+        ui::MakeButton(d, "PressSubButton", {60 + (dw - 90) / 2, by}, {(dw - 90) / 2, 84}, "", ui::ButtonStyle::Blue);
     p.OBJSubButton = &sub.node();
     p.SubButtonText = ui::ButtonLabel(sub.node());
     StorScrollPanel* self = &p;

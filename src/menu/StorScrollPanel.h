@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "catalog/SharedEnums.h"
+#include "common/TripLinks.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
-#include "common/TripLinks.h"
 
 namespace quillmere {
 

@@ -15,7 +15,9 @@ namespace quillmere {
 
 namespace {
 constexpr int kPages[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10};
-int PageText(int page) { return page <= 7 ? text::BaitsPage + page : page == 9 ? text::CageUpgradePage : text::BackpackUpgradePage; }
+int PageText(int page) {
+    return page <= 7 ? text::BaitsPage + page : page == 9 ? text::CageUpgradePage : text::BackpackUpgradePage;
+}
 }  // namespace
 
 void StoreMenu::OnEnable() {
@@ -74,7 +76,8 @@ StoreMenu& StoreMenu::Build(Node& container, const TripLinks& links, ConfirmWind
     for (int page : kPages) {
         const float x = slot++ * (bw + 10);
         Node& marker = ui::Box(bar, "ActiveImagesStorMenu_" + std::to_string(page), {x - 4, -4}, {bw + 8, 80},
-                               ui::color::Accent, 20).node();
+                               ui::color::Accent, 20)
+                           .node();
         auto& b = ui::MakeButton(bar, "ActiveStoreSubMenu_" + std::to_string(page), {x, 0}, {bw, 72}, "",
                                  ui::ButtonStyle::Plain);
         b.disabledTint = Color::White();

@@ -4,8 +4,8 @@
 #include <array>
 #include <functional>
 
-#include "engine/scene/Behaviour.h"
 #include "common/TripLinks.h"
+#include "engine/scene/Behaviour.h"
 
 namespace quillmere {
 

@@ -61,8 +61,8 @@ TaskMenu& TaskMenu::Build(Node& container, const TripLinks& links) {
         menu.ActiveImagesTaskMenu[static_cast<size_t>(p)] =
             &ui::Box(bar, "ActiveImagesTaskMenu_" + std::to_string(p), {x - 4, -4}, {bw + 8, 80}, ui::color::Accent, 20)
                  .node();
-        auto& b = ui::MakeButton(bar, "ActiveTaskSubMenu_" + std::to_string(p), {x, 0}, {bw, 72}, "",
-                                 ui::ButtonStyle::Plain);
+        auto& b =
+            ui::MakeButton(bar, "ActiveTaskSubMenu_" + std::to_string(p), {x, 0}, {bw, 72}, "", ui::ButtonStyle::Plain);
         b.disabledTint = Color::White();
         menu.ButtonsTaskMenu[static_cast<size_t>(p)] = &b;
         menu.Keep(b.onClick.Connect([self, p] { self->ActiveTaskSubMenu(p); }));

@@ -175,8 +175,7 @@ void EpicTaskPanel::SetGeneralWindow(int IndexTask) {
     TXTInfoForTask->color = Color::White();
     TXTProgressTaskText->SetText(Txt(TasksGetSet::GetIndexProgressETaskText(id)));
     TXTProgressTaskValue->SetText(done ? Progress(target, target) : Progress(progress, target));
-    TXTTaskClosedInfoText->SetText(Txt(text::FirstCompleteTheTask) + " \"" + TasksGetSet::GetNameETask(blocker) +
-                                   "\"");
+    TXTTaskClosedInfoText->SetText(Txt(text::FirstCompleteTheTask) + " \"" + TasksGetSet::GetNameETask(blocker) + "\"");
     std::string sprite, name;
     TaskCopletedWindow::RewardGoodLook(TasksGetSet::GetIDRewardItemETask(id), sprite, name);
     OBJItemRewardPanel->SetActive(true);

@@ -47,8 +47,8 @@ public:
     virtual void SetWindow() = 0;
 
 protected:
-    void AddSlot(const std::string& name, Color color, float percent, const std::string& image, bool done,
-                 bool closed, TaskTypeEnums type);
+    void AddSlot(const std::string& name, Color color, float percent, const std::string& image, bool done, bool closed,
+                 TaskTypeEnums type);
     void BuildNodes(Node& root, const std::string& slotsName);
     void StartList(int count);
     void OnEnable() override;

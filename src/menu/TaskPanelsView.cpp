@@ -44,12 +44,14 @@ void TaskPagePanel::BuildNodes(Node& root, const std::string& slotsName) {
 
     const float rx = 356, rw = dw - rx - 30;
     OBJTaskInfoPanel = &ui::Box(d, "OBJTaskInfoPanel", {rx, 88}, {rw, 156}, ui::color::WindowDark, 16).node();
-    TXTTaskTarget = &Line(*OBJTaskInfoPanel, "TXTTaskTarget", {18, 8}, {rw - 36, 40}, ui::size::Small, ui::color::Muted);
-    TXTInfoForTask = &Line(*OBJTaskInfoPanel, "TXTInfoForTask", {18, 48}, {rw - 36, 100}, ui::size::Body, ui::color::Ink);
+    TXTTaskTarget =
+        &Line(*OBJTaskInfoPanel, "TXTTaskTarget", {18, 8}, {rw - 36, 40}, ui::size::Small, ui::color::Muted);
+    TXTInfoForTask =
+        &Line(*OBJTaskInfoPanel, "TXTInfoForTask", {18, 48}, {rw - 36, 100}, ui::size::Body, ui::color::Ink);
     TXTInfoForTask->valign = VAlign::Top;
     OBJProgressValuePanel = &ui::Box(d, "OBJProgressValuePanel", {rx, 256}, {rw, 62}, ui::color::WindowDark, 16).node();
-    TXTProgressTaskText =
-        &Line(*OBJProgressValuePanel, "TXTProgressTaskText", {18, 0}, {rw * 0.6f, 62}, ui::size::Small, ui::color::Muted);
+    TXTProgressTaskText = &Line(*OBJProgressValuePanel, "TXTProgressTaskText", {18, 0}, {rw * 0.6f, 62},
+                                ui::size::Small, ui::color::Muted);
     TXTProgressTaskValue = &Line(*OBJProgressValuePanel, "TXTProgressTaskValue", {rw * 0.5f, 0}, {rw * 0.5f - 18, 62},
                                  ui::size::Body, ui::color::Accent, HAlign::Right);
     TXTProgressTaskValue->bold = true;
@@ -73,7 +75,8 @@ void TaskPagePanel::BuildNodes(Node& root, const std::string& slotsName) {
     TXTValueGoldForTask->bold = true;
     TXTValueGoldForTask->wrap = false;
     const float iw = dw - 60 - 460;
-    OBJItemRewardPanel = &ui::Box(*OBJRewardPanel, "OBJItemRewardPanel", {440, 16}, {iw - 20, bh - 32}, ui::color::Window, 16).node();
+    OBJItemRewardPanel =
+        &ui::Box(*OBJRewardPanel, "OBJItemRewardPanel", {440, 16}, {iw - 20, bh - 32}, ui::color::Window, 16).node();
     IMGItemRewardImage = &ui::Picture(*OBJItemRewardPanel, "IMGItemRewardImage", {12, 12}, {bh - 56, bh - 56}, "");
     TXTNameItemReward = &Line(*OBJItemRewardPanel, "TXTNameItemReward", {bh - 30, 0}, {iw - bh + 0, bh - 32},
                               ui::size::Body, Color::White());

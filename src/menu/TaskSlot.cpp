@@ -16,9 +16,8 @@ std::string TaskSlot::PercentText(float percent) {
     return buf;
 }
 
-void TaskSlot::SetSlot(TaskTypeEnums curtypetask, int curindexbutton, const std::string& curnametask,
-                       Color TextColor, float curpercent, const std::string& curimagetask, bool taskcomplete,
-                       bool taskclosed) {
+void TaskSlot::SetSlot(TaskTypeEnums curtypetask, int curindexbutton, const std::string& curnametask, Color TextColor,
+                       float curpercent, const std::string& curimagetask, bool taskcomplete, bool taskclosed) {
     TypeTask = curtypetask;
     IndexButton = curindexbutton;
     OBJTaskClosed->SetActive(taskclosed);
@@ -54,8 +53,8 @@ std::unique_ptr<Node> TaskSlot::Make(int index, float width, TaskListOwner& owne
     Node& box = ui::Box(n, "TaskImageBox", {10, 10}, {92, 92}, ui::color::WindowDark, 12).node();
     s.IMGTaskImage = &ui::Picture(box, "IMGTaskImage", {6, 6}, {80, 80}, "");
     // A daily task's number sits over its species' picture.
-    s.TXTIndexDayTask = &ui::Label(box, "TXTIndexDayTask", {0, 52}, {88, 40}, "", ui::size::Small,
-                                   ui::color::Turquoise, HAlign::Right);
+    s.TXTIndexDayTask =
+        &ui::Label(box, "TXTIndexDayTask", {0, 52}, {88, 40}, "", ui::size::Small, ui::color::Turquoise, HAlign::Right);
     s.TXTIndexDayTask->bold = true;
     s.TXTIndexDayTask->shadow = true;
     s.TXTIndexDayTask->wrap = false;

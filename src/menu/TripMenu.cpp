@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "menu/ConfirmWindow.h"
 #include "menu/InventoryMenu.h"
-#include "menu/MenuInventoryScrollPanel.h"
 #include "menu/LocationInfoScript.h"
+#include "menu/MenuInventoryScrollPanel.h"
 #include "menu/MenuLogicScript.h"
 #include "menu/SelectLocationMenu.h"
 #include "menu/StoreMenu.h"
@@ -60,8 +60,7 @@ LocationInfoScript& TripMenu::LocationInfo(Node& anyNode, MenuLogicScript& menu)
     auto& info = LocationInfoScript::Build(top, {});
     Node* node = &info.node();
     if (Node* close = node->Find("ShowCloseLocationInfo_0"))
-        if (auto* b = close->Get<Button>())
-            info.Keep(b->onClick.Connect([m] { m->ShowHideBGMenuWindows(false); }));
+        if (auto* b = close->Get<Button>()) info.Keep(b->onClick.Connect([m] { m->ShowHideBGMenuWindows(false); }));
     return info;
 }
 
@@ -86,8 +85,8 @@ StoreMenu& TripMenu::BuildStore(Node& container, MenuLogicScript& menu) {
     StoreMenu* s = &screen;
     confirm.SCRStoreScrollMenu = [s] { s->UpdateWindow(); };
     // The cage and backpack pages share one upgrade panel.
-    auto& up = UPCageBackpack::Build(*screen.UPCageBackpackPanel, screen.UPCageBackpackPanel->size, &confirm,
-                                     LinksFor(menu));
+    auto& up =
+        UPCageBackpack::Build(*screen.UPCageBackpackPanel, screen.UPCageBackpackPanel->size, &confirm, LinksFor(menu));
     UPCageBackpack* u = &up;
     screen.UpdateUpgradePanel = [u](int page) { u->SetWindow(page); };
     confirm.SCRStoreUpCageBackpack = [u] { u->UpdateWindow(); };

@@ -6,6 +6,7 @@
 #include "catalog/StaticCatalog.h"
 #include "catch/CageBPGame.h"
 #include "catch/MarketScript.h"
+#include "common/InstanceScript.h"
 #include "common/NoticeCreate.h"
 #include "common/SmallWindows.h"
 #include "common/UiKit.h"
@@ -18,11 +19,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menu/ConfirmWindow.h"
+#include "menu/LSP.h"
 #include "menu/LocationInfoScript.h"
 #include "menu/SelectLocationMenu.h"
 #include "menu/StoreMenu.h"
-#include "common/InstanceScript.h"
-#include "menu/LSP.h"
 #include "state/Languages.h"
 #include "state/StaticInstance.h"
 
@@ -66,10 +66,10 @@ void TripPreview::Build(Scene& scene) {
 
     ui::Box(root, "Backdrop", {0, 0}, {1920, 1080}, {20, 40, 60, 255}, 0);
     ui::Box(root, "TopBar", {0, 0}, {1920, 180}, {12, 26, 40, 255}, 0);
-    self.Coins = &ui::Label(root, "PreviewCoins", {1420, 20}, {460, 60}, "", ui::size::Body, ui::color::Accent,
-                            HAlign::Right);
-    self.Trip = &ui::Label(root, "PreviewTrip", {1420, 90}, {460, 60}, "", ui::size::Small, ui::color::Muted,
-                           HAlign::Right);
+    self.Coins =
+        &ui::Label(root, "PreviewCoins", {1420, 20}, {460, 60}, "", ui::size::Body, ui::color::Accent, HAlign::Right);
+    self.Trip =
+        &ui::Label(root, "PreviewTrip", {1420, 90}, {460, 60}, "", ui::size::Small, ui::color::Muted, HAlign::Right);
     const char* names[] = {"Locations", "Store", "Market", "Cage"};
     for (int i = 0; i < 4; ++i) {
         auto& b = ui::MakeButton(root, "PreviewScreen_" + std::to_string(i), {40.0f + i * 290, 50}, {270, 90}, names[i],

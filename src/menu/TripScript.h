@@ -13,8 +13,8 @@ class TripScript {
 public:
     static constexpr const char* AlienLocationID = GameActions::AlienLocationID;
     static constexpr int AlienLevel = GameActions::AlienLevel;
-    static constexpr int AlienDrawTop = GameActions::AlienDrawTop;   // a uniform draw 0..100 inclusive
-    static constexpr int AlienDrawHit = GameActions::AlienDrawHit;   // one outcome in 101
+    static constexpr int AlienDrawTop = GameActions::AlienDrawTop;  // a uniform draw 0..100 inclusive
+    static constexpr int AlienDrawHit = GameActions::AlienDrawHit;  // one outcome in 101
 
     // The draw of a paid trip to `idlocation`: never below level 20.
     static bool DrawAlien(const std::string& idlocation);

@@ -35,7 +35,8 @@ void UPCageBackpack::UpdateWindow() {
     CurentInventoryEnum = cage ? UserInventoryEnums::Cage : UserInventoryEnums::Backpack;
     const int level = cage ? StaticInstance::GetCageLevel() : StaticInstance::GetBackpackLevel();
     auto capacity = [cage](int l) {
-        return StaticInstance::GetWeightInKG(cage ? StaticCatalog::GetCageMaxWeight(l) : StaticCatalog::GetBackpackMaxWeight(l));
+        return StaticInstance::GetWeightInKG(cage ? StaticCatalog::GetCageMaxWeight(l)
+                                                  : StaticCatalog::GetBackpackMaxWeight(l));
     };
     HeaderText->SetText(Txt(cage ? text::UpgradeCageHeader : text::UpgradeBackpackHeader));
     CurentLevelItemText->SetText(Txt(cage ? text::CageLevelLabel : text::BackpackLevelLabel));
@@ -44,7 +45,8 @@ void UPCageBackpack::UpdateWindow() {
     CanImprove = level < Levels(cage) - 1;
     if (CanImprove) {
         cost_ = (cage ? StaticCatalog::GetCageCost(level + 1) : StaticCatalog::GetBackpackCost(level + 1)) ^ kMask;
-        curtype = cage ? StaticCatalog::GetCageCurrencyType(level + 1) : StaticCatalog::GetBackpackCurrencyType(level + 1);
+        curtype =
+            cage ? StaticCatalog::GetCageCurrencyType(level + 1) : StaticCatalog::GetBackpackCurrencyType(level + 1);
     }
     CostText->SetText(Txt(text::UpgradeCostLabel));
     RequiredLevelText->SetText(Txt(text::RequiredLevelLabel));
@@ -115,7 +117,8 @@ UPCageBackpack& UPCageBackpack::Build(Node& parent, Vec2 size, ConfirmWindow* co
     p.RequiredLevelText->node().SetActive(false);  // no level is needed for storage
 
     const float by = size.y - 130;
-    auto& improve = ui::MakeButton(root, "OpenConfirmWindow", {rx, by}, {(rw - 30) / 2, 96}, "", ui::ButtonStyle::Green);
+    auto& improve =
+        ui::MakeButton(root, "OpenConfirmWindow", {rx, by}, {(rw - 30) / 2, 96}, "", ui::ButtonStyle::Green);
     p.ImproveButton = &improve;
     p.Improve = ui::ButtonLabel(improve.node());
     auto& details = ui::MakeButton(root, "PressSubButton", {rx + (rw + 30) / 2, by}, {(rw - 30) / 2, 96}, "",

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "catalog/SharedEnums.h"
+#include "common/TripLinks.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
-#include "common/TripLinks.h"
 
 namespace quillmere {
 

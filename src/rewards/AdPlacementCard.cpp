@@ -34,8 +34,10 @@ AdPlacementCard& AdPlacementCard::Create(Node& ui, const AdCardContent& content)
     auto& name = ui::Label(root, "TXTAdName", {260, 810}, {1400, 80}, content.name, ui::size::Title, ui::color::Gold,
                            HAlign::Center);
     name.bold = true;
-    ui::Label(root, "TXTAdLine", {260, 890}, {1400, 70}, Txt(content.line), ui::size::Body, ui::color::Ink, HAlign::Center);
-    card.BUTSkip = &ui::MakeButton(root, "SkipAd", {1500, 960}, {360, 90}, Txt(text::AdCardSkip), ui::ButtonStyle::Blue);
+    ui::Label(root, "TXTAdLine", {260, 890}, {1400, 70}, Txt(content.line), ui::size::Body, ui::color::Ink,
+              HAlign::Center);
+    card.BUTSkip =
+        &ui::MakeButton(root, "SkipAd", {1500, 960}, {360, 90}, Txt(text::AdCardSkip), ui::ButtonStyle::Blue);
     card.BUTSkip->node().SetActive(false);
     AdPlacementCard* self = &card;
     card.Keep(card.BUTSkip->onClick.Connect([self] { self->Skip(); }));
@@ -134,7 +136,8 @@ void OwnAdService::Show(const std::string& placement) {
         card_ = nullptr;
         due_.push_back([this, placement, how] {
             if (!listener_) return;
-            if (how == AdCompletion::Unknown) listener_->OnShowFailed(placement, AdError::VideoPlayerError, "the card went away");
+            if (how == AdCompletion::Unknown)
+                listener_->OnShowFailed(placement, AdError::VideoPlayerError, "the card went away");
             else listener_->OnShowComplete(placement, how);
         });
     };

@@ -58,8 +58,8 @@ LevelUpWindow& LevelUpWindow::Create(Node& parent, bool ownShade) {
     box.Fill(8);
     w.SCRScrollBox = &box.AddBehaviour<VerticalScrollBox>();
 
-    auto& close = ui::MakeButton(panel, "OpenCloseSubWindows", {(kPanel.x - 420) / 2, 812}, {420, 84}, Txt(text::OkLabel),
-                                 ui::ButtonStyle::Green);
+    auto& close = ui::MakeButton(panel, "OpenCloseSubWindows", {(kPanel.x - 420) / 2, 812}, {420, 84},
+                                 Txt(text::OkLabel), ui::ButtonStyle::Green);
     w.Keep(close.onClick.Connect([&w] {
         if (w.onClose) w.onClose();
         else w.node().SetActive(false);
@@ -78,8 +78,7 @@ void LevelUpWindow::SetWindow() {
     TXTCongratulationText->SetText(Txt(text::LevelUpCongratulation));
     TXTAccessIsOpenText->SetText(Txt(text::NowAvailableHeading));
     CheckItemsAndAdd();
-    if (CurrentLevel == 2 && !StaticInstance::VIPPermanent() &&
-        StaticInstance::GetVIPSeconds() + 3600 <= 86399) {
+    if (CurrentLevel == 2 && !StaticInstance::VIPPermanent() && StaticInstance::GetVIPSeconds() + 3600 <= 86399) {
         StaticInstance::AddMinusVIPTime(true, 3600, false);
         OBJBonusPanel->SetActive(true);
     }
@@ -91,7 +90,8 @@ void LevelUpWindow::CheckItemsAndAdd() {
     if (!catalog) return;
     for (const auto& l : catalog->Locations)
         if (StaticCatalog::GetLevelForLocation(l.ID) == CurrentLevel)
-            AddSlot(StaticCatalog::GetLocationSprite(l.ID), Quoted(text::LocationLabel, StaticCatalog::GetLocationName(l.ID)));
+            AddSlot(StaticCatalog::GetLocationSprite(l.ID),
+                    Quoted(text::LocationLabel, StaticCatalog::GetLocationName(l.ID)));
     for (const auto& f : catalog->FLines)
         if (StaticCatalog::GetLevelForFLine(f.ID) == CurrentLevel && StaticCatalog::GetShowFLineInStore(f.ID))
             AddSlot(StaticCatalog::GetFLineSprite(f.ID), Quoted(text::LineName, StaticCatalog::GetFLineName(f.ID)));

@@ -21,13 +21,28 @@ constexpr Vec2 kPanel{1200, 860};
 
 void TaskCopletedWindow::RewardGoodLook(const std::string& id, std::string& sprite, std::string& name) {
     auto has = [&](const char* part) { return id.find(part) != std::string::npos; };
-    if (has("Hook_")) { sprite = StaticCatalog::GetHookSprite(id); name = StaticCatalog::GetHookName(id); }
-    else if (has("Float_")) { sprite = StaticCatalog::GetFloatSprite(id); name = StaticCatalog::GetFloatName(id); }
-    else if (has("Wob_")) { sprite = StaticCatalog::GetWobblerSprite(id); name = StaticCatalog::GetWobblerName(id); }
-    else if (has("Fline_")) { sprite = StaticCatalog::GetFLineSprite(id); name = StaticCatalog::GetFLineName(id); }
-    else if (has("Reel_")) { sprite = StaticCatalog::GetReelSprite(id); name = StaticCatalog::GetReelName(id); }
-    else if (has("Rod_")) { sprite = StaticCatalog::GetRodUISprite(id); name = StaticCatalog::GetRodName(id); }
-    else { sprite.clear(); name = "Error"; }
+    if (has("Hook_")) {
+        sprite = StaticCatalog::GetHookSprite(id);
+        name = StaticCatalog::GetHookName(id);
+    } else if (has("Float_")) {
+        sprite = StaticCatalog::GetFloatSprite(id);
+        name = StaticCatalog::GetFloatName(id);
+    } else if (has("Wob_")) {
+        sprite = StaticCatalog::GetWobblerSprite(id);
+        name = StaticCatalog::GetWobblerName(id);
+    } else if (has("Fline_")) {
+        sprite = StaticCatalog::GetFLineSprite(id);
+        name = StaticCatalog::GetFLineName(id);
+    } else if (has("Reel_")) {
+        sprite = StaticCatalog::GetReelSprite(id);
+        name = StaticCatalog::GetReelName(id);
+    } else if (has("Rod_")) {
+        sprite = StaticCatalog::GetRodUISprite(id);
+        name = StaticCatalog::GetRodName(id);
+    } else {
+        sprite.clear();
+        name = "Error";
+    }
 }
 
 TaskCopletedWindow& TaskCopletedWindow::Create(Node& parent, bool ownShade) {
@@ -50,8 +65,8 @@ TaskCopletedWindow& TaskCopletedWindow::Create(Node& parent, bool ownShade) {
                                  ui::color::Turquoise, HAlign::Center);
     w.TXTDTaskIndex->bold = true;
     w.TXTDTaskIndex->shadow = true;
-    w.TXTMessage = &ui::Label(task.node(), "TXTMessage", {250, 16}, {kPanel.x - 410, 218}, "", ui::size::Heading,
-                              ui::color::Ink);
+    w.TXTMessage =
+        &ui::Label(task.node(), "TXTMessage", {250, 16}, {kPanel.x - 410, 218}, "", ui::size::Heading, ui::color::Ink);
     w.TXTMessage->minFontSize = 22;
 
     Image& reward = ui::Box(panel, "RewardBox", {60, 394}, {kPanel.x - 120, 300}, ui::color::WindowDark, 22);

@@ -21,7 +21,8 @@ namespace quillmere {
 
 namespace {
 std::string ReplaceAll(std::string s, const std::string& what, const std::string& with) {
-    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size())) s.replace(at, what.size(), with);
+    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size()))
+        s.replace(at, what.size(), with);
     return s;
 }
 Color CoinColor(const std::string& kind) {
@@ -48,7 +49,8 @@ void WOFWindow::SetWindow() {
     OBJDialogPanel->SetActive(false);
     TXTDialog->SetText(Txt(text::WheelPrizeLine));
     TXTHeader->SetText(Txt(text::WheelOfFortuneHeader));
-    TXTWOFInfo->SetText(ReplaceAll(Txt(text::WheelOfFortuneInfo), "#", std::to_string(DefaultAndSetGame::DefValueCatchForWOF())));
+    TXTWOFInfo->SetText(
+        ReplaceAll(Txt(text::WheelOfFortuneInfo), "#", std::to_string(DefaultAndSetGame::DefValueCatchForWOF())));
     if (auto* label = ui::ButtonLabel(BUTRotate->node())) label->SetText(Txt(text::WheelSpinLabel));
     ButtonPanel->SetActive(true);
     IMGFinishPrize->node().parent()->SetActive(false);
@@ -61,7 +63,8 @@ void WOFWindow::SetWindow() {
 
 void WOFWindow::CreatePrizes() {
     CurrentPrizes = WheelOfFortune::CreatePrizes(Prizes, StaticInstance::VIPActive(), Platform::GetRandom());
-    for (int i = 0; i < WheelOfFortune::SectorCount; ++i) SetSlot(i, WheelOfFortune::PrizeOfSector(CurrentPrizes, i + 1));
+    for (int i = 0; i < WheelOfFortune::SectorCount; ++i)
+        SetSlot(i, WheelOfFortune::PrizeOfSector(CurrentPrizes, i + 1));
 }
 
 void WOFWindow::SetSlot(int i, const std::string& record) {

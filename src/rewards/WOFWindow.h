@@ -22,8 +22,8 @@ class Node;
 class Text;
 
 struct WOFWindowNodes {
-    Node* TRFWheel = nullptr;                          // the wheel picture, turned
-    Node* SectorLabels = nullptr;                      // holds the twelve labels
+    Node* TRFWheel = nullptr;      // the wheel picture, turned
+    Node* SectorLabels = nullptr;  // holds the twelve labels
     std::array<Node*, WheelOfFortune::SectorCount> SectorSlots{};
     std::array<Image*, WheelOfFortune::SectorCount> IMGImagesPrizes{};
     std::array<Text*, WheelOfFortune::SectorCount> TXTValuePrizes{};
@@ -31,12 +31,12 @@ struct WOFWindowNodes {
     Node* ButtonPanel = nullptr;
     Button* BUTRotate = nullptr;
     Text *TXTHeader = nullptr, *TXTWOFInfo = nullptr, *TXTDialog = nullptr;
-    Node* OBJDialogPanel = nullptr;                    // the host's speech panel
+    Node* OBJDialogPanel = nullptr;  // the host's speech panel
     Image* IMGFinishPrize = nullptr;
     Text* TXTFinishNamePrize = nullptr;
     Button* BUTClose = nullptr;
     AudioSource* AudioFX = nullptr;
-    Vec2 WheelCentre{0, 0};                            // in the label holder's rectangle
+    Vec2 WheelCentre{0, 0};  // in the label holder's rectangle
     float LabelRadius = 0;
 };
 

@@ -74,7 +74,8 @@ void BuildSide(Node& panel, WOFWindow& w) {
     Image& dialog = ui::Box(panel, "OBJDialogPanel", {x, 560}, {width, 330}, ui::color::WindowDark, 24);
     w.OBJDialogPanel = &dialog.node();
     ui::Picture(dialog.node(), "HostImage", {10, 40}, {250, 250}, "ui/wheel_host");
-    w.TXTDialog = &ui::Label(dialog.node(), "TXTDialog", {270, 20}, {width - 290, 290}, "", ui::size::Body, ui::color::Ink);
+    w.TXTDialog =
+        &ui::Label(dialog.node(), "TXTDialog", {270, 20}, {width - 290, 290}, "", ui::size::Body, ui::color::Ink);
 }
 }  // namespace
 

@@ -4,14 +4,13 @@
 #include "catch/Encyclopedia.h"
 #include "catch/InventoryGameWindow.h"
 #include "catch/WindowCatchFish.h"
-#include "scenes/AdsWiring.h"
-#include "chat/ChatManager.h"
 #include "catch/WindowFindCatch.h"
 #include "catch/WindowFishLost.h"
+#include "chat/ChatManager.h"
 #include "common/SmallWindows.h"
 #include "common/UiKit.h"
-#include "engine/ui/Button.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "fishing/FMPanelScript.h"
 #include "fishing/FishingNodes.h"
@@ -19,8 +18,9 @@
 #include "fishing/GamePlay.h"
 #include "fishing/MainGameUI.h"
 #include "rewards/LevelUpWindow.h"
-#include "services/GPServices.h"
 #include "rewards/TaskCopletedWindow.h"
+#include "scenes/AdsWiring.h"
+#include "services/GPServices.h"
 
 namespace quillmere {
 
@@ -70,7 +70,9 @@ void WireInventory(const RoomWindows& w, GameLogicScript& logic, MainGameUI& hud
     InventoryGameWindow& inv = *w.inventory;
     InfoArrayWindow& fishList = *w.fishList;
     inv.SCRGameLogic = &logic;
-    inv.UpdateInventoryPanel = [&logic] { if (logic.UpdateInventoryPanel) logic.UpdateInventoryPanel(); };
+    inv.UpdateInventoryPanel = [&logic] {
+        if (logic.UpdateInventoryPanel) logic.UpdateInventoryPanel();
+    };
     inv.OnOffEhoSounder = [&logic] { logic.OnOffEhoSounder(); };
     inv.OpenDetails = [&logic](const std::string& header, const std::string&, const std::string& text) {
         logic.OpenCloseDetailsWindow(true);
@@ -86,7 +88,8 @@ void WireInventory(const RoomWindows& w, GameLogicScript& logic, MainGameUI& hud
         logic.ShowWindowBG(false);
     };
     inv.PlaySound = sound;
-    if (w.fishListClose) w.fishListClose->Keep(w.fishListClose->onClick.Connect([&logic] { logic.ShowCloseInfoArrayPanel(); }));
+    if (w.fishListClose)
+        w.fishListClose->Keep(w.fishListClose->onClick.Connect([&logic] { logic.ShowCloseInfoArrayPanel(); }));
     hud.OpenInventoryWindow = [&inv](int kind) { inv.OpenWindow(kind); };
     hud.RefreshInventoryWindow = [&inv] {
         if (inv.node().activeSelf()) inv.UpdateActiveMainButton();
@@ -117,7 +120,9 @@ void WireRoomWindows(const RoomWindows& w, GamePlay& play, GameLogicScript& logi
         ChatManager* chat = logic.app() ? ChatManager::Find(*logic.app()) : nullptr;
         if (!chat) return;
         fish.ChatStarting = [chat] { return chat->GetChatStarting(); };
-        fish.SendFishInServer = [chat](FishEnums id, bool monster, int grams) { chat->SendFishInServer(id, monster, grams); };
+        fish.SendFishInServer = [chat](FishEnums id, bool monster, int grams) {
+            chat->SendFishInServer(id, monster, grams);
+        };
     };
     w.wiki->onClose = [&logic] { logic.ShowCloseFishWiki(); };
     fish.ShowCloseFishWiki = w.wiki->onClose;
@@ -142,8 +147,12 @@ void WireRoomWindows(const RoomWindows& w, GamePlay& play, GameLogicScript& logi
     };
     logic.OpenCageBP = [&cage](CatchTypeEnums type) { cage.OpenWindow(type); };
     cage.CloseWindow = [&logic, &cage] { logic.OpenCageBPWindow(cage.CurrentCatchType, false); };
-    cage.UpdateCageInfo = [&logic] { if (logic.UpdateCageInfo) logic.UpdateCageInfo(); };
-    cage.UpdateBackpackInfo = [&logic] { if (logic.UpdateBackpackInfo) logic.UpdateBackpackInfo(); };
+    cage.UpdateCageInfo = [&logic] {
+        if (logic.UpdateCageInfo) logic.UpdateCageInfo();
+    };
+    cage.UpdateBackpackInfo = [&logic] {
+        if (logic.UpdateBackpackInfo) logic.UpdateBackpackInfo();
+    };
     WireInventory(w, logic, hud, sound);
 }
 

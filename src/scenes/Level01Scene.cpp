@@ -3,6 +3,7 @@
 
 #include "catalog/CatalogLoader.h"
 #include "catalog/StaticCatalog.h"
+#include "common/InstanceScript.h"
 #include "common/NoticeCreate.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/App.h"
@@ -10,15 +11,14 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/KeyShortcut.h"
-#include "common/InstanceScript.h"
 #include "engine/ui/Text.h"
 #include "fishing/BackdropView.h"
-#include "fishing/ChatPanelView.h"
 #include "fishing/CameraShake.h"
+#include "fishing/ChatPanelView.h"
 #include "fishing/DragCastingZone.h"
 #include "fishing/EhoSounder.h"
-#include "fishing/FoneScript.h"
 #include "fishing/FishingNodes.h"
+#include "fishing/FoneScript.h"
 #include "fishing/GiftView.h"
 #include "fishing/HudView.h"
 #include "fishing/LoadingView.h"
@@ -86,7 +86,8 @@ void BindControls(const HudView& hud, const WindowsView& w, GamePlay& play, Game
     OnClick(*w.detailsClose, [&logic] { logic.OpenCloseDetailsWindow(false); });
     OnClick(*w.brokenClose, [&logic] { logic.OpenCloseINVBrokenWindow(false); });
     for (int i = 0; i < static_cast<int>(hud.inventory.size()); ++i)
-        if (hud.inventory[static_cast<size_t>(i)]) OnClick(*hud.inventory[static_cast<size_t>(i)], [&ui, i] { ui.OpenInventory(i); });
+        if (hud.inventory[static_cast<size_t>(i)])
+            OnClick(*hud.inventory[static_cast<size_t>(i)], [&ui, i] { ui.OpenInventory(i); });
 }
 
 // The echo sounder reads the state machine's casting zone; the repair and training windows
@@ -98,7 +99,9 @@ void WireSceneWindows(const WindowsView& w, const WorldView& world, GamePlay& pl
         const std::vector<FishEnums> fish = play.GetFishInCastingZone();
         list->SetWindow(&fish);
     };
-    world.drag->EhoWindowShown = [&logic] { return logic.OBJEhoSounderMainWindow && logic.OBJEhoSounderMainWindow->activeSelf(); };
+    world.drag->EhoWindowShown = [&logic] {
+        return logic.OBJEhoSounderMainWindow && logic.OBJEhoSounderMainWindow->activeSelf();
+    };
     world.drag->EhoSetInfo = [eho = w.eho] { eho->SetInfo(); };
     w.repairWindow->SCRGamelogic = &logic;
     w.repairWindow->SCRSoundFXControl = sound;
@@ -115,7 +118,8 @@ bool Level01Scene::EnsureGameState() {
             return false;
         }
         StaticCatalog::SetGameCatalog(result.catalog);
-        if (auto langs = Languages::LoadFromFolder(Platform::ContentDir() / "lang")) SI::SetMassiveStringsForGame(langs);
+        if (auto langs = Languages::LoadFromFolder(Platform::ContentDir() / "lang"))
+            SI::SetMassiveStringsForGame(langs);
         SI::LoadSettings();
         SettingsMenu::ApplyDisplay(nullptr);
         SI::SetCurentLanguageTexts(SI::IndexCurentLanguage);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "chat/ChatManager.h"
 #include "common/LocalisedText.h"
 #include "common/MenuWindows.h"
 #include "common/NoticeCreate.h"
@@ -15,16 +16,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "menu/MenuLogicScript.h"
+#include "menu/LSPCompanions.h"
 #include "menu/LocationInfoScript.h"
-#include "menu/TripMenu.h"
+#include "menu/MenuLogicScript.h"
 #include "menu/MenuMusicControl.h"
 #include "menu/MenuScreens.h"
-#include "chat/ChatManager.h"
 #include "menu/MenuStarterScript.h"
 #include "menu/ServiceScreens.h"
 #include "menu/StartupPanel.h"
-#include "menu/LSPCompanions.h"
+#include "menu/TripMenu.h"
 #include "rewards/WOFWindow.h"
 #include "scenes/AdsWiring.h"
 #include "state/Txt.h"
@@ -42,7 +42,8 @@ Button& NavButton(Node& parent, MenuLogicScript& menu, int screen) {
     Node& slot = parent.CreateChild("MainMenuSlot_" + std::to_string(screen));
     slot.Place(layout::TopLeft, {0, 0}, {x, 0}, {kNavW, kNavH});
     Node& marker = ui::Box(slot, "ActiveImage_" + std::to_string(screen), {-6, -6}, {kNavW + 12, kNavH + 12},
-                           ui::color::Accent, 30).node();
+                           ui::color::Accent, 30)
+                       .node();
     menu.ActiveImagesMainMenu[screen] = &marker;
     Node& b = slot.CreateChild("ActiveSubMenu_" + std::to_string(screen));
     b.Place(layout::TopLeft, {0, 0}, {0, 0}, {kNavW, kNavH});
@@ -50,7 +51,8 @@ Button& NavButton(Node& parent, MenuLogicScript& menu, int screen) {
     button.disabledTint = Color::White();  // the open screen's button is not clickable but stays bright
     b.AddBehaviour<Panel>(Color{20, 44, 66, 240}, 26, ui::color::Frame, 3).raycastTarget = false;
     ui::Picture(b, "Icon", {35, 14}, {100, 100}, SubMenuIcon(screen));
-    auto& caption = ui::Label(b, "Label", {4, 118}, {kNavW - 8, 48}, "", ui::size::Small, ui::color::Ink, HAlign::Center);
+    auto& caption =
+        ui::Label(b, "Label", {4, 118}, {kNavW - 8, 48}, "", ui::size::Small, ui::color::Ink, HAlign::Center);
     caption.wrap = false;
     caption.minFontSize = 16;
     caption.bold = true;
@@ -92,7 +94,8 @@ void MenuScene::Build(Scene& scene) {
 
     // The title line of the open screen.
     Node& titleBar = ui::Box(root, "TitleBar", {560, 124}, {800, 64}, {12, 24, 38, 210}, 32).node();
-    menu.NameSubMenu = &ui::Label(titleBar, "NameSubMenu", {20, 0}, {760, 64}, "", ui::size::Body, ui::color::Ink, HAlign::Center);
+    menu.NameSubMenu =
+        &ui::Label(titleBar, "NameSubMenu", {20, 0}, {760, 64}, "", ui::size::Body, ui::color::Ink, HAlign::Center);
     menu.NameSubMenu->bold = true;
     menu.NameSubMenu->minFontSize = 20;
     menu.NameSubMenu->wrap = false;
@@ -115,7 +118,8 @@ void MenuScene::Build(Scene& scene) {
     auto& loadingCover = ui::Box(root, "OBJLoadingItemsPanel", kContentAt, kContentSize, {10, 20, 32, 235}, 28);
     loadingCover.raycastTarget = true;
     Node& loadingItems = loadingCover.node();
-    ui::Label(loadingItems, "LoadingItemsText", {0, 0}, kContentSize, "...", ui::size::Title, ui::color::Muted, HAlign::Center)
+    ui::Label(loadingItems, "LoadingItemsText", {0, 0}, kContentSize, "...", ui::size::Title, ui::color::Muted,
+              HAlign::Center)
         .node()
         .AddBehaviour<LocalisedText>(text::LoadingLine);
     loadingItems.SetActive(false);
@@ -129,12 +133,14 @@ void MenuScene::Build(Scene& scene) {
 
     auto& details = DetailsWindow::Build(root, "DetailsPanel", false);
     menu.DetailsPanel = &details.node();
-    auto& closeDetails = ui::IconButton(*details.node().FindChild("DetailsPanelPanel"), "ShowCloseDetailsWindow", {1020, 16}, 64, "ui/close");
+    auto& closeDetails = ui::IconButton(*details.node().FindChild("DetailsPanelPanel"), "ShowCloseDetailsWindow",
+                                        {1020, 16}, 64, "ui/close");
     menu.Keep(closeDetails.onClick.Connect([&menu] { menu.ShowCloseDetailsWindow(); }));
 
     auto& info = InfoArrayWindow::Build(root, "InfoArrayPanel", false);
     menu.InfoArrayPanel = &info.node();
-    auto& closeInfo = ui::IconButton(*info.node().FindChild("InfoArrayPanelPanel"), "ShowCloseInfoArrayWindow", {820, 16}, 64, "ui/close");
+    auto& closeInfo = ui::IconButton(*info.node().FindChild("InfoArrayPanelPanel"), "ShowCloseInfoArrayWindow",
+                                     {820, 16}, 64, "ui/close");
     menu.Keep(closeInfo.onClick.Connect([&menu] { menu.ShowCloseInfoArrayWindow(); }));
 
     auto& social = SocialWindow::Build(root);

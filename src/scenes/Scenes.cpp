@@ -3,11 +3,11 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/KeyShortcut.h"
 
-#include "scenes/WindowsPreviewScene.h"
 #include "menu/TripPreview.h"
 #include "scenes/Level01Scene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/ShowcaseScene.h"
+#include "scenes/WindowsPreviewScene.h"
 
 namespace quillmere {
 

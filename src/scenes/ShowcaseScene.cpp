@@ -82,8 +82,8 @@ void ShowcaseScene::Build(Scene& scene) {
     panel.Place(layout::Center, {0.5f, 0.5f}, {0, 0}, {1660, 940});
     panel.AddBehaviour<Panel>(Color{26, 42, 60, 246}, 32, kFrame, 3);
 
-    auto& title = AddText(panel, "ShowcaseTitle", {60, 36}, {1540, 90}, "Quillmere — Рыбалка начинается!", 66,
-                          kInk, HAlign::Center);
+    auto& title = AddText(panel, "ShowcaseTitle", {60, 36}, {1540, 90}, "Quillmere — Рыбалка начинается!", 66, kInk,
+                          HAlign::Center);
     title.bold = true;
     title.shadow = true;
     AddText(panel, "ShowcaseSubtitle", {60, 126}, {1540, 50},
@@ -166,7 +166,8 @@ void ShowcaseScene::BuildControls(ShowcaseScene& self, Node& panel) {
     placeholder.Fill(22);
     input.placeholder = &placeholder.AddBehaviour<Text>("Your name · Ваше имя", 32, Color{110, 130, 150, 255});
     input.characterLimit = 24;
-    self.greeting_ = &AddText(panel, "ShowcaseGreeting", {left, 676}, {620, 50}, "Type a name and press Enter", 28, kMuted);
+    self.greeting_ =
+        &AddText(panel, "ShowcaseGreeting", {left, 676}, {620, 50}, "Type a name and press Enter", 28, kMuted);
     self.Keep(input.onSubmit.Connect([&self](const std::string& name) {
         self.greeting_->SetText(name.empty() ? "Type a name and press Enter"
                                              : "Привет, <color=#FFD166>" + name + "</color>!");
@@ -265,7 +266,8 @@ void ShowcaseScene::BuildWindow(ShowcaseScene& self, Node& root) {
     Node& wp = window.CreateChild("ShowcaseWindowPanel");
     wp.Place(layout::Center, {0.5f, 0.5f}, {0, 0}, {900, 460});
     wp.AddBehaviour<Panel>(Color{32, 52, 74, 255}, 28, Color{123, 178, 214, 255}, 3);
-    auto& wTitle = AddText(wp, "Title", {40, 34}, {820, 70}, "A small window · Маленькое окно", 40, kInk, HAlign::Center);
+    auto& wTitle =
+        AddText(wp, "Title", {40, 34}, {820, 70}, "A small window · Маленькое окно", 40, kInk, HAlign::Center);
     wTitle.bold = true;
     AddText(wp, "Body", {70, 120}, {760, 150},
             "The darkened background takes every press behind it. <color=#FFD166>Esc</color> closes it too. "

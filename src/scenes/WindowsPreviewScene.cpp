@@ -18,9 +18,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "rewards/LevelUpWindow.h"
+#include "rewards/TaskCopletedWindow.h"
 #include "state/Languages.h"
 #include "state/StaticInstance.h"
-#include "rewards/TaskCopletedWindow.h"
 #include "tasks/TasksGetSet.h"
 
 namespace quillmere {
@@ -41,7 +41,8 @@ void EnsureContent() {
         StaticCatalog::SetGameCatalog(result.catalog);
     }
     if (!SI::MassiveStringsForGame) {
-        if (auto langs = Languages::LoadFromFolder(Platform::ContentDir() / "lang")) SI::SetMassiveStringsForGame(langs);
+        if (auto langs = Languages::LoadFromFolder(Platform::ContentDir() / "lang"))
+            SI::SetMassiveStringsForGame(langs);
         SI::LoadSettings();
         SI::SetCurentLanguageTexts(SI::IndexCurentLanguage);
     }
@@ -102,7 +103,8 @@ void WindowsPreviewScene::Build(Scene& scene) {
         {"Preview_Lost_2", "Lost 2", [&p] { p.ShowLost(2); }},
         {"Preview_Lost_3", "Lost 3", [&p] { p.ShowLost(3); }},
         {"Preview_Lost_4", "Lost 4", [&p] { p.ShowLost(4); }},
-        {"Preview_FullCage", "Full cage", [&p] {
+        {"Preview_FullCage", "Full cage",
+         [&p] {
              // A cage of a hundred fish, so keeping shows the note.
              while (SI::FishInCage.size() < 100) SI::AddCatchItem(CatchTypeEnums::Fish, "Ukleyka", 10, 1);
              p.ShowFish(false, false);
@@ -122,7 +124,6 @@ void WindowsPreviewScene::Build(Scene& scene) {
         }));
         x += 146;
     }
-
 }
 
 void WindowsPreviewScene::HideAll() {
@@ -176,7 +177,8 @@ void WindowsPreviewScene::ShowLost(int type) {
     f.escapeSeconds = 11.4f;
     const bool lineOn = SI::CurrentUserFLineID != "None";
     if (type == 2 && (lineOn || (StaticCatalog::GameCatalog && !StaticCatalog::GameCatalog->FLines.empty())))
-        f.partName = StaticCatalog::GetFLineName(lineOn ? SI::CurrentUserFLineID : StaticCatalog::GameCatalog->FLines.front().ID);
+        f.partName = StaticCatalog::GetFLineName(lineOn ? SI::CurrentUserFLineID
+                                                        : StaticCatalog::GameCatalog->FLines.front().ID);
     if (type == 3) f.partName = StaticCatalog::GetReelName(SI::CurrentUserReelID);
     if (type == 4) f.partName = StaticCatalog::GetRodName(SI::CurrentUserRodID);
     lost->node().SetActive(true);
@@ -197,8 +199,9 @@ void WindowsPreviewScene::ShowLevelUp() {
 
 void WindowsPreviewScene::ShowTask(bool epic) {
     task->node().SetActive(true);
-    if (epic) task->SetWindow(TaskTypeEnums::Epic, 0, TasksGetSet::GetGoldRewardValueETask(EpicTaskEnum::AllFish1),
-                              EpicTaskEnum::AllFish1);
+    if (epic)
+        task->SetWindow(TaskTypeEnums::Epic, 0, TasksGetSet::GetGoldRewardValueETask(EpicTaskEnum::AllFish1),
+                        EpicTaskEnum::AllFish1);
     else task->SetWindow(TaskTypeEnums::Daily, 2, 3, EpicTaskEnum::None);
 }
 

@@ -92,9 +92,10 @@ void CloudSavePanel::ShowConfirPanel() {
     cloud_.reset();
     if (!SCRGPServices) return;
     std::weak_ptr<bool> alive = alive_;
-    SCRGPServices->OpenGPSaveData(SCRGPServices->SaveFileName, [this, alive](GpStatus status, std::optional<CloudMeta> meta) {
-        if (alive.lock()) ShowCloudFigures(status, meta);
-    });
+    SCRGPServices->OpenGPSaveData(SCRGPServices->SaveFileName,
+                                  [this, alive](GpStatus status, std::optional<CloudMeta> meta) {
+                                      if (alive.lock()) ShowCloudFigures(status, meta);
+                                  });
 }
 
 void CloudSavePanel::ShowCloudFigures(GpStatus status, const std::optional<CloudMeta>& meta) {

@@ -43,8 +43,8 @@ public:
     std::string SPTSaveSprite = "ui/cloud_save", SPTLoadSprite = "ui/cloud_load";
     std::string SPTResaltYes = "ui/result_yes", SPTResaltNo = "ui/result_no";
     Text* TXTHeader = nullptr;
-    std::function<void()> SCRProfile;                // SetWindow of the profile screen
-    std::function<GPServices*()> FindGPServices;     // the persistent object's component
+    std::function<void()> SCRProfile;             // SetWindow of the profile screen
+    std::function<GPServices*()> FindGPServices;  // the persistent object's component
     GPServices* SCRGPServices = nullptr;
     bool OperationType = true;  // true: save to the cloud, false: load from it
 

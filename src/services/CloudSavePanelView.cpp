@@ -41,15 +41,18 @@ void BuildConfirm(Node& panel, CloudSavePanel& w) {
     w.TXTConfirm->bold = true;
     for (int i = 0; i < 2; ++i) {
         Node& col = ui::Box(c, i == 0 ? "DeviceFigures" : "CloudFigures", {i * 570.0f, 150}, {550, 270},
-                            ui::color::WindowDark, 20).node();
+                            ui::color::WindowDark, 20)
+                        .node();
         w.TXTCompareHeads[i] = &ui::Label(col, "Head", {24, 12}, {500, 50}, "", ui::size::Body, ui::color::Accent);
         w.TXTCompareHeads[i]->bold = true;
         w.TXTCompare[i] = &ui::Label(col, "Figures", {24, 66}, {500, 196}, "", ui::size::Small, ui::color::Ink);
     }
     // The cloud's column says "Loading..." until its figures are in.
     Node& cloudCol = *c.FindChild("CloudFigures");
-    w.TXTCloudLoading = &ui::Label(cloudCol, "FiguresLoading", {24, 66}, {500, 196}, "", ui::size::Small, ui::color::Muted);
-    w.TXTWarning = &ui::Label(c, "TXTWarning", {0, 430}, {1120, 60}, "", ui::size::Small, ui::color::Bad, HAlign::Center);
+    w.TXTCloudLoading =
+        &ui::Label(cloudCol, "FiguresLoading", {24, 66}, {500, 196}, "", ui::size::Small, ui::color::Muted);
+    w.TXTWarning =
+        &ui::Label(c, "TXTWarning", {0, 430}, {1120, 60}, "", ui::size::Small, ui::color::Bad, HAlign::Center);
     auto& yes = ui::MakeButton(c, "ConfirmOperation", {240, 500}, {300, 100}, "", ui::ButtonStyle::Green);
     auto& no = ui::MakeButton(c, "CloseOperation", {580, 500}, {300, 100}, "", ui::ButtonStyle::Red);
     w.BUTYesConfirm = &yes;
@@ -75,7 +78,8 @@ CloudSavePanel& CloudSavePanel::Build(Node& parent, std::function<void()> close)
     Node& main = Inner(panel, "OBJMainPanel");
     w.OBJMainPanel = &main;
     w.TXTSaveButton = Choice(main, w, 0, w.SPTSaveSprite, "ButtonSave", w.TXTSaveInfo, &CloudSavePanel::ButtonSave);
-    w.TXTLoadingButton = Choice(main, w, 580, w.SPTLoadSprite, "ButtonLoading", w.TXTLoadingInfo, &CloudSavePanel::ButtonLoading);
+    w.TXTLoadingButton =
+        Choice(main, w, 580, w.SPTLoadSprite, "ButtonLoading", w.TXTLoadingInfo, &CloudSavePanel::ButtonLoading);
 
     auto& auth = NeedAuthGPPanel::Build(panel, "OBJNeedAuthPanel", {260, 140}, {680, 560});
     w.SCRNeedAuth = &auth;
@@ -86,7 +90,8 @@ CloudSavePanel& CloudSavePanel::Build(Node& parent, std::function<void()> close)
 
     Node& loading = Inner(panel, "OBJLoading");
     w.OBJLoading = &loading;
-    w.TXTLoading = &ui::Label(loading, "TXTLoading", {0, 240}, {1120, 100}, "", ui::size::Title, ui::color::Muted, HAlign::Center);
+    w.TXTLoading =
+        &ui::Label(loading, "TXTLoading", {0, 240}, {1120, 100}, "", ui::size::Title, ui::color::Muted, HAlign::Center);
 
     Node& result = Inner(panel, "OBJResaltPanel");
     w.OBJResaltPanel = &result;

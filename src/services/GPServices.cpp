@@ -130,15 +130,16 @@ void GPServices::CommitNow(const std::string& data, SaveKind kind, std::function
     const SaveSummary local = LocalSummary();
     if (kind == SaveKind::Automatic && CurrentMetaData && CurrentMetaData->version > 0 &&
         CloudHasMore(CurrentMetaData->summary, local)) {
-        Log::Line("[GP] cloud save kept: it holds level " + std::to_string(CurrentMetaData->summary.level) +
-                  " begun " + CurrentMetaData->summary.firstStart + ", this device level " + std::to_string(local.level) +
+        Log::Line("[GP] cloud save kept: it holds level " + std::to_string(CurrentMetaData->summary.level) + " begun " +
+                  CurrentMetaData->summary.firstStart + ", this device level " + std::to_string(local.level) +
                   " begun " + local.firstStart);
         if (done) done(false);
         return;
     }
     const std::int64_t now = NowSeconds();
     CommitUpdate u;
-    u.playedTimeMs = (CurrentMetaData ? CurrentMetaData->playedTimeMs : 0) + std::max<std::int64_t>(0, now - StartDateTime) * 1000;
+    u.playedTimeMs =
+        (CurrentMetaData ? CurrentMetaData->playedTimeMs : 0) + std::max<std::int64_t>(0, now - StartDateTime) * 1000;
     u.description = "Save game at " + Calendar::Format(Platform::GetClock().Now());
     u.basedOn = CurrentMetaData ? CurrentMetaData->version : 0;
     u.data = data;

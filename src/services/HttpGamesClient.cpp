@@ -59,7 +59,8 @@ BoardRow RowOf(const json& j) {
 
 class HttpGamesClient : public GamesClient {
 public:
-    HttpGamesClient(std::string baseUrl, std::string keyFile) : baseUrl_(std::move(baseUrl)), keyFile_(std::move(keyFile)) {
+    HttpGamesClient(std::string baseUrl, std::string keyFile)
+        : baseUrl_(std::move(baseUrl)), keyFile_(std::move(keyFile)) {
         worker_ = std::thread([this] { Work(); });
     }
     ~HttpGamesClient() override {
@@ -77,9 +78,13 @@ public:
             if (key.empty()) return Answer([done] { done(false, "the device key cannot be kept"); });
             const Reply r = Send("POST", "/v1/signin", json{{"device_key", key}}.dump(), {});
             const bool ok = StatusOf(r) == GpStatus::Success && r.body.contains("token");
-            std::string error = ok ? "" : r.status == 0 ? "no answer from " + baseUrl_ : r.body.value("error", "refused");
+            std::string error = ok              ? ""
+                                : r.status == 0 ? "no answer from " + baseUrl_
+                                                : r.body.value("error", "refused");
             GpPlayer player;
-            if (ok) player = {r.body.value("player_id", ""), r.body.value("display_name", ""), r.body.value("role", "user")};
+            if (ok)
+                player = {r.body.value("player_id", ""), r.body.value("display_name", ""),
+                          r.body.value("role", "user")};
             const std::string token = ok ? r.body.value("token", "") : "";
             Answer([this, done, ok, error, player, token] {
                 if (ok) {
@@ -132,10 +137,14 @@ public:
                             {"played_time_ms", u.playedTimeMs},
                             {"based_on", u.basedOn},
                             {"data", Crypto::Base64Encode(Crypto::AsBytes(u.data))},
-                            {"summary", {{"level", u.summary.level}, {"experience", u.summary.experience},
-                                         {"coins", u.summary.coins}, {"first_start", u.summary.firstStart}}}};
+                            {"summary",
+                             {{"level", u.summary.level},
+                              {"experience", u.summary.experience},
+                              {"coins", u.summary.coins},
+                              {"first_start", u.summary.firstStart}}}};
             const Reply r = Send("POST", "/v1/saves/" + name, body.dump(), token);
-            if (r.body.value("conflict", false)) Log::Line("[GP] the cloud kept the version with the longer played time");
+            if (r.body.value("conflict", false))
+                Log::Line("[GP] the cloud kept the version with the longer played time");
             Answer([done, status = StatusOf(r), meta = MetaOf(r.body)] { done(status, meta); });
         });
     }
@@ -159,7 +168,8 @@ public:
             BoardPage page;
             if (r.body.is_object() && r.body.contains("entries") && r.body["entries"].is_array())
                 for (const auto& e : r.body["entries"]) page.top.push_back(RowOf(e));
-            if (r.body.is_object() && r.body.contains("own") && r.body["own"].is_object()) page.own = RowOf(r.body["own"]);
+            if (r.body.is_object() && r.body.contains("own") && r.body["own"].is_object())
+                page.own = RowOf(r.body["own"]);
             Answer([done, status = StatusOf(r), page] { done(status, page); });
         });
     }
@@ -181,8 +191,7 @@ private:
         if (token.empty()) {
             if constexpr (std::is_same_v<Done, DataDone>)
                 Answer([done] { done(GpStatus::AuthError, std::nullopt, std::string()); });
-            else
-                Answer([done] { done(GpStatus::AuthError, std::nullopt); });
+            else Answer([done] { done(GpStatus::AuthError, std::nullopt); });
             return;
         }
         Submit([job, token] { job(token); });
@@ -203,7 +212,8 @@ private:
         r.status = result->status;
         r.body = json::parse(result->body, nullptr, false);
         if (r.body.is_discarded()) r.body = json::object();
-        if (r.status >= 400 && r.status != 404) Log::Line("[GP] " + method + " " + path + " answered " + std::to_string(r.status));
+        if (r.status >= 400 && r.status != 404)
+            Log::Line("[GP] " + method + " " + path + " answered " + std::to_string(r.status));
         return r;
     }
 
@@ -244,7 +254,9 @@ private:
 
 class OfflineGamesClient : public GamesClient {
 public:
-    void SignIn(SignInDone done) override { answers_.push_back([done] { done(false, "no games service"); }); }
+    void SignIn(SignInDone done) override {
+        answers_.push_back([done] { done(false, "no games service"); });
+    }
     bool SignedIn() const override { return false; }
     GpPlayer Player() const override { return {}; }
     std::string Token() const override { return {}; }

@@ -19,8 +19,8 @@ constexpr int kTabTexts[LeaderboardMenu::Boards] = {text::LeaderboardLevelTab, t
 constexpr float kRowH = 56;
 
 // Place, name and score across a row of the given width.
-void RowTexts(Node& row, float width, const std::string& rank, const std::string& name, const std::string& score, Color c,
-              Text** out = nullptr) {
+void RowTexts(Node& row, float width, const std::string& rank, const std::string& name, const std::string& score,
+              Color c, Text** out = nullptr) {
     Text& r = ui::Label(row, "Rank", {24, 0}, {160, row.size.y}, rank, ui::size::Body, c);
     Text& n = ui::Label(row, "Name", {200, 0}, {width - 560, row.size.y}, name, ui::size::Body, c);
     Text& s = ui::Label(row, "Score", {width - 340, 0}, {310, row.size.y}, score, ui::size::Body, c, HAlign::Right);
@@ -90,8 +90,9 @@ void LeaderboardMenu::ShowPage(GpStatus status, const BoardPage& page) {
     }
     if (OBJOwnRow) OBJOwnRow->SetActive(true);
     if (TXTOwnRank) TXTOwnRank->SetText(page.own ? std::to_string(page.own->rank) : "-");
-    if (TXTOwnName) TXTOwnName->SetText(page.own ? Txt(text::LeaderboardYourPlace) + ": " + page.own->displayName
-                                                 : Txt(text::LeaderboardNotRanked));
+    if (TXTOwnName)
+        TXTOwnName->SetText(page.own ? Txt(text::LeaderboardYourPlace) + ": " + page.own->displayName
+                                     : Txt(text::LeaderboardNotRanked));
     if (TXTOwnScore) TXTOwnScore->SetText(page.own ? std::to_string(page.own->score) : "");
 }
 
@@ -106,10 +107,12 @@ LeaderboardMenu& LeaderboardMenu::Build(Node& container) {
     const float tabW = (area.x - 3 * 20) / Boards;
     for (int i = 0; i < Boards; ++i) {
         const float x = i * (tabW + 20);
-        Node& marker = ui::Box(board, "TabMarker_" + std::to_string(i), {x - 5, -5}, {tabW + 10, 90}, ui::color::Accent, 22).node();
+        Node& marker =
+            ui::Box(board, "TabMarker_" + std::to_string(i), {x - 5, -5}, {tabW + 10, 90}, ui::color::Accent, 22)
+                .node();
         m.IMGTabMarkers[i] = &marker;
-        auto& tab = ui::MakeButton(board, "ActiveLeaderboard_" + std::to_string(i), {x, 0}, {tabW, 80}, Txt(kTabTexts[i]),
-                                   ui::ButtonStyle::Blue);
+        auto& tab = ui::MakeButton(board, "ActiveLeaderboard_" + std::to_string(i), {x, 0}, {tabW, 80},
+                                   Txt(kTabTexts[i]), ui::ButtonStyle::Blue);
         tab.disabledTint = Color::White();
         tab.node().AddBehaviour<LocalisedText>(kTabTexts[i], ui::ButtonLabel(tab.node()));
         m.BUTTabs[i] = &tab;
@@ -118,15 +121,16 @@ LeaderboardMenu& LeaderboardMenu::Build(Node& container) {
     Node& heads = ui::Box(board, "LeaderboardColumns", {0, 96}, {area.x, 44}, {12, 24, 38, 210}, 14).node();
     Text* columns[3];
     RowTexts(heads, area.x - 24, "", "", "", ui::color::Muted, columns);
-    const int columnTexts[3] = {text::LeaderboardRankColumn, text::LeaderboardPlayerColumn, text::LeaderboardScoreColumn};
+    const int columnTexts[3] = {text::LeaderboardRankColumn, text::LeaderboardPlayerColumn,
+                                text::LeaderboardScoreColumn};
     for (int i = 0; i < 3; ++i) columns[i]->node().AddBehaviour<LocalisedText>(columnTexts[i], columns[i]);
     Node& list = board.CreateChild("LeaderboardRows");
     list.Place(layout::TopLeft, {0, 0}, {0, 144}, {area.x, area.y - 144 - 92});
     list.AddBehaviour<Panel>(ui::color::WindowDark, 18).raycastTarget = false;
     m.SCRRows = &list.AddBehaviour<VerticalScrollBox>();
     m.SCRRows->spacing = 6;
-    m.TXTStatus = &ui::Label(list, "LeaderboardStatus", {0, 120}, {area.x, 100}, "", ui::size::Heading, ui::color::Muted,
-                             HAlign::Center);
+    m.TXTStatus = &ui::Label(list, "LeaderboardStatus", {0, 120}, {area.x, 100}, "", ui::size::Heading,
+                             ui::color::Muted, HAlign::Center);
     Node& own = ui::Box(board, "LeaderboardOwnRow", {0, area.y - 80}, {area.x, 80}, Color{58, 84, 40, 245}, 18).node();
     Text* texts[3];
     RowTexts(own, area.x - 24, "", "", "", ui::color::Ink, texts);

@@ -27,7 +27,8 @@ NeedAuthGPPanel& NeedAuthGPPanel::Build(Node& parent, const std::string& name, V
     ui::Picture(root, "IMGLock", {size.x / 2 - 70, 30}, {140, 140}, "ui/lock");
     p.TXTInfoText = &ui::Label(root, "TXTInfoText", {40, 190}, {size.x - 80, 120}, "", ui::size::Body, ui::color::Ink,
                                HAlign::Center);
-    auto& button = ui::MakeButton(root, "StartAuth", {size.x / 2 - 180, size.y - 140}, {360, 100}, "", ui::ButtonStyle::Green);
+    auto& button =
+        ui::MakeButton(root, "StartAuth", {size.x / 2 - 180, size.y - 140}, {360, 100}, "", ui::ButtonStyle::Green);
     p.BUTAuth = &button;
     p.TXTAuthButtonText = ui::ButtonLabel(button.node());
     p.Keep(button.onClick.Connect([&p] { p.StartAuth(); }));

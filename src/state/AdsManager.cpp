@@ -166,8 +166,8 @@ void AdsManager::ShowFailure() {
     if (AdFailure) AdFailure();
     // The player pressed for a reward: say why none came.
     if (StaticInstance::SCRNoticeCreate)
-        StaticInstance::SCRNoticeCreate->CreateNotice("ui/coin_silver", Color::White(), Txt(text::AdNotShownNotice), false,
-                                                      false);
+        StaticInstance::SCRNoticeCreate->CreateNotice("ui/coin_silver", Color::White(), Txt(text::AdNotShownNotice),
+                                                      false, false);
 }
 
 void AdsManager::GiveRewardToUser() {
@@ -181,11 +181,12 @@ void AdsManager::GiveRewardToUser() {
         return;
     }
     if (CatchWindowOpen && CatchWindowOpen()) {
-        StaticInstance::CurrentValueCatchForAd = StaticInstance::ValueCatchInSession() + DefaultAndSetGame::DefValueCatchForAd();
+        StaticInstance::CurrentValueCatchForAd =
+            StaticInstance::ValueCatchInSession() + DefaultAndSetGame::DefValueCatchForAd();
         if (AdFinished) AdFinished();
         if (StaticInstance::SCRNoticeCreate)
-            StaticInstance::SCRNoticeCreate->CreateNotice("ui/coin_silver", Color::White(), Txt(text::CatchValueDoubledNotice),
-                                                          true, true);
+            StaticInstance::SCRNoticeCreate->CreateNotice("ui/coin_silver", Color::White(),
+                                                          Txt(text::CatchValueDoubledNotice), true, true);
     }
     Say("Give Reward doubling");
 }

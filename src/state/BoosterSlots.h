@@ -10,8 +10,8 @@
 namespace quillmere {
 
 namespace booster {
-inline constexpr int SlotSeconds = 3600;     // a slot holds at most an hour
-inline constexpr int ExtendBelow = 3000;     // extending needs at most this many seconds left
+inline constexpr int SlotSeconds = 3600;  // a slot holds at most an hour
+inline constexpr int ExtendBelow = 3000;  // extending needs at most this many seconds left
 }  // namespace booster
 
 // The slot (0..2) the booster `id` would go into now, or -1 when it cannot start.

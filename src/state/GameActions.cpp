@@ -60,8 +60,8 @@ int GameActions::RepairPrice(UserInventoryEnums kind, const std::string& id) {
 int GameActions::OfferedSellPrice(UserInventoryEnums kind, const std::string& id) {
     const Merch* m = StaticCatalog::FindGood(kind, id);
     if (!m || !m->CanSell || !Owned(kind, id)) return 0;
-    const std::int64_t price = static_cast<std::int64_t>(StaticInstance::GetSellCost(m->CurrencyTypePrice, m->Cost)) -
-                               RepairPrice(kind, id);
+    const std::int64_t price =
+        static_cast<std::int64_t>(StaticInstance::GetSellCost(m->CurrencyTypePrice, m->Cost)) - RepairPrice(kind, id);
     return static_cast<int>(std::max<std::int64_t>(price, 0));
 }
 
@@ -146,8 +146,8 @@ ActionOutcome GameActions::RepairHere(UserInventoryEnums kind, const std::string
 ActionOutcome GameActions::WearAlienDevice(int wear) {
     if (!Owned(UserInventoryEnums::Additions, AlienDeviceID)) return Refused(ActionResult::NotFound);
     // Kept at 0 rather than removed: the inventory offers a spent device no more.
-    StaticInstance::SetInventoryValue(UserInventoryEnums::Additions, TypeConsumableItemEnum::Damage, AlienDeviceID, false,
-                                      std::max(wear, 0), false);
+    StaticInstance::SetInventoryValue(UserInventoryEnums::Additions, TypeConsumableItemEnum::Damage, AlienDeviceID,
+                                      false, std::max(wear, 0), false);
     StaticInstance::SaveProfile();
     ActionOutcome o;
     o.amount = StaticInstance::GetInventoryValue(UserInventoryEnums::Additions, AlienDeviceID);

@@ -44,7 +44,7 @@ public:
     // A paid trip from this level may end at the alien location: one draw in 101 hits.
     static constexpr const char* AlienLocationID = "Location_33";
     static constexpr int AlienLevel = 20;
-    static constexpr int AlienDrawTop = 100;   // a uniform draw 0..100 inclusive
+    static constexpr int AlienDrawTop = 100;  // a uniform draw 0..100 inclusive
     static constexpr int AlienDrawHit = 6;
 
     // ---- prices ------------------------------------------------------------------------------

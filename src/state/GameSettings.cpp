@@ -13,7 +13,8 @@ const std::vector<GameSettings::Declaration>& GameSettings::Declarations() {
         {"CoderPassPhrase", "5172__", false, 0, 0, "pass phrase of the save record's cipher"},
         {"ChatServerHost", "127.0.0.1", false, 0, 0, "address of the chat server"},
         {"ChatServerPort", "7777", true, 1, 65535, "port of the chat server"},
-        {"GamesServiceUrl", "", false, 0, 0, "base address of the games service (empty: none, the game stays signed out)"},
+        {"GamesServiceUrl", "", false, 0, 0,
+         "base address of the games service (empty: none, the game stays signed out)"},
         {"AdsGameIdAndroid", "quillmere-android", false, 0, 0, "advertisement game id (Android branch)"},
         {"AdsGameIdIOS", "quillmere-ios", false, 0, 0, "advertisement game id (iPhone branch)"},
         {"LeaderboardLevel", "leaderboard_level", false, 0, 0, "leaderboard of player levels"},
@@ -35,9 +36,11 @@ const std::vector<GameSettings::Declaration>& GameSettings::Declarations() {
         {"DevCommandShowId", "", false, 0, 0, "chat command word: show the player's identifier"},
         {"DevCommandVip", "", false, 0, 0, "chat command word: permanent VIP (takes -code)"},
         {"DevCommandCoins", "", false, 0, 0, "chat command word: show the coin figures"},
-        {"DevCommandCodeConstant", "", false, 0, 0, "the number added to the identifier's digits to make a command code"},
+        {"DevCommandCodeConstant", "", false, 0, 0,
+         "the number added to the identifier's digits to make a command code"},
         {"NGEventYear", "2023", true, 2000, 9999,
-         "year of the New Year event: it runs from NGEventStartDay December of the year before to NGEventEndDay January of this one"},
+         "year of the New Year event: it runs from NGEventStartDay December of the year before to NGEventEndDay "
+         "January of this one"},
         {"NGEventStartDay", "10", true, 1, 31, "first day in December of the New Year event (inclusive)"},
         {"NGEventEndDay", "20", true, 1, 31, "last day in January of the New Year event (inclusive)"},
     };

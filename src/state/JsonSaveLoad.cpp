@@ -49,7 +49,8 @@ bool JsonSaveLoad::WriteRecord(const std::string& data) {
     }
     bool written = false;
     std::string why;
-    if (Platform::GetDataFolder().EnsureExists(&why)) written = TextFile::ReplaceAtomically(SavePath(), text, ops_, &why);
+    if (Platform::GetDataFolder().EnsureExists(&why))
+        written = TextFile::ReplaceAtomically(SavePath(), text, ops_, &why);
     Platform::GetPreferences().SetString(MirrorKey(), text);
     if (written) {
         failureLogged_ = false;
@@ -122,7 +123,8 @@ std::optional<std::string> JsonSaveLoad::LoadFileRecord() {
         // Something is there that we cannot read (no permission, a read error, a folder in its
         // place): it may hold the newest save, so it is left exactly as it is.
         Log::Line("[JSON] Main save file damaged");
-        Log::Line("[JSON] Main save file could not be read (" + why + "); it is left as it is and no save will replace it");
+        Log::Line("[JSON] Main save file could not be read (" + why +
+                  "); it is left as it is and no save will replace it");
         SetProblem(Problem::FileUnreadable, why);
         return std::nullopt;
     }

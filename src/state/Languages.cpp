@@ -35,8 +35,7 @@ bool ReadLanguage(const std::filesystem::path& file, OneLanguage& out) {
         return false;
     }
     if (auto f = j.find("flag"); f != j.end() && f->is_string()) out.flag = f->get<std::string>();
-    if (!ReadTable(j, "main", out.main) || !ReadTable(j, "help", out.help) ||
-        !ReadTable(j, "dialogue", out.dialogue)) {
+    if (!ReadTable(j, "main", out.main) || !ReadTable(j, "help", out.help) || !ReadTable(j, "dialogue", out.dialogue)) {
         Log::Line("Language table lacks a list of texts (main, help, dialogue): " + file.string());
         return false;
     }

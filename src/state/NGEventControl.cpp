@@ -39,7 +39,8 @@ void NGEventControl::LoadSettings() {
 }
 
 bool NGEventControl::InEventWindow(int year, int month, int day) {
-    return (year == Year - 1 && month == 12 && day >= StartDayNGEvent) || (year == Year && month == 1 && day <= EndDayNGEvent);
+    return (year == Year - 1 && month == 12 && day >= StartDayNGEvent) ||
+           (year == Year && month == 1 && day <= EndDayNGEvent);
 }
 
 void NGEventControl::CheckNGEvent() {
@@ -60,7 +61,8 @@ void NGEventControl::CheckNGEvent() {
         Remove(markers, std::string(ResetID));
         markers.erase(std::remove_if(markers.begin(), markers.end(),
                                      [](const std::string& m) {
-                                         return m.find(StartID) != std::string::npos || m.find(EndID) != std::string::npos;
+                                         return m.find(StartID) != std::string::npos ||
+                                                m.find(EndID) != std::string::npos;
                                      }),
                       markers.end());
         markers.push_back(start);

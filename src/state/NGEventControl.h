@@ -42,7 +42,7 @@ public:
     static constexpr int VipLimit = 86399;
 
     static inline bool NGEventActive = false;
-    static inline int TimeAddNGPrize = 0;      // seconds until the next gift
+    static inline int TimeAddNGPrize = 0;          // seconds until the next gift
     static inline bool StopTimerAddCheck = false;  // a gift is out and not collected yet
 
     // The last prize, for the fishing scene's prize panel.

@@ -13,8 +13,8 @@ public:
     virtual ~NoticeCreator() = default;
     // `sprite` is a picture's asset name; a notice that is not forced shows only while the
     // notices setting is on (the creator decides).
-    virtual void CreateNotice(const std::string& sprite, Color tint, const std::string& text,
-                              bool positive, bool forced) = 0;
+    virtual void CreateNotice(const std::string& sprite, Color tint, const std::string& text, bool positive,
+                              bool forced) = 0;
 };
 
 }  // namespace quillmere

@@ -154,7 +154,8 @@ void StaticInstance::RollLocationWeather() {
             LocationWeather.push_back(WeatherEnum::Cloudy);
             continue;
         }
-        LocationWeather.push_back(possible[static_cast<std::size_t>(random.RangeInt(0, static_cast<int>(possible.size())))]);
+        LocationWeather.push_back(
+            possible[static_cast<std::size_t>(random.RangeInt(0, static_cast<int>(possible.size())))]);
     }
 }
 
@@ -220,8 +221,12 @@ std::string ClampedEntry(const std::vector<std::string>* table, int i) {
 }
 }  // namespace
 
-std::string StaticInstance::GetlocalisedHelpText(int IndexString) { return ClampedEntry(CurentLHelpTexts, IndexString); }
-std::string StaticInstance::GetlocalisedDialogueText(int IndexString) { return ClampedEntry(CurentLDialogueTexts, IndexString); }
+std::string StaticInstance::GetlocalisedHelpText(int IndexString) {
+    return ClampedEntry(CurentLHelpTexts, IndexString);
+}
+std::string StaticInstance::GetlocalisedDialogueText(int IndexString) {
+    return ClampedEntry(CurentLDialogueTexts, IndexString);
+}
 
 std::string StaticInstance::GetLanguageImage() {
     if (IndexCurentLanguage < 0 || IndexCurentLanguage >= static_cast<int>(LanguageImages.size())) return "";
@@ -286,13 +291,11 @@ void StaticInstance::ResetForTests() {
     WOFShowInSession = false;
     IDCurentLocation = IDLocationFreeBack = "None";
     AlienLocation = false;
-    for (std::string* id : {&CurrentUserBaitID, &CurrentUserHookID, &CurrentUserFloatID,
-                            &CurrentUserWobblerID, &CurrentUserFLineID, &CurrentUserReelID,
-                            &CurrentUserRodID, &CurrentUserEhoID})
+    for (std::string* id : {&CurrentUserBaitID, &CurrentUserHookID, &CurrentUserFloatID, &CurrentUserWobblerID,
+                            &CurrentUserFLineID, &CurrentUserReelID, &CurrentUserRodID, &CurrentUserEhoID})
         *id = "None";
-    for (auto* list : {&UserBaits, &UserHooks, &UserFloats, &UserWobblers, &UserFLines, &UserReels,
-                       &UserRods, &UserAdditions, &FishInCage, &ItemsInBackpack, &FishInAlbum,
-                       &FavoritesFish, &UserSystemID})
+    for (auto* list : {&UserBaits, &UserHooks, &UserFloats, &UserWobblers, &UserFLines, &UserReels, &UserRods,
+                       &UserAdditions, &FishInCage, &ItemsInBackpack, &FishInAlbum, &FavoritesFish, &UserSystemID})
         list->clear();
     LocationWeather.clear();
     SaveAllowed = false;

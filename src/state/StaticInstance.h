@@ -46,12 +46,11 @@ public:
     static inline bool WOFShowInSession = false;
     static inline std::string IDCurentLocation = "None", IDLocationFreeBack = "None";
     static inline bool AlienLocation = false;
-    static inline std::string CurrentUserBaitID = "None", CurrentUserHookID = "None",
-                              CurrentUserFloatID = "None", CurrentUserWobblerID = "None",
-                              CurrentUserFLineID = "None", CurrentUserReelID = "None",
+    static inline std::string CurrentUserBaitID = "None", CurrentUserHookID = "None", CurrentUserFloatID = "None",
+                              CurrentUserWobblerID = "None", CurrentUserFLineID = "None", CurrentUserReelID = "None",
                               CurrentUserRodID = "None", CurrentUserEhoID = "None";
-    static inline std::vector<std::string> UserBaits, UserHooks, UserFloats, UserWobblers,
-        UserFLines, UserReels, UserRods, UserAdditions;
+    static inline std::vector<std::string> UserBaits, UserHooks, UserFloats, UserWobblers, UserFLines, UserReels,
+        UserRods, UserAdditions;
     static inline std::vector<std::string> FishInCage, ItemsInBackpack, FishInAlbum, FavoritesFish;
     static inline std::vector<std::string> UserSystemID;
     static inline std::vector<WeatherEnum> LocationWeather;
@@ -118,13 +117,12 @@ public:
     // ---- inventory -------------------------------------------------------------------------
     static std::vector<std::string>* InventoryList(UserInventoryEnums inventorytype);
     static std::string* CurrentIDOf(UserInventoryEnums inventorytype);
-    static void SetInventoryValue(UserInventoryEnums inventorytype,
-                                  TypeConsumableItemEnum inventoryitemtype, const std::string& id,
-                                  bool addminus, int value, bool deleteitem);
+    static void SetInventoryValue(UserInventoryEnums inventorytype, TypeConsumableItemEnum inventoryitemtype,
+                                  const std::string& id, bool addminus, int value, bool deleteitem);
     static bool GetItemInInventory(UserInventoryEnums inventorytype, std::string_view id);
     static int GetInventoryValue(UserInventoryEnums inventorytype, std::string_view id);
-    static bool GetValueItemMaxInInventory(TypeConsumableItemEnum itemtype,
-                                           UserInventoryEnums inventorytype, std::string_view id);
+    static bool GetValueItemMaxInInventory(TypeConsumableItemEnum itemtype, UserInventoryEnums inventorytype,
+                                           std::string_view id);
     static bool GetAvailableInventory(int typeinventory);
     static int GetSellCost(CurrencyType curtypeitem, std::int64_t costvalue);
     static int GetRepairItemCost(CurrencyType curtypeitem, std::int64_t costitem, int damagevalue);
@@ -143,8 +141,7 @@ public:
     static std::string& CurrentEhoID() { return CurrentUserEhoID; }
 
     // ---- catch records ---------------------------------------------------------------------
-    static void AddCatchItem(CatchTypeEnums typeitem, const std::string& iditem, int weightitem,
-                             int costitem);
+    static void AddCatchItem(CatchTypeEnums typeitem, const std::string& iditem, int weightitem, int costitem);
     static bool ChekCatchAvailableItems(CatchTypeEnums catchtype);
     static std::string GetItemCBID(CatchTypeEnums typeitem, int index);
     static int GetItemCBWeight(CatchTypeEnums typeitem, int index);

@@ -27,8 +27,7 @@ std::string NowDateTimeText() {
 }
 }  // namespace
 
-void StaticInstance::AddCatchItem(CatchTypeEnums typeitem, const std::string& iditem, int weightitem,
-                                  int costitem) {
+void StaticInstance::AddCatchItem(CatchTypeEnums typeitem, const std::string& iditem, int weightitem, int costitem) {
     if (typeitem == CatchTypeEnums::Fish) {
         FishInCage.push_back(iditem + std::string(CATCHSEPARATOR) + EncodeInt(weightitem) +
                              std::string(CATCHSEPARATOR) + EncodeInt(costitem));
@@ -55,7 +54,8 @@ int StaticInstance::GetItemCBWeight(CatchTypeEnums typeitem, int index) {
     if (typeitem == CatchTypeEnums::Fish && InRange(index, FishInCage.size()))
         return static_cast<int>(DecodeInt(Part(FishInCage[static_cast<std::size_t>(index)], CATCHSEPARATOR, 1), 0));
     if (typeitem == CatchTypeEnums::Finds && InRange(index, ItemsInBackpack.size()))
-        return StaticCatalog::GetWeightFind(StaticCatalog::ParseStringInGarbageEnum(ItemsInBackpack[static_cast<std::size_t>(index)]));
+        return StaticCatalog::GetWeightFind(
+            StaticCatalog::ParseStringInGarbageEnum(ItemsInBackpack[static_cast<std::size_t>(index)]));
     return 0;
 }
 
@@ -63,7 +63,8 @@ int StaticInstance::GetItemCBCost(CatchTypeEnums typeitem, int index) {
     if (typeitem == CatchTypeEnums::Fish && InRange(index, FishInCage.size()))
         return static_cast<int>(DecodeInt(Part(FishInCage[static_cast<std::size_t>(index)], CATCHSEPARATOR, 2), 0));
     if (typeitem == CatchTypeEnums::Finds && InRange(index, ItemsInBackpack.size()))
-        return StaticCatalog::GetCostFind(StaticCatalog::ParseStringInGarbageEnum(ItemsInBackpack[static_cast<std::size_t>(index)]));
+        return StaticCatalog::GetCostFind(
+            StaticCatalog::ParseStringInGarbageEnum(ItemsInBackpack[static_cast<std::size_t>(index)]));
     return 0;
 }
 
@@ -87,7 +88,8 @@ void StaticInstance::AddFishInAlbum(FishEnums idfish, bool newfish, bool newreco
                                     const std::string& idlocation, const std::string& idinventory) {
     const std::string name(EnumName(idfish));
     const std::string sep(ALBUMSEPARATOR);
-    auto make = [&](int weight, const std::string& loc, const std::string& bait, const std::string& when, std::int64_t count) {
+    auto make = [&](int weight, const std::string& loc, const std::string& bait, const std::string& when,
+                    std::int64_t count) {
         return name + sep + EncodeInt(weight) + sep + loc + sep + bait + sep + when + sep + EncodeInt(count);
     };
     const bool known = GetFishAvailableAlbum(idfish);
@@ -117,13 +119,15 @@ bool StaticInstance::GetFishAvailableAlbum(FishEnums IDFish) {
 int StaticInstance::GetFishIndexAlbum(FishEnums IDFish) {
     const std::string_view name = EnumName(IDFish);
     for (std::size_t i = 0; i < FishInAlbum.size(); ++i)
-        if (std::string_view(FishInAlbum[i]).substr(0, FishInAlbum[i].find(ALBUMSEPARATOR)) == name) return static_cast<int>(i);
+        if (std::string_view(FishInAlbum[i]).substr(0, FishInAlbum[i].find(ALBUMSEPARATOR)) == name)
+            return static_cast<int>(i);
     return 0;
 }
 
 FishEnums StaticInstance::GetAlbumFishEnum(int indexfish) {
     if (!InRange(indexfish, FishInAlbum.size())) return static_cast<FishEnums>(0);
-    return StaticCatalog::ParseStringInFishEnum(Part(FishInAlbum[static_cast<std::size_t>(indexfish)], ALBUMSEPARATOR, 0));
+    return StaticCatalog::ParseStringInFishEnum(
+        Part(FishInAlbum[static_cast<std::size_t>(indexfish)], ALBUMSEPARATOR, 0));
 }
 
 int StaticInstance::GetAlbumFishWeight(int indexfish) {

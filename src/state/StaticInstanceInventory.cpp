@@ -63,9 +63,8 @@ int StaticInstance::GetInventoryValue(UserInventoryEnums inventorytype, std::str
     return static_cast<int>(DecodeInt(std::string_view(entry).substr(at + INVENTORYSEPARATOR.size()), 0));
 }
 
-void StaticInstance::SetInventoryValue(UserInventoryEnums inventorytype,
-                                       TypeConsumableItemEnum inventoryitemtype, const std::string& id,
-                                       bool addminus, int value, bool deleteitem) {
+void StaticInstance::SetInventoryValue(UserInventoryEnums inventorytype, TypeConsumableItemEnum inventoryitemtype,
+                                       const std::string& id, bool addminus, int value, bool deleteitem) {
     auto* list = InventoryList(inventorytype);
     if (!list) return;
     // "None" means no good at all: it never becomes an entry (a line torn with no float chosen
@@ -76,17 +75,16 @@ void StaticInstance::SetInventoryValue(UserInventoryEnums inventorytype,
     const std::size_t position = static_cast<std::size_t>(IndexItemInInventory);
     // Taking away a good that is not there does nothing (it is not created with the amount).
     if (!found && !addminus) return;
-    const int limit = (inventoryitemtype == TypeConsumableItemEnum::Damage ||
-                       inventoryitemtype == TypeConsumableItemEnum::Permanent)
-                          ? 100
-                          : DefaultAndSetGame::MaxAmountItemInInventory;
+    const int limit =
+        (inventoryitemtype == TypeConsumableItemEnum::Damage || inventoryitemtype == TypeConsumableItemEnum::Permanent)
+            ? 100
+            : DefaultAndSetGame::MaxAmountItemInInventory;
     std::int64_t next = found ? (addminus ? old + value : old - value) : value;
     next = std::clamp<std::int64_t>(next, 0, limit);
 
     std::string* current = CurrentIDOf(inventorytype);
     if (next == 0) {
-        const bool wears = inventorytype == UserInventoryEnums::Reels ||
-                           inventorytype == UserInventoryEnums::Rods ||
+        const bool wears = inventorytype == UserInventoryEnums::Reels || inventorytype == UserInventoryEnums::Rods ||
                            inventorytype == UserInventoryEnums::Additions;
         if (!wears || deleteitem) {
             if (found) list->erase(list->begin() + static_cast<std::ptrdiff_t>(position));
@@ -98,14 +96,13 @@ void StaticInstance::SetInventoryValue(UserInventoryEnums inventorytype,
     list->push_back(id + std::string(INVENTORYSEPARATOR) + EncodeInt(next));
 }
 
-bool StaticInstance::GetValueItemMaxInInventory(TypeConsumableItemEnum itemtype,
-                                                UserInventoryEnums inventorytype, std::string_view id) {
+bool StaticInstance::GetValueItemMaxInInventory(TypeConsumableItemEnum itemtype, UserInventoryEnums inventorytype,
+                                                std::string_view id) {
     switch (itemtype) {
         case TypeConsumableItemEnum::Amount:
             return GetInventoryValue(inventorytype, id) >= DefaultAndSetGame::MaxAmountItemInInventory;
         case TypeConsumableItemEnum::Damage:
-        case TypeConsumableItemEnum::Permanent:
-            return GetItemInInventory(inventorytype, id);
+        case TypeConsumableItemEnum::Permanent: return GetItemInInventory(inventorytype, id);
     }
     return true;
 }

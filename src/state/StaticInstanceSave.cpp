@@ -24,18 +24,17 @@ constexpr std::size_t kMinFields = 33;
 
 const std::array<std::vector<std::string>*, 8>& InventoryLists() {
     static const std::array<std::vector<std::string>*, 8> lists = {
-        &StaticInstance::UserBaits, &StaticInstance::UserHooks, &StaticInstance::UserFloats,
-        &StaticInstance::UserWobblers, &StaticInstance::UserFLines, &StaticInstance::UserReels,
-        &StaticInstance::UserRods, &StaticInstance::UserAdditions};
+        &StaticInstance::UserBaits,    &StaticInstance::UserHooks,    &StaticInstance::UserFloats,
+        &StaticInstance::UserWobblers, &StaticInstance::UserFLines,   &StaticInstance::UserReels,
+        &StaticInstance::UserRods,     &StaticInstance::UserAdditions};
     return lists;
 }
 
 const std::array<std::string*, 8>& CurrentIDs() {
     static const std::array<std::string*, 8> ids = {
-        &StaticInstance::CurrentUserBaitID, &StaticInstance::CurrentUserHookID,
-        &StaticInstance::CurrentUserFloatID, &StaticInstance::CurrentUserWobblerID,
-        &StaticInstance::CurrentUserFLineID, &StaticInstance::CurrentUserReelID,
-        &StaticInstance::CurrentUserRodID, &StaticInstance::CurrentUserEhoID};
+        &StaticInstance::CurrentUserBaitID,    &StaticInstance::CurrentUserHookID,  &StaticInstance::CurrentUserFloatID,
+        &StaticInstance::CurrentUserWobblerID, &StaticInstance::CurrentUserFLineID, &StaticInstance::CurrentUserReelID,
+        &StaticInstance::CurrentUserRodID,     &StaticInstance::CurrentUserEhoID};
     return ids;
 }
 
@@ -209,7 +208,8 @@ std::string ParseGoods(const std::vector<std::string>& parts, ParsedRecord& r, C
     const auto sep = StaticInstance::SECONDARYSAVESEPARATOR;
     for (std::size_t i = 0; i < 8; ++i) {
         r.inventory[i] = RecordText::SplitList(parts[7 + i], sep);
-        if (!AllValid(r.inventory[i], ValidInventoryEntry)) return "bad inventory entry in field " + std::to_string(7 + i);
+        if (!AllValid(r.inventory[i], ValidInventoryEntry))
+            return "bad inventory entry in field " + std::to_string(7 + i);
         ClampInventory(i, r.inventory[i], clamp);
     }
     r.cage = RecordText::SplitList(parts[15], sep);
@@ -368,7 +368,8 @@ void StaticInstance::TellSaveProblem() {
     }
     if (problem == JsonSaveLoad::ToldProblem || !SCRNoticeCreate) return;
     // 301: progress cannot be saved, {r} the reason; 302: the save file could not be read.
-    std::string text = Txt(problem == JsonSaveLoad::Problem::CannotWrite ? text::SavingImpossibleNotice : text::SaveFileUnreadableNotice);
+    std::string text = Txt(problem == JsonSaveLoad::Problem::CannotWrite ? text::SavingImpossibleNotice
+                                                                         : text::SaveFileUnreadableNotice);
     if (auto at = text.find("{r}"); at != std::string::npos) text.replace(at, 3, JsonSaveLoad::ProblemReason());
     SCRNoticeCreate->CreateNotice("ui/broken", Color::White(), text, false, true);
     JsonSaveLoad::ToldProblem = problem;

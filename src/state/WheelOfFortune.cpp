@@ -30,7 +30,7 @@ WheelPrize WheelOfFortune::SplitPrize(const std::string& record) {
 }
 
 std::vector<std::string> WheelOfFortune::DefaultPlan() {
-    return {"silver", "silver", "silver", "silver", "silver", "silver",
+    return {"silver", "silver", "silver", "silver",    "silver",    "silver",
             "gold",   "gold",   "vip",    "inventory", "inventory", "addition"};
 }
 
@@ -41,7 +41,8 @@ std::vector<std::string> EligibleBoosters() {
     if (!StaticCatalog::GameCatalog) return out;
     for (const auto& a : StaticCatalog::GameCatalog->Additions) {
         const AdditionTypeEnum t = StaticCatalog::GetAdditionType(a.ID);
-        if (t != AdditionTypeEnum::None && t != AdditionTypeEnum::Eho && t != AdditionTypeEnum::AFm) out.push_back(a.ID);
+        if (t != AdditionTypeEnum::None && t != AdditionTypeEnum::Eho && t != AdditionTypeEnum::AFm)
+            out.push_back(a.ID);
     }
     return out;
 }
@@ -139,7 +140,8 @@ bool WheelMotion::Step() {
     if (!WheelRotateActive) return false;
     SpeedRotate = std::clamp(SpeedRotate + BreackSpeed, -999999.0, 0.0);
     ValueRotate += SpeedRotate;
-    const double t = SpeedRotateDef > 0 ? std::clamp((SpeedRotateDef - std::abs(SpeedRotate)) / SpeedRotateDef, 0.0, 1.0) : 1.0;
+    const double t =
+        SpeedRotateDef > 0 ? std::clamp((SpeedRotateDef - std::abs(SpeedRotate)) / SpeedRotateDef, 0.0, 1.0) : 1.0;
     SoundRotateTimer = MinSpeedSoundTimer + (MaxSpeedSoundTimer - MinSpeedSoundTimer) * t;
     if (SpeedRotate >= 0) {
         WheelRotateActive = false;

@@ -23,8 +23,7 @@ public:
     static constexpr int SectorCount = 12;
     static constexpr int VipSeconds = 3600;
 
-    static std::string CreatePrizeDataString(const std::string& type, const std::string& id,
-                                             const std::string& value);
+    static std::string CreatePrizeDataString(const std::string& type, const std::string& id, const std::string& value);
     // Missing fields read as empty texts.
     static WheelPrize SplitPrize(const std::string& record);
 

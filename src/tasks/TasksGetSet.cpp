@@ -43,7 +43,8 @@ std::optional<DayTask> ReadDayTask(int indextask) {
 
 std::string DayTaskText(std::string_view fish, long long target, long long count, long long reward) {
     const std::string sep(TasksGetSet::SeparatorTaskCreate);
-    return std::string(fish) + sep + std::to_string(target) + sep + std::to_string(count) + sep + std::to_string(reward);
+    return std::string(fish) + sep + std::to_string(target) + sep + std::to_string(count) + sep +
+           std::to_string(reward);
 }
 
 void RemoveFirstNone(std::vector<std::string>& list) {
@@ -94,7 +95,8 @@ void TasksGetSet::CreateDayTasks() {
         ordinary.erase(ordinary.begin() + at);
     }
     if (monsters.size() >= 2) {
-        const FishEnums fish = monsters[static_cast<std::size_t>(random.RangeInt(0, static_cast<int>(monsters.size())))];
+        const FishEnums fish =
+            monsters[static_cast<std::size_t>(random.RangeInt(0, static_cast<int>(monsters.size())))];
         SetAndAddDTask(fish, DrawTarget(fish), 0, StaticCatalog::GetDefValueGoldDTask(fish));
     }
     Platform::GetPreferences().SetString("TDT", TodayText());
@@ -287,9 +289,11 @@ void TasksGetSet::GetSetIDItemsCompleteETasks(std::vector<std::string> list) {
 std::string TasksGetSet::NameTaskCollection(int index) {
     const auto& c = CollectionTasks();
     if (c.empty()) return "Error";
-    const auto& names = c[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(c.size()) - 1))].NameCollection;
+    const auto& names =
+        c[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(c.size()) - 1))].NameCollection;
     if (names.empty()) return "Error";
-    return names[static_cast<std::size_t>(std::clamp(StaticInstance::IndexCurentLanguage, 0, static_cast<int>(names.size()) - 1))];
+    return names[static_cast<std::size_t>(
+        std::clamp(StaticInstance::IndexCurentLanguage, 0, static_cast<int>(names.size()) - 1))];
 }
 
 void TasksGetSet::ResetForTests() {

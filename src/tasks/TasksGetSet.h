@@ -39,8 +39,7 @@ public:
     static int GetGetGoldRewardDTask(int indextask);
     static bool DTaskCompleteCheck(int indextask);
     static bool AddFishDTaskAndCheck(int indextask);
-    static void SetAndAddDTask(FishEnums IDFish, int TargetValueFishes, int CurrentValueFishes,
-                               int ValueGoldForDTask);
+    static void SetAndAddDTask(FishEnums IDFish, int TargetValueFishes, int CurrentValueFishes, int ValueGoldForDTask);
     static const std::vector<std::string>& GetSetDayTasks() { return UserDayTasks; }
     static void GetSetDayTasks(std::vector<std::string> list);
     static int GetSetValueCompDTasks() { return ValueComplDTasks; }

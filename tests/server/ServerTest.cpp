@@ -33,7 +33,8 @@ struct Reply {
 class Api {
 public:
     explicit Api(const ServerProcess& s) : client_("127.0.0.1", s.port()) { client_.set_read_timeout(10); }
-    Reply Send(const std::string& method, const std::string& path, const std::string& body = {}, const std::string& token = {}) {
+    Reply Send(const std::string& method, const std::string& path, const std::string& body = {},
+               const std::string& token = {}) {
         httplib::Headers h;
         if (!token.empty()) h.emplace("Authorization", "Bearer " + token);
         httplib::Result r = method == "GET"   ? client_.Get(path.c_str(), h)
@@ -45,7 +46,9 @@ public:
         out.body = json::parse(r->body, nullptr, false);
         return out;
     }
-    Reply Post(const std::string& path, const json& body, const std::string& token = {}) { return Send("POST", path, body.dump(), token); }
+    Reply Post(const std::string& path, const json& body, const std::string& token = {}) {
+        return Send("POST", path, body.dump(), token);
+    }
     Reply Get(const std::string& path, const std::string& token = {}) { return Send("GET", path, {}, token); }
     json SignIn(int key, const std::string& name = {}) {
         json body{{"device_key", Key(key)}};
@@ -54,7 +57,10 @@ public:
     }
     Reply Commit(const std::string& token, std::int64_t basedOn, std::int64_t played, const std::string& data64) {
         return Post("/v1/saves/UserProgressData",
-                    {{"description", "Save game at now"}, {"played_time_ms", played}, {"based_on", basedOn}, {"data", data64},
+                    {{"description", "Save game at now"},
+                     {"played_time_ms", played},
+                     {"based_on", basedOn},
+                     {"data", data64},
                      {"summary", {{"level", 3}}}},
                     token);
     }
@@ -260,7 +266,8 @@ TEST(GamesServer, OneAddressCannotSignInWithoutEnd) {
 TEST(GamesServer, NamesWithQuotesAndSqlAreStoredAsTheyAre) {
     ServerProcess server;
     Api api(server);
-    const std::vector<std::string> names = {"a'; DROP TABLE scores;--", "\"Quote\" O'Neil", "Рыбак Иван", "x\") OR 1=1 --"};
+    const std::vector<std::string> names = {"a'; DROP TABLE scores;--", "\"Quote\" O'Neil", "Рыбак Иван",
+                                            "x\") OR 1=1 --"};
     std::vector<std::string> tokens;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const json me = api.SignIn(static_cast<int>(i) + 1, names[i]);
@@ -272,7 +279,8 @@ TEST(GamesServer, NamesWithQuotesAndSqlAreStoredAsTheyAre) {
     ASSERT_EQ(board["entries"].size(), names.size());
     for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(board["entries"][i]["display_name"], names[i]);
     // Renaming takes the same checks.
-    EXPECT_EQ(api.Send("PUT", "/v1/me/name", R"({"display_name": "Robert'); --"})", tokens[1]).body["display_name"], "Robert'); --");
+    EXPECT_EQ(api.Send("PUT", "/v1/me/name", R"({"display_name": "Robert'); --"})", tokens[1]).body["display_name"],
+              "Robert'); --");
     EXPECT_EQ(api.Send("PUT", "/v1/me/name", R"({"display_name": "no"})", tokens[1]).status, 400);
     EXPECT_NE(Admin(server, "players").find("Robert'); --"), std::string::npos);
 }
@@ -307,11 +315,15 @@ TEST(GamesServer, AServerKilledDuringACommitKeepsThePreviousVersionWhole) {
     addr.sin_port = htons(static_cast<std::uint16_t>(server.port()));
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    const std::string body = json{{"description", "half"}, {"played_time_ms", 99999}, {"based_on", 1},
-                                  {"data", quillmere::server::Base64Encode(std::string(200000, 'h'))}}.dump();
+    const std::string body = json{{"description", "half"},
+                                  {"played_time_ms", 99999},
+                                  {"based_on", 1},
+                                  {"data", quillmere::server::Base64Encode(std::string(200000, 'h'))}}
+                                 .dump();
     const std::string head = "POST /v1/saves/UserProgressData HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " +
-                             me["token"].get<std::string>() + "\r\nContent-Type: application/json\r\nContent-Length: " +
-                             std::to_string(body.size()) + "\r\n\r\n" + body.substr(0, body.size() / 2);
+                             me["token"].get<std::string>() +
+                             "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+                             "\r\n\r\n" + body.substr(0, body.size() / 2);
     ASSERT_GT(::send(fd, head.data(), head.size(), 0), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     server.Stop(SIGKILL);
@@ -333,11 +345,16 @@ TEST(GamesServer, SigtermFinishesTheCommitInFlightThenStops) {
     addr.sin_port = htons(static_cast<std::uint16_t>(server.port()));
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    const std::string body = json{{"description", "in flight"}, {"played_time_ms", 5}, {"based_on", 0},
-                                  {"data", quillmere::server::Base64Encode(std::string(100000, 'f'))}}.dump();
-    const std::string head = "POST /v1/saves/UserProgressData HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-                             "Authorization: Bearer " + me["token"].get<std::string>() +
-                             "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+    const std::string body = json{{"description", "in flight"},
+                                  {"played_time_ms", 5},
+                                  {"based_on", 0},
+                                  {"data", quillmere::server::Base64Encode(std::string(100000, 'f'))}}
+                                 .dump();
+    const std::string head =
+        "POST /v1/saves/UserProgressData HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+        "Authorization: Bearer " +
+        me["token"].get<std::string>() +
+        "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
     const std::string first = head + body.substr(0, body.size() / 2), rest = body.substr(body.size() / 2);
     ASSERT_GT(::send(fd, first.data(), first.size(), 0), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

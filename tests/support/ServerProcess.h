@@ -25,7 +25,8 @@ public:
         : extra_(std::move(extraArgs)) {
         if (folder.empty()) {
             std::random_device rd;
-            folder = std::filesystem::temp_directory_path() / ("quillmere-server-test-" + std::to_string(rd()) + std::to_string(::getpid()));
+            folder = std::filesystem::temp_directory_path() /
+                     ("quillmere-server-test-" + std::to_string(rd()) + std::to_string(::getpid()));
             std::filesystem::remove_all(folder);
             owned_ = true;
         }
@@ -43,8 +44,9 @@ public:
     void Start() {
         const auto portFile = folder_ / "port";
         std::filesystem::remove(portFile);
-        std::vector<std::string> args = {QUILLMERE_SERVER_BINARY, "--listen", "127.0.0.1:0", "--db", db().string(),
-                                         "--port-file", portFile.string(), "--log-level", "warn"};
+        std::vector<std::string> args = {
+            QUILLMERE_SERVER_BINARY, "--listen",        "127.0.0.1:0", "--db", db().string(),
+            "--port-file",           portFile.string(), "--log-level", "warn"};
         args.insert(args.end(), extra_.begin(), extra_.end());
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());

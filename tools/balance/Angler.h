@@ -32,9 +32,9 @@ enum class Outcome { Landed, FlineTorn, ReelBroken, RodBroken, FishLost };
 struct FightSetup {
     int weight = 0;
     bool find = false;
-    float power = 0;          // seconds of reeling that tire the fish
-    int distance = 300;       // centimetres from the shore
-    float castX = 1.f;        // where along the water the rig lies (the casting zone's x)
+    float power = 0;     // seconds of reeling that tire the fish
+    int distance = 300;  // centimetres from the shore
+    float castX = 1.f;   // where along the water the rig lies (the casting zone's x)
     int lineLimit = 0, reelLimit = 0, rodLimit = 0;
     // A what-if: the slowest rise speed of a bar (the game's is CatchRules::MinSpeedMoveBar);
     // the speed still runs from the fastest at half the weight to this one at one and a half.
@@ -44,9 +44,9 @@ struct FightSetup {
 struct FightResult {
     Outcome outcome = Outcome::FishLost;
     float seconds = 0;
-    float topStrain = 0;      // the highest bar reached
-    bool barsApart = false;   // the three bars do not all rise at the same speed
-    float heldSeconds = 0;    // how long the fight lasts for a hand that holds from hook-up
+    float topStrain = 0;     // the highest bar reached
+    bool barsApart = false;  // the three bars do not all rise at the same speed
+    float heldSeconds = 0;   // how long the fight lasts for a hand that holds from hook-up
     // A held reel could land it if every bar rose at the floor speed: held for less than the
     // time the floor speed takes to fill a bar.
     bool landableHeld = false;

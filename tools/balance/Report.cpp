@@ -41,34 +41,35 @@ void PrintWhatIfs(const RunSetup& run) {
         std::printf("WHAT-IF, not the game's rules: the slowest bar rise speed is %.3g a second (the game's is %.3g)\n",
                     run.floorSpeed, CatchRules::MinSpeedMoveBar);
     if (run.judgeLandable)
-        std::printf("WHAT-IF, not the game's target: the holder is judged only on fights a held reel can land at the "
-                    "floor speed (held for under %.1f s)\n",
-                    0.99 / run.floorSpeed);
+        std::printf(
+            "WHAT-IF, not the game's target: the holder is judged only on fights a held reel can land at the "
+            "floor speed (held for under %.1f s)\n",
+            0.99 / run.floorSpeed);
 }
 
 void PrintHeader() {
-    std::printf("%-12s %3s %-9s %6s %7s %6s %6s %6s %6s %7s %7s %6s %7s %8s %7s\n", "location", "lv", "hand",
-                "hooked", "landed", "torn", "reel", "rod", "escap.", "median", "p90", "apart", "fish/h",
-                "coins/h", "exp/h");
+    std::printf("%-12s %3s %-9s %6s %7s %6s %6s %6s %6s %7s %7s %6s %7s %8s %7s\n", "location", "lv", "hand", "hooked",
+                "landed", "torn", "reel", "rod", "escap.", "median", "p90", "apart", "fish/h", "coins/h", "exp/h");
 }
 
 void PrintRow(const std::string& loc, int level, Policy p, const WaterTotals& w) {
     const double hours = w.seconds / 3600.0;
     std::printf("%-12s %3d %-9s %6d %6.1f%% %6.1f %6.1f %6.1f %6.1f %6.1fs %6.1fs %5.0f%% %7.1f %8.0f %7.0f\n",
                 loc.c_str(), level, PolicyName(p), w.hooked, w.LandedPer100(), w.LossPer100(Outcome::FlineTorn),
-                w.LossPer100(Outcome::ReelBroken), w.LossPer100(Outcome::RodBroken),
-                w.LossPer100(Outcome::FishLost), w.FightQuantile(0.5), w.FightQuantile(0.9),
-                w.hooked ? 100.0 * w.barsApart / w.hooked : 0, w.fish / hours, w.coins / hours, w.exp / hours);
+                w.LossPer100(Outcome::ReelBroken), w.LossPer100(Outcome::RodBroken), w.LossPer100(Outcome::FishLost),
+                w.FightQuantile(0.5), w.FightQuantile(0.9), w.hooked ? 100.0 * w.barsApart / w.hooked : 0,
+                w.fish / hours, w.coins / hours, w.exp / hours);
 }
 
 // The holder's share over the fights a held reel could land at the floor speed.
 void PrintLandableRow(const std::string& loc, int level, const WaterTotals& w) {
     const int longer = w.hooked - w.landableHooked, apartLonger = w.barsApart - w.landableApart;
-    std::printf("%-12s %3d %-9s %6d %6.1f%%  (of the %d fights a held reel can land, bars apart in %.0f %%; "
-                "%d too long, apart in %.0f %%)\n",
-                loc.c_str(), level, "holder*", w.landableHooked, w.LandableLandedPer100(), w.landableHooked,
-                w.landableHooked ? 100.0 * w.landableApart / w.landableHooked : 0, longer,
-                longer ? 100.0 * apartLonger / longer : 0);
+    std::printf(
+        "%-12s %3d %-9s %6d %6.1f%%  (of the %d fights a held reel can land, bars apart in %.0f %%; "
+        "%d too long, apart in %.0f %%)\n",
+        loc.c_str(), level, "holder*", w.landableHooked, w.LandableLandedPer100(), w.landableHooked,
+        w.landableHooked ? 100.0 * w.landableApart / w.landableHooked : 0, longer,
+        longer ? 100.0 * apartLonger / longer : 0);
 }
 
 struct Checker {
@@ -107,7 +108,8 @@ struct Checker {
         if (!first && apart < kBarsApartMin) Fail(loc, "the bars rise together in over half the fights", apart);
         target = "median";
         const float median = w.FightQuantile(0.5);
-        if (median < kMedianMin || median > kMedianMax) Fail(loc, "the careful hand's median fight is outside 6..40 s", median);
+        if (median < kMedianMin || median > kMedianMax)
+            Fail(loc, "the careful hand's median fight is outside 6..40 s", median);
     }
 };
 
@@ -116,10 +118,11 @@ struct Checker {
 int RunAll(const RunSetup& run, const std::vector<std::string>& locations, const std::vector<int>& levels,
            const std::vector<StoreKit>& kits, const Tackle& t) {
     if (run.store) {
-        std::printf("store tackle at each water's level; %d %s per water and hand, strike %.2f, cast x %.2f, "
-                    "let go at %.2f (careful %.2f, take up %.2f) after %.2f s, seed %u\n",
-                    run.fights > 0 ? run.fights : run.casts, run.fights > 0 ? "hooked fights" : "casts", run.strike,
-                    run.castX, run.hand.greed, run.hand.letGo, run.hand.takeUp, run.hand.reaction, run.seed);
+        std::printf(
+            "store tackle at each water's level; %d %s per water and hand, strike %.2f, cast x %.2f, "
+            "let go at %.2f (careful %.2f, take up %.2f) after %.2f s, seed %u\n",
+            run.fights > 0 ? run.fights : run.casts, run.fights > 0 ? "hooked fights" : "casts", run.strike, run.castX,
+            run.hand.greed, run.hand.letGo, run.hand.takeUp, run.hand.reaction, run.seed);
         PrintWhatIfs(run);
         for (size_t i = 0; i < locations.size(); ++i)
             std::printf("  %-12s lv %2d: %s %s %s holds %d g, heaviest fish %d g, %zu species\n", locations[i].c_str(),
@@ -127,10 +130,11 @@ int RunAll(const RunSetup& run, const std::vector<std::string>& locations, const
                         std::min({kits[i].lineLimit, kits[i].reelLimit, kits[i].rodLimit}), kits[i].heaviest,
                         kits[i].biteable.size());
     } else {
-        std::printf("tackle: %s %s %s %s %s %s; %d casts per location, strike %.2f, let go at %.2f after %.2f s, "
-                    "seed %u\n",
-                    t.bait.c_str(), t.hook.c_str(), t.flt.c_str(), t.line.c_str(), t.reel.c_str(), t.rod.c_str(),
-                    run.casts, run.strike, run.hand.greed, run.hand.reaction, run.seed);
+        std::printf(
+            "tackle: %s %s %s %s %s %s; %d casts per location, strike %.2f, let go at %.2f after %.2f s, "
+            "seed %u\n",
+            t.bait.c_str(), t.hook.c_str(), t.flt.c_str(), t.line.c_str(), t.reel.c_str(), t.rod.c_str(), run.casts,
+            run.strike, run.hand.greed, run.hand.reaction, run.seed);
         PrintWhatIfs(run);
     }
     PrintHeader();

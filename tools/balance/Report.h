@@ -18,7 +18,7 @@ struct RunSetup {
     std::vector<std::string> waived;  // targets reported but not held against the catalog
     // What-ifs of candidate rule changes, played by the simulator only, never by the game:
     float floorSpeed = CatchRules::MinSpeedMoveBar;  // the slowest bar rise speed
-    bool judgeLandable = false;  // the holder's target over the fights a held reel can land
+    bool judgeLandable = false;                      // the holder's target over the fights a held reel can land
 };
 
 // Plays and prints; returns the exit status (1 when --check finds a target missed).

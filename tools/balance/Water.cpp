@@ -44,7 +44,8 @@ StoreKit ChooseStoreKit(const Catalog& cat, const LocationData& water) {
     StoreKit kit;
     const int level = water.RequiredLevel;
     for (FishEnums f : water.FishInLocation) {
-        auto rec = std::find_if(cat.Fishes.begin(), cat.Fishes.end(), [&](const FishData& d) { return d.FishEnum == f; });
+        auto rec =
+            std::find_if(cat.Fishes.begin(), cat.Fishes.end(), [&](const FishData& d) { return d.FishEnum == f; });
         if (rec == cat.Fishes.end() || rec->MonsterFish) continue;
         bool wobbler = rec->PredatoryFish && std::any_of(cat.Wobblers.begin(), cat.Wobblers.end(), [&](const auto& w) {
                            return w.ShowInShop && w.RequiredLevel <= level && rec->MinWeight < w.MaxWeightFish &&

@@ -34,7 +34,7 @@ struct WaterTotals {
     int casts = 0, empty = 0, bites = 0, missed = 0, hooked = 0, fish = 0, finds = 0, monsters = 0;
     int barsApart = 0;
     int landableHooked = 0, landableLanded = 0, landableApart = 0;  // fights a held reel can land at the floor speed
-    int losses[5] = {0, 0, 0, 0, 0};  // by Outcome
+    int losses[5] = {0, 0, 0, 0, 0};                                // by Outcome
     double seconds = 0;
     long long coins = 0, exp = 0;
     std::vector<float> fightSeconds;
@@ -51,10 +51,10 @@ struct WaterPlan {
     float strike = 0.8f;
     float castX = 1.f;
     float floorSpeed = CatchRules::MinSpeedMoveBar;  // a what-if: the slowest bar rise speed
-    int casts = 0;   // a fixed number of casts, or
-    int fights = 0;  // casts until this many catches are hooked
-    const Tackle* tackle = nullptr;  // the starter or given tackle, or
-    const StoreKit* kit = nullptr;   // the store tackle of the water
+    int casts = 0;                                   // a fixed number of casts, or
+    int fights = 0;                                  // casts until this many catches are hooked
+    const Tackle* tackle = nullptr;                  // the starter or given tackle, or
+    const StoreKit* kit = nullptr;                   // the store tackle of the water
 };
 
 // Plays a water; the catalog must be installed. `rng` drives the fights and the hand, the

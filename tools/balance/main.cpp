@@ -112,8 +112,11 @@ struct Options {
 };
 
 void AddOptions(CLI::App& cli, Options& o) {
-    cli.add_option("--casts", o.casts, "Casts per water and hand")->check(CLI::Range(1, 10000000))->capture_default_str();
-    cli.add_option("--fights", o.fights, "Cast until this many catches are hooked per water and hand (instead of --casts)")
+    cli.add_option("--casts", o.casts, "Casts per water and hand")
+        ->check(CLI::Range(1, 10000000))
+        ->capture_default_str();
+    cli.add_option("--fights", o.fights,
+                   "Cast until this many catches are hooked per water and hand (instead of --casts)")
         ->check(CLI::Range(1, 1000000));
     cli.add_option("--seed", o.seed, "Seed of the random source")->capture_default_str();
     cli.add_option("--locations", o.locations, "Waters to fish at, comma separated, or all")
@@ -147,11 +150,13 @@ void AddOptions(CLI::App& cli, Options& o) {
     cli.add_option("--reaction", o.hand.reaction, "Seconds between seeing a mark and acting on it")
         ->check(AboveUpTo(0, 2))
         ->capture_default_str();
-    cli.add_option("--cast-x", o.castX, "Where along the water the casting zone lies (-6.3 far left .. 1 beside the rod)")
+    cli.add_option("--cast-x", o.castX,
+                   "Where along the water the casting zone lies (-6.3 far left .. 1 beside the rod)")
         ->check(CLI::Range(-6.3, 1.0))
         ->capture_default_str();
     cli.add_flag("--check", o.check, "Play the holder and the careful hand with the store tackle and test the targets");
-    cli.add_option("--waive", o.waived, "Targets --check reports but does not hold: holder, careful, species, apart, median")
+    cli.add_option("--waive", o.waived,
+                   "Targets --check reports but does not hold: holder, careful, species, apart, median")
         ->delimiter(',')
         ->check(CLI::IsMember({"holder", "careful", "species", "apart", "median"}));
     cli.add_option("--floor-speed", o.floorSpeed,
@@ -228,8 +233,18 @@ int main(int argc, char** argv) {
         for (const auto& l : cat.Locations)
             if (l.ID == id) levels.push_back(l.RequiredLevel);
     StaticCatalog::SetGameCatalog(result.catalog);
-    RunSetup run{o.seed, o.casts, o.fights, o.strike, o.castX, o.hand, o.tackle == "store", o.check, {}, o.waived,
-                 o.floorSpeed, o.judgeHolder == "landable"};
+    RunSetup run{o.seed,
+                 o.casts,
+                 o.fights,
+                 o.strike,
+                 o.castX,
+                 o.hand,
+                 o.tackle == "store",
+                 o.check,
+                 {},
+                 o.waived,
+                 o.floorSpeed,
+                 o.judgeHolder == "landable"};
     for (const auto& name : o.policies) {
         Policy p;
         if (PolicyFromName(name, p)) run.policies.push_back(p);

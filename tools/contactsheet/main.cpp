@@ -172,8 +172,7 @@ int main(int argc, char** argv) {
     }
     std::vector<std::string> names = FindPictures(options);
     if (names.empty()) {
-        Log::Line("contact sheet: no pictures under " + options.assets.string() + " matching '" +
-                  options.filter + "'");
+        Log::Line("contact sheet: no pictures under " + options.assets.string() + " matching '" + options.filter + "'");
         return 1;
     }
     if (TTF_Init() != 0) {
@@ -200,8 +199,8 @@ int main(int argc, char** argv) {
 
     SurfacePtr sheet(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!sheet) {
-        Log::Line(std::string("contact sheet: cannot make a ") + std::to_string(width) + "x" +
-                  std::to_string(height) + " surface: " + SDL_GetError());
+        Log::Line(std::string("contact sheet: cannot make a ") + std::to_string(width) + "x" + std::to_string(height) +
+                  " surface: " + SDL_GetError());
         return 1;
     }
     RendererPtr renderer(SDL_CreateSoftwareRenderer(sheet.get()));

@@ -21,9 +21,7 @@ constexpr int kMaxCast = 1500;
 
 class Problems {
 public:
-    void Add(const std::string& tag, const std::string& text) {
-        lines.push_back("[" + tag + "] " + text);
-    }
+    void Add(const std::string& tag, const std::string& text) { lines.push_back("[" + tag + "] " + text); }
     std::vector<std::string> lines;
 };
 
@@ -49,22 +47,20 @@ void CheckUnique(Problems& p, const std::string& kind, const std::vector<R>& rec
         const std::string key = keyOf(records[i]);
         auto [it, inserted] = first.emplace(key, i);
         if (!inserted)
-            p.Add("unique", At(kind, i, key) + ": " + field + " \"" + key +
-                                "\" already used by " + kind + "[" + N(static_cast<int>(it->second)) +
-                                "]; lookups see only the first");
+            p.Add("unique", At(kind, i, key) + ": " + field + " \"" + key + "\" already used by " + kind + "[" +
+                                N(static_cast<int>(it->second)) + "]; lookups see only the first");
     }
 }
 
 template <typename R>
 void CheckIds(Problems& p, const std::string& kind, const std::vector<R>& records) {
-    CheckUnique(p, kind, records, [](const R& r) { return r.ID; }, "ID");
+    CheckUnique(
+        p, kind, records, [](const R& r) { return r.ID; }, "ID");
     for (std::size_t i = 0; i < records.size(); ++i) {
         const std::string& id = records[i].ID;
         if (id.empty()) p.Add("identifiers", At(kind, i, "") + ": ID is empty");
-        if (id == "None")
-            p.Add("identifiers", At(kind, i, id) + ": \"None\" means no item and is never an ID");
-        if (records[i].Cost < 0)
-            p.Add("ranges", At(kind, i, id) + ": Cost " + N(records[i].Cost) + " is negative");
+        if (id == "None") p.Add("identifiers", At(kind, i, id) + ": \"None\" means no item and is never an ID");
+        if (records[i].Cost < 0) p.Add("ranges", At(kind, i, id) + ": Cost " + N(records[i].Cost) + " is negative");
     }
 }
 
@@ -80,11 +76,12 @@ void CheckUniqueAndComplete(Problems& p, const Catalog& c) {
     CheckIds(p, "additions", c.Additions);
     CheckIds(p, "cages", c.Cages);
     CheckIds(p, "backpacks", c.Backpacks);
-    CheckUnique(p, "fishes", c.Fishes, [](const FishData& r) { return Name(r.FishEnum); }, "FishEnum");
-    CheckUnique(p, "garbages", c.Garbages, [](const GarbageData& r) { return Name(r.GarbageEnum); },
-                "GarbageEnum");
-    CheckUnique(p, "epic_tasks", c.EpicTasks,
-                [](const EpicTasksData& r) { return Name(r.IDEpictask); }, "IDEpictask");
+    CheckUnique(
+        p, "fishes", c.Fishes, [](const FishData& r) { return Name(r.FishEnum); }, "FishEnum");
+    CheckUnique(
+        p, "garbages", c.Garbages, [](const GarbageData& r) { return Name(r.GarbageEnum); }, "GarbageEnum");
+    CheckUnique(
+        p, "epic_tasks", c.EpicTasks, [](const EpicTasksData& r) { return Name(r.IDEpictask); }, "IDEpictask");
 
     std::set<FishEnums> fish;
     for (const auto& r : c.Fishes) fish.insert(r.FishEnum);
@@ -124,8 +121,7 @@ void CheckTexts(Problems& p, const std::string& where, const char* field, const 
                            " entries, needs one per language (" + N(kLanguages) + ": Russian, English)");
     }
     for (std::size_t i = 0; i < texts.size(); ++i)
-        if (texts[i].empty())
-            p.Add("texts", where + ": " + field + " entry " + N(static_cast<int>(i)) + " is empty");
+        if (texts[i].empty()) p.Add("texts", where + ": " + field + " entry " + N(static_cast<int>(i)) + " is empty");
 }
 
 template <typename R>
@@ -143,8 +139,7 @@ void CheckAllTexts(Problems& p, const Catalog& c) {
         CheckTexts(p, where, "FishWikiInfo", c.Fishes[i].FishWikiInfo);
     }
     for (std::size_t i = 0; i < c.Garbages.size(); ++i)
-        CheckTexts(p, At("garbages", i, Name(c.Garbages[i].GarbageEnum)), "GarbageName",
-                   c.Garbages[i].GarbageName);
+        CheckTexts(p, At("garbages", i, Name(c.Garbages[i].GarbageEnum)), "GarbageName", c.Garbages[i].GarbageName);
     CheckMerchTexts(p, "baits", c.Baits);
     CheckMerchTexts(p, "hooks", c.Hooks);
     CheckMerchTexts(p, "floats", c.Floats);
@@ -154,8 +149,7 @@ void CheckAllTexts(Problems& p, const Catalog& c) {
     CheckMerchTexts(p, "rods", c.Rods);
     CheckMerchTexts(p, "additions", c.Additions);
     for (std::size_t i = 0; i < c.EpicTasks.size(); ++i)
-        CheckTexts(p, At("epic_tasks", i, Name(c.EpicTasks[i].IDEpictask)), "NameTask",
-                   c.EpicTasks[i].NameTask);
+        CheckTexts(p, At("epic_tasks", i, Name(c.EpicTasks[i].IDEpictask)), "NameTask", c.EpicTasks[i].NameTask);
     for (std::size_t i = 0; i < c.CollectionTasks.size(); ++i)
         CheckTexts(p, At("collections", i, ""), "NameCollection", c.CollectionTasks[i].NameCollection);
 }
@@ -188,16 +182,14 @@ void CheckStarter(Problems& p, const Catalog& c) {
     for (FishEnums f : c.Locations.front().FishInLocation) {
         const FishData* fish = FishOf(c, f);
         if (!fish || fish->MonsterFish) continue;
-        const bool takes = std::find(bait.PossibleFish.begin(), bait.PossibleFish.end(), f) !=
-                           bait.PossibleFish.end();
-        if (takes && CatchFilter::RangesOverlap(fish->MinWeight, fish->MaxWeight, hook.MinWeightFish,
-                                                hook.MaxWeightFish))
+        const bool takes = std::find(bait.PossibleFish.begin(), bait.PossibleFish.end(), f) != bait.PossibleFish.end();
+        if (takes &&
+            CatchFilter::RangesOverlap(fish->MinWeight, fish->MaxWeight, hook.MinWeightFish, hook.MaxWeightFish))
             catchable.insert(f);
     }
     if (catchable.size() < 3)
         p.Add("starter", "locations[0] " + c.Locations.front().ID + ": the starter bait " + bait.ID +
-                             " on the starter hook " + hook.ID + " catches " +
-                             N(static_cast<int>(catchable.size())) +
+                             " on the starter hook " + hook.ID + " catches " + N(static_cast<int>(catchable.size())) +
                              " species there; a new player needs at least 3");
 }
 
@@ -214,24 +206,23 @@ void CheckPositions(Problems& p, const Catalog& c) {
                               Name(c.Additions[i].AdditionType) + ", position " + N(static_cast<int>(i)) +
                               " must hold an echo sounder (Eho)");
         if (i != 4 && i != 5 && echo)
-            p.Add("echo", At("additions", i, c.Additions[i].ID) +
-                              ": an echo sounder outside positions 4 and 5 is never shown");
+            p.Add("echo",
+                  At("additions", i, c.Additions[i].ID) + ": an echo sounder outside positions 4 and 5 is never shown");
     }
     for (std::size_t i = 0; i < c.Locations.size(); ++i) {
         const LocationData& l = c.Locations[i];
         const std::string expected = "Location_" + N(static_cast<int>(i));
         if (l.ID != expected)
-            p.Add("location order", At("locations", i, l.ID) + ": location button " +
-                                        N(static_cast<int>(i)) + " opens this record; its ID should be " +
-                                        expected);
+            p.Add("location order", At("locations", i, l.ID) + ": location button " + N(static_cast<int>(i)) +
+                                        " opens this record; its ID should be " + expected);
         if (l.LocationWeather.empty())
             p.Add("weather", At("locations", i, l.ID) + ": LocationWeather lists no weather");
     }
     auto levels = [&p](const std::string& kind, const auto& records) {
         for (std::size_t i = 0; i < records.size(); ++i) {
             if (records[i].MaxWeight <= 0)
-                p.Add("levels", At(kind, i, records[i].ID) + ": MaxWeight " + N(records[i].MaxWeight) +
-                                    " holds nothing");
+                p.Add("levels",
+                      At(kind, i, records[i].ID) + ": MaxWeight " + N(records[i].MaxWeight) + " holds nothing");
             if (i > 0 && records[i].MaxWeight <= records[i - 1].MaxWeight)
                 p.Add("levels", At(kind, i, records[i].ID) + ": MaxWeight " + N(records[i].MaxWeight) +
                                     " is not above level " + N(static_cast<int>(i - 1)) + "'s " +
@@ -247,8 +238,7 @@ void CheckRanges(Problems& p, const Catalog& c) {
     for (std::size_t i = 0; i < c.Fishes.size(); ++i) {
         const FishData& f = c.Fishes[i];
         const std::string where = At("fishes", i, Name(f.FishEnum));
-        if (f.MinWeight <= 0)
-            p.Add("ranges", where + ": MinWeight " + N(f.MinWeight) + " must be at least 1 g");
+        if (f.MinWeight <= 0) p.Add("ranges", where + ": MinWeight " + N(f.MinWeight) + " must be at least 1 g");
         if (f.MaxWeight - static_cast<long long>(f.MinWeight) < 10)
             p.Add("ranges", where + ": weight range " + N(f.MinWeight) + ".." + N(f.MaxWeight) +
                                 " g must span at least 10 g (MinWeight < MaxWeight; stars need steps)");
@@ -257,11 +247,10 @@ void CheckRanges(Problems& p, const Catalog& c) {
         if (f.MaxDistance < kMinCast || f.MaxDistance > kMaxCast)
             p.Add("ranges", where + ": MaxDistance " + N(f.MaxDistance) + " is outside the cast range 300..1500");
         if (f.MinDistanse > f.MaxDistance)
-            p.Add("ranges", where + ": MinDistanse " + N(f.MinDistanse) + " is beyond MaxDistance " +
-                                N(f.MaxDistance));
+            p.Add("ranges", where + ": MinDistanse " + N(f.MinDistanse) + " is beyond MaxDistance " + N(f.MaxDistance));
         if (f.BottomDepth < 0 || f.UpperDepth > 1 || f.BottomDepth > f.UpperDepth)
-            p.Add("ranges", where + ": depth band BottomDepth " + std::to_string(f.BottomDepth) +
-                                " .. UpperDepth " + std::to_string(f.UpperDepth) +
+            p.Add("ranges", where + ": depth band BottomDepth " + std::to_string(f.BottomDepth) + " .. UpperDepth " +
+                                std::to_string(f.UpperDepth) +
                                 " must lie within 0 (bottom) .. 1 (surface), bottom first");
         if (f.CostForMinWeight < 0 || f.CostForMaxWeight < f.CostForMinWeight)
             p.Add("ranges", where + ": value " + N(f.CostForMinWeight) + ".." + N(f.CostForMaxWeight) +
@@ -273,24 +262,22 @@ void CheckRanges(Problems& p, const Catalog& c) {
     for (std::size_t i = 0; i < c.Garbages.size(); ++i) {
         const GarbageData& g = c.Garbages[i];
         const std::string where = At("garbages", i, Name(g.GarbageEnum));
-        if (g.WeightFind < 1)
-            p.Add("weights", where + ": WeightFind " + N(g.WeightFind) + " must be at least 1 g");
+        if (g.WeightFind < 1) p.Add("weights", where + ": WeightFind " + N(g.WeightFind) + " must be at least 1 g");
         if (g.CostFind < 0) p.Add("ranges", where + ": CostFind " + N(g.CostFind) + " is negative");
     }
     auto tackle = [&p](const std::string& kind, const auto& records) {
         for (std::size_t i = 0; i < records.size(); ++i)
             if (records[i].MinWeightFish < 0 || records[i].MinWeightFish >= records[i].MaxWeightFish)
-                p.Add("ranges", At(kind, i, records[i].ID) + ": MinWeightFish " +
-                                    N(records[i].MinWeightFish) + " must be below MaxWeightFish " +
-                                    N(records[i].MaxWeightFish));
+                p.Add("ranges", At(kind, i, records[i].ID) + ": MinWeightFish " + N(records[i].MinWeightFish) +
+                                    " must be below MaxWeightFish " + N(records[i].MaxWeightFish));
     };
     tackle("hooks", c.Hooks);
     tackle("wobblers", c.Wobblers);
     auto load = [&p](const std::string& kind, const auto& records) {
         for (std::size_t i = 0; i < records.size(); ++i)
             if (records[i].MaxWeightFish <= 0)
-                p.Add("ranges", At(kind, i, records[i].ID) + ": MaxWeightFish " +
-                                    N(records[i].MaxWeightFish) + " holds no fish");
+                p.Add("ranges",
+                      At(kind, i, records[i].ID) + ": MaxWeightFish " + N(records[i].MaxWeightFish) + " holds no fish");
     };
     load("flines", c.FLines);
     load("reels", c.Reels);
@@ -301,10 +288,8 @@ void CheckRanges(Problems& p, const Catalog& c) {
         if (l.FishSaturationValue < 0 || l.FishSaturationValue > 100)
             p.Add("ranges", where + ": FishSaturationValue " + N(l.FishSaturationValue) + " is outside 0..100");
         if (l.GarbageSaturationValue < 0 || l.GarbageSaturationValue > 100)
-            p.Add("ranges", where + ": GarbageSaturationValue " + N(l.GarbageSaturationValue) +
-                                " is outside 0..100");
-        if (l.MinTemperature > l.MaxTemperature)
-            p.Add("ranges", where + ": MinTemperature is above MaxTemperature");
+            p.Add("ranges", where + ": GarbageSaturationValue " + N(l.GarbageSaturationValue) + " is outside 0..100");
+        if (l.MinTemperature > l.MaxTemperature) p.Add("ranges", where + ": MinTemperature is above MaxTemperature");
         if (l.CloudValue < 0 || l.CloudValue > 1)
             p.Add("ranges", where + ": CloudValue " + std::to_string(l.CloudValue) + " is outside 0..1");
         if (l.RequiredLevel < 0) p.Add("ranges", where + ": RequiredLevel is negative");
@@ -343,8 +328,7 @@ void CheckIdentifiers(Problems& p, const Catalog& c) {
         else if (!exists)
             p.Add("identifiers", where + ": IDItemReward \"" + id + "\" is read as one of " + kind +
                                      " but no such record exists there");
-        if (t.TargetValue <= 0)
-            p.Add("ranges", where + ": TargetValue " + N(t.TargetValue) + " must be at least 1");
+        if (t.TargetValue <= 0) p.Add("ranges", where + ": TargetValue " + N(t.TargetValue) + " must be at least 1");
         if (t.GoldReward < 0) p.Add("ranges", where + ": GoldReward is negative");
     }
 
@@ -358,8 +342,7 @@ void CheckIdentifiers(Problems& p, const Catalog& c) {
         p.Add("named goods", "locations: the alien location \"Location_33\" is missing");
     if (const AdditionsData* afm = ById(c.Additions, "Add_AFm")) {
         if (afm->AdditionType != AdditionTypeEnum::AFm)
-            p.Add("named goods", "additions Add_AFm: AdditionType is " + Name(afm->AdditionType) +
-                                     ", must be AFm");
+            p.Add("named goods", "additions Add_AFm: AdditionType is " + Name(afm->AdditionType) + ", must be AFm");
         if (afm->ConsumableType != TypeConsumableItemEnum::Damage)
             p.Add("consumable", "additions Add_AFm: ConsumableType is " + Name(afm->ConsumableType) +
                                     ", must be Damage (it wears at each use)");
@@ -367,21 +350,19 @@ void CheckIdentifiers(Problems& p, const Catalog& c) {
     for (const char* id : {"Add_Energy", "Add_Blood", "Add_Horseshoe", "Add_LureUni"})
         if (const AdditionsData* a = ById(c.Additions, id))
             if (a->ConsumableType != TypeConsumableItemEnum::Amount)
-                p.Add("consumable", std::string("additions ") + id + ": ConsumableType is " +
-                                        Name(a->ConsumableType) + ", must be Amount");
+                p.Add("consumable", std::string("additions ") + id + ": ConsumableType is " + Name(a->ConsumableType) +
+                                        ", must be Amount");
 }
 
 // ---- timed additions and consumable kinds
 void CheckConsumables(Problems& p, const Catalog& c) {
     for (std::size_t i = 0; i < c.Additions.size(); ++i) {
         const AdditionsData& a = c.Additions[i];
-        const bool timed = a.AdditionType == AdditionTypeEnum::Energy ||
-                           a.AdditionType == AdditionTypeEnum::Blood ||
-                           a.AdditionType == AdditionTypeEnum::HorseShoe ||
-                           a.AdditionType == AdditionTypeEnum::Lure;
+        const bool timed = a.AdditionType == AdditionTypeEnum::Energy || a.AdditionType == AdditionTypeEnum::Blood ||
+                           a.AdditionType == AdditionTypeEnum::HorseShoe || a.AdditionType == AdditionTypeEnum::Lure;
         if (timed && !a.UseTime)
-            p.Add("timed additions", At("additions", i, a.ID) + ": a " + Name(a.AdditionType) +
-                                         " addition must have UseTime set");
+            p.Add("timed additions",
+                  At("additions", i, a.ID) + ": a " + Name(a.AdditionType) + " addition must have UseTime set");
     }
     auto kind = [&p](const std::string& name, const auto& records, TypeConsumableItemEnum want) {
         for (std::size_t i = 0; i < records.size(); ++i)
@@ -402,8 +383,7 @@ void CheckConsumables(Problems& p, const Catalog& c) {
 void CheckTasks(Problems& p, const Catalog& c) {
     for (std::size_t i = 0; i < c.CollectionTasks.size(); ++i) {
         const CollectionTasksData& t = c.CollectionTasks[i];
-        const std::string where =
-            At("collections", i, t.NameCollection.empty() ? "" : t.NameCollection.back());
+        const std::string where = At("collections", i, t.NameCollection.empty() ? "" : t.NameCollection.back());
         const Merch* prize = nullptr;
         switch (t.TypeItemPrize) {
             case UserInventoryEnums::Baits: prize = ById(c.Baits, t.IDPrize); break;
@@ -416,18 +396,15 @@ void CheckTasks(Problems& p, const Catalog& c) {
                 continue;
         }
         if (!prize) {
-            p.Add("collection prize", where + ": IDPrize \"" + t.IDPrize + "\" is not one of the " +
-                                          Name(t.TypeItemPrize));
+            p.Add("collection prize",
+                  where + ": IDPrize \"" + t.IDPrize + "\" is not one of the " + Name(t.TypeItemPrize));
         } else if (prize->ConsumableType != TypeConsumableItemEnum::Amount) {
-            p.Add("collection prize", where + ": the prize " + t.IDPrize + " is a " +
-                                          Name(prize->ConsumableType) +
+            p.Add("collection prize", where + ": the prize " + t.IDPrize + " is a " + Name(prize->ConsumableType) +
                                           " good; prizes are added as counted (Amount) pieces");
         }
-        if (t.ValuePrize < 1)
-            p.Add("collection prize", where + ": ValuePrize " + N(t.ValuePrize) + " gives nothing");
+        if (t.ValuePrize < 1) p.Add("collection prize", where + ": ValuePrize " + N(t.ValuePrize) + " gives nothing");
         if (t.ValueCoins < 0) p.Add("ranges", where + ": ValueCoins is negative");
-        if (t.ItemsForCollection.empty())
-            p.Add("collection prize", where + ": ItemsForCollection is empty");
+        if (t.ItemsForCollection.empty()) p.Add("collection prize", where + ": ItemsForCollection is empty");
     }
 
     std::map<EpicTaskEnum, EpicTaskEnum> opensAfter;
@@ -447,8 +424,7 @@ void CheckTasks(Problems& p, const Catalog& c) {
         }
         // Walk back along the chain; coming round to this task again means it never opens.
         std::set<EpicTaskEnum> seen{t.IDEpictask};
-        for (EpicTaskEnum at = before; at != EpicTaskEnum::None && opensAfter.count(at);
-             at = opensAfter[at]) {
+        for (EpicTaskEnum at = before; at != EpicTaskEnum::None && opensAfter.count(at); at = opensAfter[at]) {
             if (!seen.insert(at).second) {
                 p.Add("task chain", where + ": the chain of IDCompTaskForOpenTask runs in a circle");
                 break;
@@ -473,25 +449,22 @@ void CheckReachable(Problems& p, const Catalog& c) {
         const std::string where = At("fishes", i, Name(f.FishEnum));
         if (!held.count(f.FishEnum)) p.Add("reachable", where + ": no location holds it");
         auto admits = [&f](const auto& tackle) {
-            return CatchFilter::RangesOverlap(f.MinWeight, f.MaxWeight, tackle.MinWeightFish,
-                                              tackle.MaxWeightFish);
+            return CatchFilter::RangesOverlap(f.MinWeight, f.MaxWeight, tackle.MinWeightFish, tackle.MaxWeightFish);
         };
         const bool byFloat = onBait.count(f.FishEnum) && std::any_of(c.Hooks.begin(), c.Hooks.end(), admits);
-        const bool byWobbler =
-            f.PredatoryFish && std::any_of(c.Wobblers.begin(), c.Wobblers.end(), admits);
+        const bool byWobbler = f.PredatoryFish && std::any_of(c.Wobblers.begin(), c.Wobblers.end(), admits);
         if (!onBait.count(f.FishEnum) && !byWobbler)
             p.Add("reachable", where + ": no bait lists it and no wobbler takes it");
         else if (!byFloat && !byWobbler)
-            p.Add("reachable", where + ": baits list it but no hook's weight range admits " +
-                                   N(f.MinWeight) + ".." + N(f.MaxWeight) + " g");
+            p.Add("reachable", where + ": baits list it but no hook's weight range admits " + N(f.MinWeight) + ".." +
+                                   N(f.MaxWeight) + " g");
     }
 }
 
 // ---- assets
 bool PictureExists(const fs::path& assets, const std::string& name) {
     std::error_code ec;
-    return fs::is_regular_file(assets / (name + ".svg"), ec) ||
-           fs::is_regular_file(assets / (name + ".png"), ec);
+    return fs::is_regular_file(assets / (name + ".svg"), ec) || fs::is_regular_file(assets / (name + ".png"), ec);
 }
 
 bool SoundExists(const fs::path& assets, const std::string& name) {
@@ -517,8 +490,7 @@ std::vector<std::string> CheckCatalog(const Catalog& catalog) {
 
 std::vector<std::string> CheckAssets(const Catalog& c, const fs::path& assets) {
     Problems p;
-    auto picture = [&](const std::string& where, const char* field, const std::string& name,
-                       bool optional = false) {
+    auto picture = [&](const std::string& where, const char* field, const std::string& name, bool optional = false) {
         if (name.empty()) {
             if (!optional) p.Add("assets", where + ": " + field + " names no picture");
             return;
@@ -543,8 +515,7 @@ std::vector<std::string> CheckAssets(const Catalog& c, const fs::path& assets) {
     for (std::size_t i = 0; i < c.Fishes.size(); ++i)
         picture(At("fishes", i, Name(c.Fishes[i].FishEnum)), "FishSprite", c.Fishes[i].FishSprite);
     for (std::size_t i = 0; i < c.Garbages.size(); ++i)
-        picture(At("garbages", i, Name(c.Garbages[i].GarbageEnum)), "GarbaheSprite",
-                c.Garbages[i].GarbaheSprite);
+        picture(At("garbages", i, Name(c.Garbages[i].GarbageEnum)), "GarbaheSprite", c.Garbages[i].GarbaheSprite);
     auto icons = [&](const std::string& kind, const auto& records) {
         for (std::size_t i = 0; i < records.size(); ++i)
             picture(At(kind, i, records[i].ID), "ItemImageUI", records[i].ItemImageUI);

@@ -27,7 +27,6 @@ std::vector<int> MainIndexesNamedByCatalog(const Catalog& catalog);
 // The whole check of a content folder: load <content>/catalog, then every rule above and the
 // language tables of <content>/lang. Loader errors stop the rule checks (there is no catalog to
 // check); unknown fields are problems too.
-std::vector<std::string> CheckContent(const std::filesystem::path& contentDir,
-                                      const std::filesystem::path& assetsDir);
+std::vector<std::string> CheckContent(const std::filesystem::path& contentDir, const std::filesystem::path& assetsDir);
 
 }  // namespace quillmere::content

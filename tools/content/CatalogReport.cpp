@@ -24,20 +24,17 @@ std::string Grams(int grams) {
     return buffer;
 }
 
-std::string FishLabel(FishEnums f) {
-    return std::string(EnumName(f)) + " (" + StaticCatalog::GetFishName(f) + ")";
-}
+std::string FishLabel(FishEnums f) { return std::string(EnumName(f)) + " (" + StaticCatalog::GetFishName(f) + ")"; }
 
 void Counts(std::ostringstream& out, const Catalog& c) {
     out << "== Counts\n"
-        << "locations " << c.Locations.size() << ", species " << c.Fishes.size() << ", finds "
-        << c.Garbages.size() << "\n"
-        << "baits " << c.Baits.size() << ", hooks " << c.Hooks.size() << ", floats " << c.Floats.size()
-        << ", wobblers " << c.Wobblers.size() << ", lines " << c.FLines.size() << ", reels "
-        << c.Reels.size() << ", rods " << c.Rods.size() << ", additions " << c.Additions.size() << "\n"
-        << "cage levels " << c.Cages.size() << ", backpack levels " << c.Backpacks.size()
-        << ", epic tasks " << c.EpicTasks.size() << ", collections " << c.CollectionTasks.size()
-        << "\n\n";
+        << "locations " << c.Locations.size() << ", species " << c.Fishes.size() << ", finds " << c.Garbages.size()
+        << "\n"
+        << "baits " << c.Baits.size() << ", hooks " << c.Hooks.size() << ", floats " << c.Floats.size() << ", wobblers "
+        << c.Wobblers.size() << ", lines " << c.FLines.size() << ", reels " << c.Reels.size() << ", rods "
+        << c.Rods.size() << ", additions " << c.Additions.size() << "\n"
+        << "cage levels " << c.Cages.size() << ", backpack levels " << c.Backpacks.size() << ", epic tasks "
+        << c.EpicTasks.size() << ", collections " << c.CollectionTasks.size() << "\n\n";
 }
 
 void Species(std::ostringstream& out, const Catalog& c) {
@@ -51,14 +48,14 @@ void Species(std::ostringstream& out, const Catalog& c) {
         if (fish.MonsterFish) out << " [monster]";
         if (fish.PredatoryFish) out << " [predator]";
         if (fish.Trophy) out << " [trophy]";
-        out << "\n  weight " << Grams(fish.MinWeight) << " .. " << Grams(fish.MaxWeight)
-            << ", distance " << Metres(StaticCatalog::GetMinDistanceFish(f)) << " .. "
-            << Metres(StaticCatalog::GetMaxDistanceFish(f)) << " m, depth " << fish.BottomDepth
-            << " .. " << fish.UpperDepth << ", power " << StaticCatalog::GetPowerFish(f) << "\n"
+        out << "\n  weight " << Grams(fish.MinWeight) << " .. " << Grams(fish.MaxWeight) << ", distance "
+            << Metres(StaticCatalog::GetMinDistanceFish(f)) << " .. " << Metres(StaticCatalog::GetMaxDistanceFish(f))
+            << " m, depth " << fish.BottomDepth << " .. " << fish.UpperDepth << ", power "
+            << StaticCatalog::GetPowerFish(f) << "\n"
             << "  exp " << StaticCatalog::GetEXPFish(f, fish.MinWeight) << " .. "
             << StaticCatalog::GetEXPFish(f, fish.MaxWeight) << ", value "
-            << StaticCatalog::GetCostFish(f, fish.MinWeight) << " .. "
-            << StaticCatalog::GetCostFish(f, fish.MaxWeight) << " silver\n  homes:";
+            << StaticCatalog::GetCostFish(f, fish.MinWeight) << " .. " << StaticCatalog::GetCostFish(f, fish.MaxWeight)
+            << " silver\n  homes:";
         const auto it = homes.find(f);
         if (it == homes.end()) out << " NONE";
         else
@@ -71,13 +68,11 @@ void Species(std::ostringstream& out, const Catalog& c) {
 void Finds(std::ostringstream& out, const Catalog& c) {
     out << "== Finds per location (chance of a find per bite, then each find: value, weight)\n";
     for (const auto& l : c.Locations) {
-        out << l.ID << " " << StaticCatalog::GetLocationName(l.ID) << ": finds "
-            << l.GarbageSaturationValue << "%\n";
+        out << l.ID << " " << StaticCatalog::GetLocationName(l.ID) << ": finds " << l.GarbageSaturationValue << "%\n";
         for (GarbageEnums g : l.GarbageInLocation) {
             out << "  " << EnumName(g) << " (" << StaticCatalog::GetGarbageName(g) << ")"
-                << (StaticCatalog::GetFindRar(g) ? " [rare]" : "") << " "
-                << StaticCatalog::GetCostFind(g) << " silver, " << Grams(StaticCatalog::GetWeightFind(g))
-                << "\n";
+                << (StaticCatalog::GetFindRar(g) ? " [rare]" : "") << " " << StaticCatalog::GetCostFind(g)
+                << " silver, " << Grams(StaticCatalog::GetWeightFind(g)) << "\n";
         }
     }
     out << "\n";
@@ -87,8 +82,8 @@ void Rigs(std::ostringstream& out, const Catalog& c) {
     out << "== What bites where: float rig (bait -> species, distances, hooks that admit it) and\n"
         << "   wobbler rig (wobbler -> predators, distances, depths)\n";
     for (const auto& l : c.Locations) {
-        out << l.ID << " " << StaticCatalog::GetLocationName(l.ID) << " (level " << l.RequiredLevel
-            << ", fish " << l.FishSaturationValue << "%)\n";
+        out << l.ID << " " << StaticCatalog::GetLocationName(l.ID) << " (level " << l.RequiredLevel << ", fish "
+            << l.FishSaturationValue << "%)\n";
         const auto ordinary = CatchFilter::OrdinaryFish(l.FishInLocation);
         for (const auto& bait : c.Baits) {
             std::ostringstream line;
@@ -100,29 +95,27 @@ void Rigs(std::ostringstream& out, const Catalog& c) {
                 const auto atDistance = CatchFilter::FishAtDistance({f}, d);
                 std::string hooks;
                 for (const auto& hook : c.Hooks) {
-                    if (!CatchFilter::PossibleFishFloat(atDistance, bait.PossibleFish,
-                                                        hook.MinWeightFish, hook.MaxWeightFish)
+                    if (!CatchFilter::PossibleFishFloat(atDistance, bait.PossibleFish, hook.MinWeightFish,
+                                                        hook.MaxWeightFish)
                              .empty())
                         hooks += (hooks.empty() ? "" : ",") + hook.ID;
                 }
                 if (hooks.empty()) continue;
                 ++caught;
-                line << "    " << EnumName(f) << " " << Metres(d) << "-"
-                     << Metres(StaticCatalog::GetMaxDistanceFish(f)) << " m, hooks " << hooks << "\n";
+                line << "    " << EnumName(f) << " " << Metres(d) << "-" << Metres(StaticCatalog::GetMaxDistanceFish(f))
+                     << " m, hooks " << hooks << "\n";
             }
             if (caught) out << "  " << bait.ID << ":\n" << line.str();
         }
         const auto predators = CatchFilter::OrdinaryPredators(l.FishInLocation);
         for (const auto& wob : c.Wobblers) {
-            const auto taken =
-                CatchFilter::PossibleFishWobbler(predators, wob.MinWeightFish, wob.MaxWeightFish);
+            const auto taken = CatchFilter::PossibleFishWobbler(predators, wob.MinWeightFish, wob.MaxWeightFish);
             if (taken.empty()) continue;
             out << "  " << wob.ID << ":";
             for (FishEnums f : taken)
                 out << " " << EnumName(f) << " " << Metres(StaticCatalog::GetMinDistanceFish(f)) << "-"
                     << Metres(StaticCatalog::GetMaxDistanceFish(f)) << " m depth "
-                    << StaticCatalog::GetBottomDepthFish(f) << "-" << StaticCatalog::GetUpperDepthFish(f)
-                    << ";";
+                    << StaticCatalog::GetBottomDepthFish(f) << "-" << StaticCatalog::GetUpperDepthFish(f) << ";";
             out << "\n";
         }
         std::string monsters;
@@ -134,9 +127,9 @@ void Rigs(std::ostringstream& out, const Catalog& c) {
             bool any = false;
             for (const auto& bait : c.Baits)
                 for (const auto& hook : c.Hooks)
-                    any = any || !CatchFilter::PossibleFishFloat({f}, bait.PossibleFish,
-                                                                 hook.MinWeightFish, hook.MaxWeightFish)
-                                       .empty();
+                    any = any || !CatchFilter::PossibleFishFloat({f}, bait.PossibleFish, hook.MinWeightFish,
+                                                                 hook.MaxWeightFish)
+                                      .empty();
             if (!any && StaticCatalog::GetPredatoryFish(f))
                 for (const auto& wob : c.Wobblers)
                     any = any || CatchFilter::WeightRangeOverlaps(f, wob.MinWeightFish, wob.MaxWeightFish);

@@ -37,17 +37,14 @@ const json& Field(const json& object, const char* key) {
 
 std::string N(long long v) { return std::to_string(v); }
 
-std::string Entries(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " entry" : " entries");
-}
+std::string Entries(std::size_t count) { return std::to_string(count) + (count == 1 ? " entry" : " entries"); }
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 // Characters as the player sees them: UTF-8 lead bytes, continuation bytes skipped.
 std::size_t CountCharacters(const std::string& s) {
-    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // The Text widget understands <color=#RRGGBB> or <color=#RRGGBBAA> ... </color>, nested.
@@ -63,9 +60,8 @@ std::string CheckColourMarkup(const std::string& s) {
             if (end == std::string::npos) return "colour tag without \">\"";
             const std::string value = s.substr(pos + open.size(), end - pos - open.size());
             const bool hex = value.size() > 1 && value[0] == '#' &&
-                             std::all_of(value.begin() + 1, value.end(), [](char c) {
-                                 return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-                             });
+                             std::all_of(value.begin() + 1, value.end(),
+                                         [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
             if (!hex || (value.size() != 7 && value.size() != 9))
                 return "colour " + Quoted(value) + " is not #RRGGBB or #RRGGBBAA";
             ++depth;
@@ -110,7 +106,7 @@ struct Index {
         std::string code;  // "ru"
         std::string file;  // "ru.json"
     };
-    std::vector<Language> languages;                  // in language order
+    std::vector<Language> languages;                          // in language order
     std::map<std::string, std::map<int, IndexEntry>> tables;  // table -> number -> entry
 };
 
@@ -129,14 +125,14 @@ std::optional<Index> ReadIndex(const fs::path& langDir, std::vector<std::string>
     }
     std::map<int, Index::Language> byIndex;
     for (const auto& l : langs) {
-        if (!l.is_object() || !Field(l, "index").is_number_integer() ||
-            !Field(l, "code").is_string() || !Field(l, "file").is_string()) {
+        if (!l.is_object() || !Field(l, "index").is_number_integer() || !Field(l, "code").is_string() ||
+            !Field(l, "file").is_string()) {
             problems.push_back("index.json: a language needs \"index\", \"code\" and \"file\"");
             return std::nullopt;
         }
         const int i = Field(l, "index").get<int>();
-        if (!byIndex.emplace(i, Index::Language{Field(l, "code").get<std::string>(),
-                                                Field(l, "file").get<std::string>()})
+        if (!byIndex
+                 .emplace(i, Index::Language{Field(l, "code").get<std::string>(), Field(l, "file").get<std::string>()})
                  .second) {
             problems.push_back("index.json: language index " + N(i) + " listed twice");
             return std::nullopt;
@@ -172,8 +168,7 @@ std::optional<Index> ReadIndex(const fs::path& langDir, std::vector<std::string>
                 for (const auto& p : ph)
                     if (p.is_string()) entry.placeholders.push_back(p.get<std::string>());
             }
-            if (const json& m = Field(e, "max_chars"); m.is_number_unsigned())
-                entry.maxChars = m.get<std::size_t>();
+            if (const json& m = Field(e, "max_chars"); m.is_number_unsigned()) entry.maxChars = m.get<std::size_t>();
             if (!entries.emplace(n, std::move(entry)).second)
                 problems.push_back(std::string("index.json ") + table + " " + N(n) + ": listed twice");
         }
@@ -188,8 +183,7 @@ struct LanguageFile {
     std::map<std::string, std::vector<std::string>> tables;
 };
 
-LanguageFile ReadLanguage(const fs::path& langDir, const Index::Language& lang,
-                          std::vector<std::string>& problems) {
+LanguageFile ReadLanguage(const fs::path& langDir, const Index::Language& lang, std::vector<std::string>& problems) {
     LanguageFile file;
     file.code = lang.code;
     const auto doc = ReadJson(langDir / lang.file, problems);
@@ -215,8 +209,7 @@ LanguageFile ReadLanguage(const fs::path& langDir, const Index::Language& lang,
             if (list[n].is_string()) {
                 texts.push_back(list[n].get<std::string>());
             } else {
-                problems.push_back(lang.code + " " + table + " " + N(static_cast<long long>(n)) +
-                                   ": not a text");
+                problems.push_back(lang.code + " " + table + " " + N(static_cast<long long>(n)) + ": not a text");
                 texts.emplace_back();
             }
         }
@@ -225,8 +218,8 @@ LanguageFile ReadLanguage(const fs::path& langDir, const Index::Language& lang,
     const auto& main = file.tables["main"];
     if (name.is_string() && main.size() > kOwnNameText && !main[kOwnNameText].empty() &&
         name.get<std::string>() != main[kOwnNameText])
-        problems.push_back(lang.code + ": \"name\" " + Quoted(name.get<std::string>()) +
-                           " differs from main " + N(kOwnNameText) + " " + Quoted(main[kOwnNameText]));
+        problems.push_back(lang.code + ": \"name\" " + Quoted(name.get<std::string>()) + " differs from main " +
+                           N(kOwnNameText) + " " + Quoted(main[kOwnNameText]));
     return file;
 }
 
@@ -244,14 +237,12 @@ void CheckEntry(const LanguageFile& lang, const std::string& table, int n, const
         return;
     }
     for (const auto& ph : entry.placeholders)
-        if (text.find(ph) == std::string::npos)
-            problems.push_back(where + ": placeholder " + Quoted(ph) + " missing");
+        if (text.find(ph) == std::string::npos) problems.push_back(where + ": placeholder " + Quoted(ph) + " missing");
     if (entry.maxChars && CountCharacters(text) > *entry.maxChars)
         problems.push_back(where + ": " + N(static_cast<long long>(CountCharacters(text))) +
-                           " characters, longer than the " + N(static_cast<long long>(*entry.maxChars)) +
-                           " a " + (entry.kind.empty() ? std::string("label") : entry.kind) + " allows");
-    if (const std::string bad = CheckColourMarkup(text); !bad.empty())
-        problems.push_back(where + ": " + bad);
+                           " characters, longer than the " + N(static_cast<long long>(*entry.maxChars)) + " a " +
+                           (entry.kind.empty() ? std::string("label") : entry.kind) + " allows");
+    if (const std::string bad = CheckColourMarkup(text); !bad.empty()) problems.push_back(where + ": " + bad);
 }
 
 // A number a catalog record points to must exist, and be filled, in every language.
@@ -267,11 +258,9 @@ void CheckNamedByCatalog(const std::vector<LanguageFile>& langs, const std::stri
             const auto& texts = lang.tables.at(table);
             if (static_cast<std::size_t>(n) >= texts.size())
                 problems.push_back(lang.code + " " + table + " " + N(n) +
-                                   ": named by the catalog, but the table has only " +
-                                   Entries(texts.size()));
+                                   ": named by the catalog, but the table has only " + Entries(texts.size()));
             else if (texts[static_cast<std::size_t>(n)].empty())
-                problems.push_back(lang.code + " " + table + " " + N(n) +
-                                   ": named by the catalog, but empty");
+                problems.push_back(lang.code + " " + table + " " + N(n) + ": named by the catalog, but empty");
         }
     }
 }
@@ -299,8 +288,8 @@ std::vector<std::string> CheckLanguageTables(const std::filesystem::path& langDi
             const std::size_t size = first->tables.at(table).size();
             for (const auto& l : langs)
                 if (l.loaded && l.tables.at(table).size() != size)
-                    problems.push_back(l.code + " " + table + ": " + Entries(l.tables.at(table).size()) +
-                                       ", " + first->code + " has " + Entries(size));
+                    problems.push_back(l.code + " " + table + ": " + Entries(l.tables.at(table).size()) + ", " +
+                                       first->code + " has " + Entries(size));
         }
         const auto& entries = index->tables.at(table);
         for (const auto& [n, entry] : entries)

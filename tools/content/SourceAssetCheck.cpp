@@ -41,11 +41,12 @@ std::vector<std::string> CheckAssetNamesInSource(const fs::path& sourceDir, cons
     std::set<std::string> reported;
     for (auto& named : FindAssetNamesInSource(sourceDir)) {
         const bool sound = named.name.rfind("sounds/", 0) == 0;
-        bool present = sound ? fs::exists(assetsDir / (named.name + ".wav"))
-                             : fs::exists(assetsDir / (named.name + ".svg")) || fs::exists(assetsDir / (named.name + ".png"));
+        bool present =
+            sound ? fs::exists(assetsDir / (named.name + ".wav"))
+                  : fs::exists(assetsDir / (named.name + ".svg")) || fs::exists(assetsDir / (named.name + ".png"));
         if (present || !reported.insert(named.name).second) continue;
-        problems.push_back("[code-assets] " + named.whereFile + ":" + std::to_string(named.line) + ": \"" +
-                           named.name + "\" has no " + (sound ? named.name + ".wav" : named.name + ".svg or .png"));
+        problems.push_back("[code-assets] " + named.whereFile + ":" + std::to_string(named.line) + ": \"" + named.name +
+                           "\" has no " + (sound ? named.name + ".wav" : named.name + ".svg or .png"));
     }
     return problems;
 }

@@ -110,7 +110,8 @@ void CheckHeader(const fs::path& header, const Names& names, std::vector<std::st
     std::smatch m;
     while (std::getline(in, line)) {
         if (std::regex_search(line, m, space)) table = m[1].str();
-        else if (line.rfind("}  // namespace help", 0) == 0 || line.rfind("}  // namespace dialogue", 0) == 0) table = "main";
+        else if (line.rfind("}  // namespace help", 0) == 0 || line.rfind("}  // namespace dialogue", 0) == 0)
+            table = "main";
         else if (std::regex_search(line, m, constant)) built[table][m[1].str()] = std::stoi(m[2].str());
     }
     if (built != names)

@@ -11,8 +11,7 @@
 namespace quillmere::content {
 
 // One line per problem. `sourceDir` and `header` may be empty to skip those checks.
-std::vector<std::string> CheckTextNames(const std::filesystem::path& langDir,
-                                        const std::filesystem::path& sourceDir,
+std::vector<std::string> CheckTextNames(const std::filesystem::path& langDir, const std::filesystem::path& sourceDir,
                                         const std::filesystem::path& header);
 
 }  // namespace quillmere::content

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     std::filesystem::path content = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "content";
     std::filesystem::path assets = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "assets";
-    std::filesystem::path source;  // the game's sources: pictures, sounds and texts that screens name
+    std::filesystem::path source;     // the game's sources: pictures, sounds and texts that screens name
     std::filesystem::path textNames;  // the built header of named text numbers
     int language = 1;
     for (int i = 2; i < argc; ++i) {
@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
         auto problems = quillmere::content::CheckContent(content, assets);
         if (!source.empty())
             for (auto& line : quillmere::content::CheckAssetNamesInSource(source, assets)) problems.push_back(line);
-        for (auto& line : quillmere::content::CheckTextNames(content / "lang", source, textNames)) problems.push_back(line);
+        for (auto& line : quillmere::content::CheckTextNames(content / "lang", source, textNames))
+            problems.push_back(line);
         for (const auto& line : problems) std::cout << line << "\n";
         if (!problems.empty()) {
             std::cout << problems.size() << " problem(s) in " << content.string() << "\n";

@@ -290,30 +290,20 @@ void App::Dispatch(const InputEvent& e) {
             input_.RemovePointer(e.pointerId);
             break;
         }
-        case InputEvent::Type::Wheel:
-            RouteScroll(e.canvas, e.wheel);
-            break;
+        case InputEvent::Type::Wheel: RouteScroll(e.canvas, e.wheel); break;
         case InputEvent::Type::KeyDown:
             input_.SetHeld(e.key, true);
             if (input_.focused && input_.focused->IsActiveAndEnabled()) input_.focused->OnKey(static_cast<int>(e.key));
             else focus_.OnKey(*this, e.key);
             input_.keyPressed.Emit(e.key);
             break;
-        case InputEvent::Type::KeyUp:
-            input_.SetHeld(e.key, false);
-            break;
+        case InputEvent::Type::KeyUp: input_.SetHeld(e.key, false); break;
         case InputEvent::Type::Text:
             if (input_.focused && input_.focused->IsActiveAndEnabled()) input_.focused->OnTextInput(e.text);
             break;
-        case InputEvent::Type::Quit:
-            Quit();
-            break;
-        case InputEvent::Type::Pause:
-            SetPaused(true);
-            break;
-        case InputEvent::Type::Resume:
-            SetPaused(false);
-            break;
+        case InputEvent::Type::Quit: Quit(); break;
+        case InputEvent::Type::Pause: SetPaused(true); break;
+        case InputEvent::Type::Resume: SetPaused(false); break;
     }
 }
 

@@ -228,7 +228,8 @@ bool ScriptRunner::PointerCommand(const Line& line) {
             InputEvent move{};
             move.type = InputEvent::Type::PointerMove;
             move.pointerId = kPointer;
-            move.canvas = start + Vec2{static_cast<float>(dx), static_cast<float>(dy)} * (static_cast<float>(i) / steps);
+            move.canvas =
+                start + Vec2{static_cast<float>(dx), static_cast<float>(dy)} * (static_cast<float>(i) / steps);
             app_.QueueEvent(move);
             Step();
         }
@@ -337,7 +338,8 @@ bool ScriptRunner::Execute(const Line& line) {
         std::error_code ec;
         if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
         app_.Render();  // the frame as it stands now, also when frames are not drawn
-        if (!app_.renderer().SaveScreenshot(path)) return Fail(line, "screenshot " + path.string() + " was not written");
+        if (!app_.renderer().SaveScreenshot(path))
+            return Fail(line, "screenshot " + path.string() + " was not written");
         Log::Line("Screenshot " + path.string());
         return true;
     }

@@ -4,9 +4,9 @@
 namespace quillmere {
 
 struct Time {
-    double time = 0;            // scaled seconds since start
-    double unscaledTime = 0;    // real (or virtual, headless) seconds since start
-    float deltaTime = 0;        // scaled seconds of this frame
+    double time = 0;          // scaled seconds since start
+    double unscaledTime = 0;  // real (or virtual, headless) seconds since start
+    float deltaTime = 0;      // scaled seconds of this frame
     float unscaledDeltaTime = 0;
     float fixedDeltaTime = 0.02f;
     float timeScale = 1;

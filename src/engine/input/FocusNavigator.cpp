@@ -22,7 +22,8 @@ void Collect(App& app, Node& node, std::vector<Node*>& out) {
     if (auto* b = node.Get<Button>(); b && b->enabled() && b->interactable()) {
         const Vec2 c = App::CanvasRectOf(node).Center();
         Node* hit = nullptr;
-        if (Rect{0, 0, 1920, 1080}.Contains(c) && app.HitTestCanvas(c, &hit) && Within(hit, &node)) out.push_back(&node);
+        if (Rect{0, 0, 1920, 1080}.Contains(c) && app.HitTestCanvas(c, &hit) && Within(hit, &node))
+            out.push_back(&node);
     }
     for (size_t i = 0; i < node.children().size(); ++i) Collect(app, *node.children()[i], out);
 }

@@ -22,12 +22,12 @@ enum class Key { Unknown = 0, Escape, Enter, Space, Backspace, Left, Right, Up, 
 Key KeyFromName(std::string_view name);
 
 struct PointerEvent {
-    int pointerId = 0;        // 0 for the mouse, 1.. for fingers
-    Vec2 canvas;              // position on the logical canvas
-    Vec2 world;               // the same through the current scene's camera
-    Vec2 pressCanvas;         // where the press began
-    Vec2 delta;               // canvas movement since the last event of this pointer
-    bool overTarget = true;   // the pointer is still over the pressed target's rectangle
+    int pointerId = 0;       // 0 for the mouse, 1.. for fingers
+    Vec2 canvas;             // position on the logical canvas
+    Vec2 world;              // the same through the current scene's camera
+    Vec2 pressCanvas;        // where the press began
+    Vec2 delta;              // canvas movement since the last event of this pointer
+    bool overTarget = true;  // the pointer is still over the pressed target's rectangle
 };
 
 struct InputEvent {

@@ -27,7 +27,10 @@ public:
         drawnText.emplace_back(utf8);
     }
     float TextWidth(std::string_view utf8, float size, bool) override;
-    void PushClip(const Rect& r) override { clipDepth++; clips.push_back(r); }
+    void PushClip(const Rect& r) override {
+        clipDepth++;
+        clips.push_back(r);
+    }
     void PopClip() override { clipDepth--; }
 
     long frames = 0;

@@ -66,23 +66,19 @@ std::optional<LocalDateTime> Parse(std::string_view text) {
         }
         return v;
     };
-    if (text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' || text[16] != ':')
-        return std::nullopt;
+    if (text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' || text[16] != ':') return std::nullopt;
     int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
     int hour = digits(11, 2), minute = digits(14, 2), second = digits(17, 2);
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
-        return std::nullopt;
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
-        return std::nullopt;
-    std::int64_t seconds = DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 +
-                           second;
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
+    std::int64_t seconds = DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
     return FromEpochSeconds(seconds);
 }
 
 std::string Format(const LocalDateTime& t) {
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day,
-                  t.hour, t.minute, t.second);
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
     return buffer;
 }
 
@@ -128,8 +124,8 @@ void VirtualClock::Advance(double seconds) {
 
 void VirtualClock::Set(const LocalDateTime& time) {
     // The civil fields decide; epochSeconds of `time` may be stale.
-    std::int64_t seconds = Calendar::DaysFromCivil(time.year, time.month, time.day) * 86400 +
-                           time.hour * 3600 + time.minute * 60 + time.second;
+    std::int64_t seconds = Calendar::DaysFromCivil(time.year, time.month, time.day) * 86400 + time.hour * 3600 +
+                           time.minute * 60 + time.second;
     micros_ = seconds * 1000000;
 }
 

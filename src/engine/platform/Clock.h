@@ -10,13 +10,13 @@ namespace quillmere {
 
 struct LocalDateTime {
     int year = 1970;
-    int month = 1;   // 1..12
-    int day = 1;     // 1..31
-    int hour = 0;    // 0..23
-    int minute = 0;  // 0..59
-    int second = 0;  // 0..59
-    int dayOfWeek = 4;   // 0 = Sunday .. 6 = Saturday
-    int dayOfYear = 1;   // 1..366
+    int month = 1;                  // 1..12
+    int day = 1;                    // 1..31
+    int hour = 0;                   // 0..23
+    int minute = 0;                 // 0..59
+    int second = 0;                 // 0..59
+    int dayOfWeek = 4;              // 0 = Sunday .. 6 = Saturday
+    int dayOfYear = 1;              // 1..366
     std::int64_t epochSeconds = 0;  // seconds since 1970-01-01 00:00:00 UTC
 
     bool operator==(const LocalDateTime&) const = default;

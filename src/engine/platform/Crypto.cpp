@@ -1,8 +1,8 @@
 #include "engine/platform/Crypto.h"
 
-#include <memory>
 #include <openssl/evp.h>
 #include <openssl/provider.h>
+#include <memory>
 
 #include "engine/core/Log.h"
 
@@ -28,8 +28,9 @@ const EVP_CIPHER* TripleDes() {
         // Loading a provider by hand stops OpenSSL loading the default one by itself.
         OSSL_PROVIDER_load(nullptr, "default");
         if (!OSSL_PROVIDER_load(nullptr, "legacy")) {
-            Log::Line("Triple DES is not available: the OpenSSL legacy provider could not be "
-                      "loaded; saves cannot be encrypted or read");
+            Log::Line(
+                "Triple DES is not available: the OpenSSL legacy provider could not be "
+                "loaded; saves cannot be encrypted or read");
             return CipherPtr{};
         }
         c.reset(EVP_CIPHER_fetch(nullptr, "DES-EDE-ECB", nullptr));
@@ -47,15 +48,13 @@ std::optional<Crypto::Bytes> RunCipher(bool encrypt, std::span<const std::uint8_
     if (!cipher) return std::nullopt;
     ContextPtr ctx(EVP_CIPHER_CTX_new());
     if (!ctx) return std::nullopt;
-    if (EVP_CipherInit_ex2(ctx.get(), cipher, key.data(), nullptr, encrypt ? 1 : 0, nullptr) != 1)
-        return std::nullopt;
+    if (EVP_CipherInit_ex2(ctx.get(), cipher, key.data(), nullptr, encrypt ? 1 : 0, nullptr) != 1) return std::nullopt;
     EVP_CIPHER_CTX_set_padding(ctx.get(), 1);
     Crypto::Bytes out(input.size() + 16);
     int written = 0;
     int total = 0;
     if (!input.empty()) {
-        if (EVP_CipherUpdate(ctx.get(), out.data(), &written, input.data(),
-                             static_cast<int>(input.size())) != 1)
+        if (EVP_CipherUpdate(ctx.get(), out.data(), &written, input.data(), static_cast<int>(input.size())) != 1)
             return std::nullopt;
         total = written;
     }
@@ -81,8 +80,7 @@ int Sextet(char c) {
 Crypto::Md5Digest Crypto::Md5(std::span<const std::uint8_t> data) {
     Md5Digest digest{};
     unsigned int size = 0;
-    if (EVP_Digest(data.data(), data.size(), digest.data(), &size, EVP_md5(), nullptr) != 1 ||
-        size != digest.size()) {
+    if (EVP_Digest(data.data(), data.size(), digest.data(), &size, EVP_md5(), nullptr) != 1 || size != digest.size()) {
         Log::Line("MD5 is not available from OpenSSL");
         digest.fill(0);
     }

@@ -10,13 +10,10 @@
 namespace quillmere {
 
 namespace {
-const char* Lookup(const DataFolder::EnvLookup& env, const char* name) {
-    return env ? env(name) : std::getenv(name);
-}
+const char* Lookup(const DataFolder::EnvLookup& env, const char* name) { return env ? env(name) : std::getenv(name); }
 }  // namespace
 
-std::filesystem::path DataFolder::Resolve(const std::filesystem::path& overrideDir,
-                                          const EnvLookup& env) {
+std::filesystem::path DataFolder::Resolve(const std::filesystem::path& overrideDir, const EnvLookup& env) {
     if (!overrideDir.empty()) return overrideDir;
     if (const char* xdg = Lookup(env, "XDG_DATA_HOME"); xdg && *xdg) {
         std::filesystem::path base(xdg);
@@ -54,12 +51,10 @@ bool DataFolder::EnsureExists(std::string* error) const {
 
 std::filesystem::path DataFolder::File(std::string_view name) const {
     std::size_t start = name.find_first_not_of('/');
-    std::filesystem::path relative(start == std::string_view::npos ? std::string_view{}
-                                                                   : name.substr(start));
+    std::filesystem::path relative(start == std::string_view::npos ? std::string_view{} : name.substr(start));
     for (const auto& part : relative) {
         if (part == "..") {
-            Log::Line("Data file name " + std::string(name) +
-                      " leaves the data folder; using its last part");
+            Log::Line("Data file name " + std::string(name) + " leaves the data folder; using its last part");
             std::filesystem::path last = relative.filename();
             return root_ / (last == ".." ? std::filesystem::path("unnamed") : last);
         }
@@ -129,7 +124,8 @@ int DataFolder::RemoveStaleTemporaryFiles(const std::vector<std::string>& owned)
         std::error_code fileEc;
         if (stale && it->is_regular_file(fileEc) && fs::remove(it->path(), fileEc)) ++removed;
     }
-    if (removed > 0) Log::Line("Removed " + std::to_string(removed) + " temporary file(s) left by writes that were cut short");
+    if (removed > 0)
+        Log::Line("Removed " + std::to_string(removed) + " temporary file(s) left by writes that were cut short");
     return removed;
 }
 

@@ -16,12 +16,10 @@ public:
 
     // The folder the game would use: `overrideDir` when not empty, else from the environment
     // (a relative or empty XDG_DATA_HOME is ignored, as the XDG rules say). Touches no disk.
-    static std::filesystem::path Resolve(const std::filesystem::path& overrideDir = {},
-                                         const EnvLookup& env = {});
+    static std::filesystem::path Resolve(const std::filesystem::path& overrideDir = {}, const EnvLookup& env = {});
 
     // Resolves and creates the folder (logged when that fails).
-    static DataFolder Open(const std::filesystem::path& overrideDir = {},
-                           const EnvLookup& env = {});
+    static DataFolder Open(const std::filesystem::path& overrideDir = {}, const EnvLookup& env = {});
 
     DataFolder();  // resolved from the environment, not created
     explicit DataFolder(std::filesystem::path root);

@@ -1,15 +1,15 @@
 #include "engine/platform/Device.h"
 
-#include <cerrno>
-#include <cstring>
-#include <exception>
-#include <locale>
 #include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <locale>
 
 #include "engine/core/Log.h"
 

@@ -1,10 +1,10 @@
 #include "engine/platform/FileOps.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace quillmere {
@@ -28,8 +28,7 @@ FileOps& FileOps::Posix() {
     return ops;
 }
 
-bool PosixFileOps::CreateTemp(const std::filesystem::path& target, std::filesystem::path& tempPath,
-                              int& fd) {
+bool PosixFileOps::CreateTemp(const std::filesystem::path& target, std::filesystem::path& tempPath, int& fd) {
     std::string pattern = target.string() + ".tmp.XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
@@ -82,9 +81,7 @@ bool PosixFileOps::SyncFolder(const std::filesystem::path& folder) {
     return ok;
 }
 
-bool PosixFileOps::Remove(const std::filesystem::path& path) {
-    return ::unlink(path.c_str()) == 0;
-}
+bool PosixFileOps::Remove(const std::filesystem::path& path) { return ::unlink(path.c_str()) == 0; }
 
 bool PosixFileOps::ReadAll(const std::filesystem::path& path, std::string& out) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -120,8 +117,7 @@ bool FailingFileOps::ShouldFail(Step step) {
     return true;
 }
 
-bool FailingFileOps::CreateTemp(const std::filesystem::path& target,
-                                std::filesystem::path& tempPath, int& fd) {
+bool FailingFileOps::CreateTemp(const std::filesystem::path& target, std::filesystem::path& tempPath, int& fd) {
     if (ShouldFail(Step::CreateTemp)) return false;
     return PosixFileOps::CreateTemp(target, tempPath, fd);
 }

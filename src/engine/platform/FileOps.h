@@ -17,8 +17,7 @@ public:
 
     // Creates a new, empty temporary file next to `target` (same folder, so the rename stays on
     // one file system). On success sets `tempPath` and `fd`.
-    virtual bool CreateTemp(const std::filesystem::path& target, std::filesystem::path& tempPath,
-                            int& fd) = 0;
+    virtual bool CreateTemp(const std::filesystem::path& target, std::filesystem::path& tempPath, int& fd) = 0;
     // Writes all of `data` (retrying short writes).
     virtual bool Write(int fd, std::string_view data) = 0;
     // Flushes the file's content to the disk (fsync).
@@ -41,8 +40,7 @@ const char* StepName(FileOps::Step step);
 // The real POSIX steps (open/mkstemp, write, fsync, close, rename, unlink).
 class PosixFileOps : public FileOps {
 public:
-    bool CreateTemp(const std::filesystem::path& target, std::filesystem::path& tempPath,
-                    int& fd) override;
+    bool CreateTemp(const std::filesystem::path& target, std::filesystem::path& tempPath, int& fd) override;
     bool Write(int fd, std::string_view data) override;
     bool Sync(int fd) override;
     bool Close(int fd) override;
@@ -59,8 +57,7 @@ class FailingFileOps : public PosixFileOps {
 public:
     explicit FailingFileOps(Step failAt, int failOnCall = 1);
 
-    bool CreateTemp(const std::filesystem::path& target, std::filesystem::path& tempPath,
-                    int& fd) override;
+    bool CreateTemp(const std::filesystem::path& target, std::filesystem::path& tempPath, int& fd) override;
     bool Write(int fd, std::string_view data) override;
     bool Sync(int fd) override;
     bool Close(int fd) override;
@@ -74,8 +71,8 @@ public:
     bool Failed() const { return failed_; }
 
     // The steps whose failure must leave the old file untouched (everything up to the rename).
-    static constexpr std::array<Step, 5> kStepsBeforeCommit = {
-        Step::CreateTemp, Step::Write, Step::Sync, Step::Close, Step::Rename};
+    static constexpr std::array<Step, 5> kStepsBeforeCommit = {Step::CreateTemp, Step::Write, Step::Sync, Step::Close,
+                                                               Step::Rename};
 
 private:
     bool ShouldFail(Step step);

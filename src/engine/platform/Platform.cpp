@@ -49,9 +49,7 @@ void Platform::SetRandom(std::shared_ptr<Random> random) { Current().random = st
 void Platform::SetPreferences(std::shared_ptr<PreferenceStore> preferences) {
     Current().preferences = std::move(preferences);
 }
-void Platform::SetDataFolder(std::shared_ptr<DataFolder> folder) {
-    Current().folder = std::move(folder);
-}
+void Platform::SetDataFolder(std::shared_ptr<DataFolder> folder) { Current().folder = std::move(folder); }
 void Platform::SetDevice(std::shared_ptr<Device> device) { Current().device = std::move(device); }
 
 std::filesystem::path Platform::ContentDir() { return Current().contentDir; }
@@ -69,14 +67,9 @@ bool Platform::OpenLogFile() {
 void Platform::ResetForTests() { Current() = Services{}; }
 
 Platform::ScopedOverride::ScopedOverride()
-    : clock_(Current().clock),
-      random_(Current().random),
-      preferences_(Current().preferences),
-      folder_(Current().folder),
-      device_(Current().device) {}
+    : clock_(Current().clock), random_(Current().random), preferences_(Current().preferences),
+      folder_(Current().folder), device_(Current().device) {}
 
-Platform::ScopedOverride::~ScopedOverride() {
-    Current() = Services{clock_, random_, preferences_, folder_, device_};
-}
+Platform::ScopedOverride::~ScopedOverride() { Current() = Services{clock_, random_, preferences_, folder_, device_}; }
 
 }  // namespace quillmere

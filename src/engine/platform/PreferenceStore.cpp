@@ -19,8 +19,7 @@ constexpr const char* kFloats = "floats";
 constexpr const char* kStrings = "strings";
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file, FileOps* ops)
-    : file_(std::move(file)), ops_(ops) {
+PreferenceStore::PreferenceStore(std::filesystem::path file, FileOps* ops) : file_(std::move(file)), ops_(ops) {
     Load();
 }
 
@@ -32,8 +31,7 @@ void PreferenceStore::Load() {
     if (!text) return;  // first run: nothing stored yet
 
     auto damaged = [&](const std::string& why) {
-        Log::Line("Preferences file " + file_.string() + " is damaged (" + why +
-                  "); starting with empty preferences");
+        Log::Line("Preferences file " + file_.string() + " is damaged (" + why + "); starting with empty preferences");
         values_.clear();
     };
 
@@ -51,9 +49,8 @@ void PreferenceStore::Load() {
             if (section == kInts) {
                 if (!v.is_number_integer()) return damaged("\"" + key + "\" is not an integer");
                 auto n = v.get<long long>();
-                if (v.is_number_unsigned() && v.get<unsigned long long>() >
-                                                  static_cast<unsigned long long>(
-                                                      std::numeric_limits<int>::max()))
+                if (v.is_number_unsigned() &&
+                    v.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<int>::max()))
                     return damaged("\"" + key + "\" is out of range");
                 if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
                     return damaged("\"" + key + "\" is out of range");
@@ -61,8 +58,7 @@ void PreferenceStore::Load() {
             } else if (section == kFloats) {
                 if (!v.is_number()) return damaged("\"" + key + "\" is not a number");
                 double d = v.get<double>();
-                if (!std::isfinite(static_cast<float>(d)))
-                    return damaged("\"" + key + "\" is out of range");
+                if (!std::isfinite(static_cast<float>(d))) return damaged("\"" + key + "\" is out of range");
                 loaded.emplace(key, static_cast<float>(d));
             } else {
                 if (!v.is_string()) return damaged("\"" + key + "\" is not a text");
@@ -124,9 +120,7 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
     Put(key, value);
 }
 
-void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-    Put(key, std::string(value));
-}
+void PreferenceStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(mutex_);
@@ -145,9 +139,8 @@ void PreferenceStore::DeleteAll() {
 
 std::string PreferenceStore::Serialize() const {
     std::lock_guard lock(mutex_);
-    nlohmann::json doc = {{kInts, nlohmann::json::object()},
-                          {kFloats, nlohmann::json::object()},
-                          {kStrings, nlohmann::json::object()}};
+    nlohmann::json doc = {
+        {kInts, nlohmann::json::object()}, {kFloats, nlohmann::json::object()}, {kStrings, nlohmann::json::object()}};
     for (const auto& [key, value] : values_) {
         if (const int* i = std::get_if<int>(&value)) {
             doc[kInts][key] = *i;

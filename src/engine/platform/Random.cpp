@@ -14,16 +14,14 @@ int Random::RangeInt(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
     // The span fits in 32 bits since both ends are ints. Draws from the incomplete last block
     // are thrown away, so every value is equally likely.
-    const std::uint64_t span =
-        static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);
+    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);
     const std::uint64_t blocks = (std::uint64_t{1} << 32) / span;
     const std::uint64_t limit = blocks * span;
     std::uint64_t draw;
     do {
         draw = NextU32();
     } while (draw >= limit);
-    return static_cast<int>(static_cast<std::int64_t>(min) +
-                            static_cast<std::int64_t>(draw / blocks));
+    return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(draw / blocks));
 }
 
 double Random::UnitInclusive() { return static_cast<double>(NextU32()) / 4294967295.0; }

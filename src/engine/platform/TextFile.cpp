@@ -24,8 +24,8 @@ std::optional<std::string> TextFile::Read(const std::filesystem::path& path, Fil
     return content;
 }
 
-bool TextFile::ReplaceAtomically(const std::filesystem::path& path, std::string_view content,
-                                 FileOps* ops, std::string* error) {
+bool TextFile::ReplaceAtomically(const std::filesystem::path& path, std::string_view content, FileOps* ops,
+                                 std::string* error) {
     FileOps& io = ops ? *ops : FileOps::Posix();
     std::filesystem::path temp;
     int fd = -1;
@@ -36,8 +36,8 @@ bool TextFile::ReplaceAtomically(const std::filesystem::path& path, std::string_
         if (open) io.Close(fd);
         if (!temp.empty()) io.Remove(temp);
         if (error) *error = std::string(StepName(step)) + " failed: " + std::strerror(err);
-        Log::Line("Could not write " + path.string() + ": " + StepName(step) + " failed (" +
-                  std::strerror(err) + "); the old file is kept");
+        Log::Line("Could not write " + path.string() + ": " + StepName(step) + " failed (" + std::strerror(err) +
+                  "); the old file is kept");
         return false;
     };
 
@@ -54,8 +54,7 @@ bool TextFile::ReplaceAtomically(const std::filesystem::path& path, std::string_
 
     if (!io.SyncFolder(path.parent_path())) {
         int err = errno;
-        Log::Line("Wrote " + path.string() + " but could not flush its folder (" +
-                  std::strerror(err) + ")");
+        Log::Line("Wrote " + path.string() + " but could not flush its folder (" + std::strerror(err) + ")");
     }
     return true;
 }

@@ -24,8 +24,8 @@ public:
     // true: the new content is in place (some file systems cannot flush folders at all).
     // `ops` null means the real POSIX steps; `error`, when given, receives why it failed
     // (for example "rename failed: Read-only file system").
-    static bool ReplaceAtomically(const std::filesystem::path& path, std::string_view content,
-                                  FileOps* ops = nullptr, std::string* error = nullptr);
+    static bool ReplaceAtomically(const std::filesystem::path& path, std::string_view content, FileOps* ops = nullptr,
+                                  std::string* error = nullptr);
 };
 
 }  // namespace quillmere

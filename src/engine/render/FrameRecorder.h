@@ -36,7 +36,9 @@ public:
     bool HasSprite(const std::string& asset) override { return target_->HasSprite(asset); }
     Vec2 SpriteNativeSize(const std::string& asset) override { return target_->SpriteNativeSize(asset); }
     void DrawTextRun(std::string_view utf8, const TextDraw& draw) override;
-    float TextWidth(std::string_view utf8, float size, bool bold) override { return target_->TextWidth(utf8, size, bold); }
+    float TextWidth(std::string_view utf8, float size, bool bold) override {
+        return target_->TextWidth(utf8, size, bold);
+    }
     float LineHeight(float size) override { return target_->LineHeight(size); }
     void PushClip(const Rect& r) override;
     void PopClip() override;
@@ -48,7 +50,7 @@ private:
         Rect rect{};
         Color color{};
         float a = 0, b = 0;
-        std::string text;          // picture name or text run
+        std::string text;  // picture name or text run
         SpriteDraw sprite{};
         TextDraw run{};
         std::vector<Vec2> points;  // a line's points

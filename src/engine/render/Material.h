@@ -20,17 +20,17 @@ namespace quillmere {
 // One picture drawn over the sprite, inside a part of its box.
 struct MaterialLayer {
     std::string texture;
-    Rect area{0, 0, 1, 1};       // the part of the sprite's box, in fractions (y down)
-    Vec2 scroll{0, 0};           // the texture wraps by this fraction (scrolling layers)
+    Rect area{0, 0, 1, 1};  // the part of the sprite's box, in fractions (y down)
+    Vec2 scroll{0, 0};      // the texture wraps by this fraction (scrolling layers)
     Color tint = Color::White();
-    float alpha = 1;             // 0..1, times the sprite's own opacity
-    bool additive = false;       // adds light instead of covering
+    float alpha = 1;        // 0..1, times the sprite's own opacity
+    bool additive = false;  // adds light instead of covering
 };
 
 struct MaterialLook {
-    Color tint = Color::White();          // multiplies the main picture (a darkening tint)
-    std::vector<MaterialLayer> layers;    // drawn in order over the main picture
-    float brighten = 0;                   // 0..1: the main picture added once more as light
+    Color tint = Color::White();        // multiplies the main picture (a darkening tint)
+    std::vector<MaterialLayer> layers;  // drawn in order over the main picture
+    float brighten = 0;                 // 0..1: the main picture added once more as light
 };
 
 struct Material;

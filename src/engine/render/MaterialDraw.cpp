@@ -17,8 +17,8 @@ void DrawWithLook(Renderer& r, const std::string& sprite, const SpriteDraw& base
     for (const MaterialLayer& layer : look.layers) {
         if (layer.texture.empty() || layer.alpha <= 0) continue;
         SpriteDraw d = base;
-        d.dst = {base.dst.x + layer.area.x * base.dst.w, base.dst.y + layer.area.y * base.dst.h, layer.area.w * base.dst.w,
-                 layer.area.h * base.dst.h};
+        d.dst = {base.dst.x + layer.area.x * base.dst.w, base.dst.y + layer.area.y * base.dst.h,
+                 layer.area.w * base.dst.w, layer.area.h * base.dst.h};
         d.uvOffset = layer.scroll;
         d.tint = layer.tint.WithAlpha(Alpha(layer.alpha * layer.tint.a / 255.f, base.tint.a));
         d.additive = layer.additive;

@@ -14,20 +14,20 @@ namespace quillmere {
 struct ParticleSettings {
     enum class Mode { Burst, Ring, Falling };
     Mode mode = Mode::Burst;
-    std::string sprite;            // a picture per particle; empty draws round dots
+    std::string sprite;  // a picture per particle; empty draws round dots
     Color startColor = Color::White();
     Color endColor = Color::White().WithAlpha(0);
     float startSize = 12, endSize = 4;  // in the node's units (pixels for UI, units for world)
     float lifetime = 1.0f;
-    float speed = 200;             // bursts: initial speed; falling: fall speed
-    float gravity = 0;             // downwards on screen
-    float rate = 0;                // falling: particles per second (0 = none)
+    float speed = 200;  // bursts: initial speed; falling: fall speed
+    float gravity = 0;  // downwards on screen
+    float rate = 0;     // falling: particles per second (0 = none)
     int burstCount = 20;
-    float spin = 0;                // degrees per second (leaves)
-    float rotationSpread = 360;    // a new particle turns by up to this many degrees (0: upright, rain)
-    float rotation = 0;            // and by this much on top (the slant of rain)
-    float sway = 0;                // sideways drift amplitude (falling)
-    std::uint32_t seed = 1;        // particles look the same in every run with the same seed
+    float spin = 0;              // degrees per second (leaves)
+    float rotationSpread = 360;  // a new particle turns by up to this many degrees (0: upright, rain)
+    float rotation = 0;          // and by this much on top (the slant of rain)
+    float sway = 0;              // sideways drift amplitude (falling)
+    std::uint32_t seed = 1;      // particles look the same in every run with the same seed
 
     bool operator==(const ParticleSettings&) const = default;
 };

@@ -13,22 +13,22 @@ namespace quillmere {
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 
 struct SpriteDraw {
-    Rect dst;                 // where the sprite's rectangle lands
-    float rotation = 0;       // degrees clockwise, around `pivot` (0..1 of dst)
+    Rect dst;            // where the sprite's rectangle lands
+    float rotation = 0;  // degrees clockwise, around `pivot` (0..1 of dst)
     Vec2 pivot{0.5f, 0.5f};
     Color tint = Color::White();
     FillMethod fill = FillMethod::None;
-    float fillAmount = 1;     // 0..1 of the sprite shown, from the left / bottom / top clockwise
+    float fillAmount = 1;  // 0..1 of the sprite shown, from the left / bottom / top clockwise
     bool flipX = false;
-    Vec2 uvOffset{0, 0};      // scrolling layers: the texture wraps by this fraction
-    bool additive = false;    // adds its light to what is below (a flash) instead of covering it
+    Vec2 uvOffset{0, 0};    // scrolling layers: the texture wraps by this fraction
+    bool additive = false;  // adds its light to what is below (a flash) instead of covering it
     // Every field takes part: a frame whose draws compare equal is not drawn again.
     bool operator==(const SpriteDraw&) const = default;
 };
 
 struct TextDraw {
-    Vec2 origin;              // top-left of the first line's box
-    float size = 32;          // font size in logical pixels
+    Vec2 origin;      // top-left of the first line's box
+    float size = 32;  // font size in logical pixels
     Color color = Color::White();
     bool bold = false;
     bool operator==(const TextDraw&) const = default;

@@ -88,12 +88,12 @@ public:
     const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
 
     // Transform.
-    Vec2 position;        // UI: pivot point in the parent's rectangle; world: offset in units
-    Vec2 size{0, 0};      // UI rectangle size in logical pixels; world: sprite size in units
-    Vec2 pivot{0, 0};     // UI: 0,0 top-left .. 1,1 bottom-right; world: 0.5,0.5 centre default
+    Vec2 position;     // UI: pivot point in the parent's rectangle; world: offset in units
+    Vec2 size{0, 0};   // UI rectangle size in logical pixels; world: sprite size in units
+    Vec2 pivot{0, 0};  // UI: 0,0 top-left .. 1,1 bottom-right; world: 0.5,0.5 centre default
     Vec2 scale{1, 1};
-    float rotation = 0;   // degrees, clockwise on screen
-    int sortingOrder = 0; // world nodes draw by this (then tree order); UI draws in tree order
+    float rotation = 0;           // degrees, clockwise on screen
+    int sortingOrder = 0;         // world nodes draw by this (then tree order); UI draws in tree order
     Color tint = Color::White();  // multiplies the colour of every drawing below this node
     bool clipChildren = false;    // UI: children are drawn only inside this node's rectangle
 

@@ -6,9 +6,7 @@
 
 namespace quillmere {
 
-SceneManager::SceneManager(App* app) : app_(app) {
-    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", app);
-}
+SceneManager::SceneManager(App* app) : app_(app) { persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", app); }
 
 SceneManager::~SceneManager() {
     current_.reset();

@@ -143,7 +143,8 @@ void SdlBackend::Present() {
 void SdlBackend::SetFullScreen(bool on) {
     if (!window_) return;
     if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-        Log::Line(std::string("The window could not change to ") + (on ? "full screen: " : "a window: ") + SDL_GetError());
+        Log::Line(std::string("The window could not change to ") + (on ? "full screen: " : "a window: ") +
+                  SDL_GetError());
 }
 
 Vec2 SdlBackend::WindowToCanvas(float x, float y) const {
@@ -201,9 +202,7 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
             redrawRequested_ = true;
             break;
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
-            redrawRequested_ = true;
-            break;
+        case SDL_RENDER_DEVICE_RESET: redrawRequested_ = true; break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // With a logical size set, SDL already gives mouse positions on the canvas.

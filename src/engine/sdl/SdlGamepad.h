@@ -22,8 +22,8 @@ public:
     bool Translate(const SDL_Event& e, std::vector<InputEvent>& out);
     int OpenCount() const { return static_cast<int>(open_.size()); }
 
-    static constexpr Sint16 kPressAt = 16000;    // a stick pushed this far is an arrow down
-    static constexpr Sint16 kReleaseAt = 8000;   // and let back under this it is up again
+    static constexpr Sint16 kPressAt = 16000;   // a stick pushed this far is an arrow down
+    static constexpr Sint16 kReleaseAt = 8000;  // and let back under this it is up again
 
 private:
     void Open(int deviceIndex);

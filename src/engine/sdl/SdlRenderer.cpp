@@ -114,7 +114,9 @@ SdlRenderer::Ring SdlRenderer::RoundedRing(const Rect& r, float radius, float of
     // points so rings made with different offsets pair up vertex by vertex.
     Rect e{r.x - offset, r.y - offset, r.w + 2 * offset, r.h + 2 * offset};
     float rad = std::clamp(radius + offset, 0.f, std::max(0.f, std::min(e.w, e.h) / 2));
-    Vec2 centres[4] = {{e.x + rad, e.y + rad}, {e.Right() - rad, e.y + rad}, {e.Right() - rad, e.Bottom() - rad},
+    Vec2 centres[4] = {{e.x + rad, e.y + rad},
+                       {e.Right() - rad, e.y + rad},
+                       {e.Right() - rad, e.Bottom() - rad},
                        {e.x + rad, e.Bottom() - rad}};
     const std::vector<Vec2>& dirs = CornerTurns(segments);
     Ring ring;
@@ -332,7 +334,8 @@ void SdlRenderer::DrawSmallDisc(Vec2 centre, float radius, Color color) {
     // tinted, costs the software renderer a fraction of a triangle fan.
     const int quarter = std::max(1, static_cast<int>(std::lround(radius * scale_ * 4)));
     const float px = centre.x * scale_, py = centre.y * scale_;
-    int qx = static_cast<int>(std::lround((px - std::floor(px)) * 4)), qy = static_cast<int>(std::lround((py - std::floor(py)) * 4));
+    int qx = static_cast<int>(std::lround((px - std::floor(px)) * 4)),
+        qy = static_cast<int>(std::lround((py - std::floor(py)) * 4));
     int x = static_cast<int>(std::floor(px)), y = static_cast<int>(std::floor(py));
     if (qx == 4) qx = 0, ++x;
     if (qy == 4) qy = 0, ++y;
@@ -402,7 +405,8 @@ void SdlRenderer::DrawSprite(const std::string& asset, const SpriteDraw& d) {
     if (d.fill != FillMethod::None && amount <= 0) return;
     // The output pixels the picture covers; a texture of exactly that size is copied pixel for
     // pixel, the software renderer's cheapest draw.
-    const int x0 = static_cast<int>(std::lround(d.dst.x * scale_)), y0 = static_cast<int>(std::lround(d.dst.y * scale_));
+    const int x0 = static_cast<int>(std::lround(d.dst.x * scale_)),
+              y0 = static_cast<int>(std::lround(d.dst.y * scale_));
     const int pw = std::max(1, static_cast<int>(std::lround(d.dst.Right() * scale_)) - x0);
     const int ph = std::max(1, static_cast<int>(std::lround(d.dst.Bottom() * scale_)) - y0);
     auto e = sprites_.Get(asset, pw, ph);
@@ -430,7 +434,9 @@ void SdlRenderer::DrawSprite(const std::string& asset, const SpriteDraw& d) {
     // copy is the same pixels for a fraction of the software renderer's work. (A rotated copy has
     // transparent corners, so it always blends.) A flash adds its light instead.
     const bool plainCopy = e.opaque && tint.a == 255 && d.rotation == 0 && !d.additive;
-    SDL_SetTextureBlendMode(e.texture, d.additive ? SDL_BLENDMODE_ADD : plainCopy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(e.texture, d.additive  ? SDL_BLENDMODE_ADD
+                                       : plainCopy ? SDL_BLENDMODE_NONE
+                                                   : SDL_BLENDMODE_BLEND);
     if (clearPending_ && straight && plainCopy && tint == Color::White() && CoversOutput(x0, y0, pw, ph)) {
         // Every pixel is about to be covered: no clear. The picture waits for the next draw,
         // which may be a see-through layer to fold into it.
@@ -441,8 +447,9 @@ void SdlRenderer::DrawSprite(const std::string& asset, const SpriteDraw& d) {
     Prepare();
     const bool scrolled = d.uvOffset.x != 0 || d.uvOffset.y != 0;
     if (scrolled && !d.flipX && d.fill == FillMethod::None && d.rotation == 0) {
-        const Rect out = exact ? Rect{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(pw), static_cast<float>(ph)}
-                               : Rect{d.dst.x * scale_, d.dst.y * scale_, d.dst.w * scale_, d.dst.h * scale_};
+        const Rect out =
+            exact ? Rect{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(pw), static_cast<float>(ph)}
+                  : Rect{d.dst.x * scale_, d.dst.y * scale_, d.dst.w * scale_, d.dst.h * scale_};
         DrawScrolled(e, out, d.uvOffset, exact);
         return;
     }
@@ -500,7 +507,8 @@ void SdlRenderer::ScaledCopy(SDL_Texture* texture, SDL_Rect src, Rect out) {
     if (out.w <= 0 || out.h <= 0 || src.w <= 0 || src.h <= 0) return;
     const float kx = out.w / src.w, ky = out.h / src.h;  // output pixels per texel
     const float vx0 = std::max(out.x, 0.f), vy0 = std::max(out.y, 0.f);
-    const float vx1 = std::min(out.Right(), static_cast<float>(outW_)), vy1 = std::min(out.Bottom(), static_cast<float>(outH_));
+    const float vx1 = std::min(out.Right(), static_cast<float>(outW_)),
+                vy1 = std::min(out.Bottom(), static_cast<float>(outH_));
     if (vx1 <= vx0 || vy1 <= vy0) return;
     const int tx0 = std::clamp(static_cast<int>(std::floor((vx0 - out.x) / kx)), 0, src.w);
     const int tx1 = std::clamp(static_cast<int>(std::ceil((vx1 - out.x) / kx)), 0, src.w);
@@ -617,7 +625,8 @@ void SdlRenderer::DrawTextRun(std::string_view utf8, const TextDraw& d) {
     SDL_SetTextureColorMod(e.texture, d.color.r, d.color.g, d.color.b);
     SDL_SetTextureAlphaMod(e.texture, d.color.a);
     // Snapped to whole output pixels so glyphs stay sharp (and are copied, never scaled).
-    SDL_FRect dst = OnPixels(static_cast<int>(std::lround(d.origin.x * scale_)), static_cast<int>(std::lround(d.origin.y * scale_)), e.w, e.h);
+    SDL_FRect dst = OnPixels(static_cast<int>(std::lround(d.origin.x * scale_)),
+                             static_cast<int>(std::lround(d.origin.y * scale_)), e.w, e.h);
     SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
 }
 

@@ -149,7 +149,8 @@ SdlSpriteCache::Entry SdlSpriteCache::Get(const std::string& asset, int pixelW, 
     }
     const Uint64 t0 = SDL_GetPerformanceCounter();
     Entry e = Make(s, asset, key);
-    spent_ += static_cast<double>(SDL_GetPerformanceCounter() - t0) / static_cast<double>(SDL_GetPerformanceFrequency());
+    spent_ +=
+        static_cast<double>(SDL_GetPerformanceCounter() - t0) / static_cast<double>(SDL_GetPerformanceFrequency());
     return e;
 }
 
@@ -172,7 +173,8 @@ SurfacePtr SdlSpriteCache::Raster(const Source& s, int w, int h) {
     // here, as drawing it would have stretched it every frame.
     if (surface && s.kind == Kind::Svg && (surface->w != w || surface->h != h)) {
         SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-        if (exact && SDL_SoftStretchLinear(surface.get(), nullptr, exact.get(), nullptr) == 0) surface = std::move(exact);
+        if (exact && SDL_SoftStretchLinear(surface.get(), nullptr, exact.get(), nullptr) == 0)
+            surface = std::move(exact);
     }
     return surface;
 }
@@ -183,12 +185,14 @@ SdlSpriteCache::Entry SdlSpriteCache::Make(Source& s, const std::string& asset, 
 
 SdlSpriteCache::Entry SdlSpriteCache::Keep(Source& s, const std::string& asset, const Key& key, SurfacePtr surface) {
     if (!surface) {
-        if (reported_.insert(asset).second) Log::Line("Picture " + s.file.string() + " did not load: " + IMG_GetError());
+        if (reported_.insert(asset).second)
+            Log::Line("Picture " + s.file.string() + " did not load: " + IMG_GetError());
         return {};
     }
     Entry e = Store(key, std::move(surface), true);
     if (!e.texture) {
-        if (reported_.insert(asset).second) Log::Line("Picture " + s.file.string() + " did not load: " + SDL_GetError());
+        if (reported_.insert(asset).second)
+            Log::Line("Picture " + s.file.string() + " did not load: " + SDL_GetError());
         return {};
     }
     s.lastW = key.w;
@@ -234,7 +238,8 @@ void SdlSpriteCache::TakeFinished() {
     for (auto& [key, surface] : done) {
         if (index_.count(key)) continue;
         if (!surface) failed_.insert(key);  // not asked of the worker again
-        auto named = std::find_if(sources_.begin(), sources_.end(), [&](const auto& kv) { return &kv.second == key.source; });
+        auto named =
+            std::find_if(sources_.begin(), sources_.end(), [&](const auto& kv) { return &kv.second == key.source; });
         if (named != sources_.end()) Keep(named->second, named->first, key, std::move(surface));
     }
 }
@@ -266,7 +271,8 @@ SdlSpriteCache::Entry SdlSpriteCache::Tinted(const Entry& plain, Color tint) {
 }
 
 SdlSpriteCache::Entry SdlSpriteCache::Composite(const Entry& below, const Entry& over, Color tint) {
-    if (!below.from || !over.from || !below.from->pixels || !over.from->pixels || below.w != over.w || below.h != over.h)
+    if (!below.from || !over.from || !below.from->pixels || !over.from->pixels || below.w != over.w ||
+        below.h != over.h)
         return {};
     const CompositeKey key{below.from->key, over.from->key, Pack(tint)};
     for (auto it = composites_.begin(); it != composites_.end(); ++it)

@@ -10,18 +10,18 @@
 // Textures are kept most-recently-used first and the oldest go when the budget is spent.
 #include <SDL.h>
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <list>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <unordered_map>
-#include <utility>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -142,7 +142,7 @@ private:
     std::list<Cached> lru_;
     std::unordered_map<Key, std::list<Cached>::iterator, KeyHash> index_;
     std::unordered_map<Key, std::uint64_t, KeyHash> asked_;  // size or tint -> the frame it was last asked for
-    std::list<CompositeTexture> composites_;  // the latest few, newest first
+    std::list<CompositeTexture> composites_;                 // the latest few, newest first
     CompositeKey lastComposite_{};
     std::uint64_t lastCompositeFrame_ = 0;
     std::uint64_t frame_ = 1;

@@ -13,7 +13,7 @@ public:
     Image() = default;
     explicit Image(std::string s, Color c = Color::White()) : sprite(std::move(s)), color(c) {}
 
-    std::string sprite;           // asset name; empty draws a plain rectangle of `color`
+    std::string sprite;  // asset name; empty draws a plain rectangle of `color`
     Color color = Color::White();
     FillMethod fill = FillMethod::None;
     float fillAmount = 1;

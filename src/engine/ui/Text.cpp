@@ -12,8 +12,7 @@ namespace {
 std::vector<LaidOutLine> Lay(Renderer& r, const std::string& text, float size, bool bold, Color color, float width,
                              bool wrap) {
     auto runs = ParseMarkup(text, color, bold);
-    return LayoutLines(runs, wrap ? width : 0,
-                       [&](std::string_view s, bool b) { return r.TextWidth(s, size, b); });
+    return LayoutLines(runs, wrap ? width : 0, [&](std::string_view s, bool b) { return r.TextWidth(s, size, b); });
 }
 }  // namespace
 

@@ -13,7 +13,8 @@ enum class VAlign { Top, Middle, Bottom };
 class Text : public Behaviour {
 public:
     Text() = default;
-    explicit Text(std::string t, float size = 36, Color c = Color::White()) : text(std::move(t)), fontSize(size), color(c) {}
+    explicit Text(std::string t, float size = 36, Color c = Color::White())
+        : text(std::move(t)), fontSize(size), color(c) {}
 
     std::string text;
     float fontSize = 36;
@@ -22,8 +23,8 @@ public:
     VAlign valign = VAlign::Middle;
     bool bold = false;
     bool wrap = true;
-    bool shadow = false;        // a soft dark copy under the text, for text over pictures
-    float minFontSize = 0;      // > 0: shrink down to this size until the text fits its box
+    bool shadow = false;    // a soft dark copy under the text, for text over pictures
+    float minFontSize = 0;  // > 0: shrink down to this size until the text fits its box
 
     // The player's text size for every text (1 = as built). A text drawn larger never leaves
     // its box: it shrinks back towards its own size until it fits, so layouts never overlap.

@@ -56,9 +56,8 @@ protected:
         SI::AddFishInAlbum(monster, true, true, StaticCatalog::GetMaxWeightFish(monster) / 2, "Location_0",
                            "Wob_Minnow");
         SI::AddFishInAlbum(trophy, true, true, StaticCatalog::GetMaxWeightFish(trophy), "Location_0", "Crown");
-        const FishEnums stray = First([this](const FishData& f) {
-            return f.FishEnum != plain && f.FishEnum != monster && f.FishEnum != trophy;
-        });
+        const FishEnums stray = First(
+            [this](const FishData& f) { return f.FishEnum != plain && f.FishEnum != monster && f.FishEnum != trophy; });
         SI::FavoritesFish = {std::string(EnumName(plain)), std::string(EnumName(stray))};
     }
     AlbumMenu& Album() { return *app_->scenes().Find("AlbumMenu")->Get<AlbumMenu>(); }
@@ -69,7 +68,9 @@ protected:
             if (s->node().activeSelf()) out.push_back(SI::GetAlbumFishEnum(s->IndexFish));
         return out;
     }
-    std::string Empty() { return Album().AlbumEmptyPanel->node().activeSelf() ? Album().AlbumEmptyPanel->TXTMessage->text : ""; }
+    std::string Empty() {
+        return Album().AlbumEmptyPanel->node().activeSelf() ? Album().AlbumEmptyPanel->TXTMessage->text : "";
+    }
     void Restart() {
         app_.reset();
         backend_.reset();
@@ -174,7 +175,8 @@ TEST_F(AlbumTasksTest, TheCatchInformationOfASpeciesOfTwoWatersListsThemByLevelT
     std::vector<std::string> expected = {"# " + SI::GetlocalisedString(244), StaticCatalog::GetLocationName(waters[0]),
                                          StaticCatalog::GetLocationName(waters[1]), "# " + SI::GetlocalisedString(247)};
     for (const auto& b : StaticCatalog::GameCatalog->Baits)
-        if (std::count(b.PossibleFish.begin(), b.PossibleFish.end(), two)) expected.push_back(StaticCatalog::GetBaitName(b.ID));
+        if (std::count(b.PossibleFish.begin(), b.PossibleFish.end(), two))
+            expected.push_back(StaticCatalog::GetBaitName(b.ID));
     EXPECT_EQ(Texts(*Album().OBJCatchInfoPanel->SCRScrollBox), expected);
     app_->input().keyPressed.Emit(Key::Escape);  // Esc closes it, and asks nothing
     Frames(1);
@@ -247,8 +249,8 @@ TEST_F(AlbumTasksTest, AnEpicRewardLeftUnpaidIsHandedOutByThePageOnce) {
 TEST_F(AlbumTasksTest, TheDailyPageShowsTheNewTasksAfterMidnight) {
     StartToMenu();
     ASSERT_FALSE(TasksGetSet::UserDayTasks.empty());
-    TasksGetSet::UserDayTasks[0] = std::string(EnumName(TasksGetSet::GetFishIDDTask(0))) + "TaskSep_8TaskSep_3TaskSep_" +
-                                   std::to_string(TasksGetSet::GetGetGoldRewardDTask(0));
+    TasksGetSet::UserDayTasks[0] = std::string(EnumName(TasksGetSet::GetFishIDDTask(0))) +
+                                   "TaskSep_8TaskSep_3TaskSep_" + std::to_string(TasksGetSet::GetGetGoldRewardDTask(0));
     Press("ActiveSubMenu_4");
     auto& daily = *Tasks().SCRDayTaskPanel;
     ASSERT_FALSE(daily.OBJSlotsbuttons.empty());

@@ -5,13 +5,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/sdl/SdlRenderer.h"
 
@@ -35,7 +35,8 @@ protected:
               "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 9'>"
               "<rect width='8' height='9' fill='#ffffff' fill-opacity='0.5'/></svg>");
         Write("green.svg",
-              "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 9'><rect width='16' height='9' fill='#00ff00'/></svg>");
+              "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 9'><rect width='16' height='9' "
+              "fill='#00ff00'/></svg>");
         surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888));
         ASSERT_TRUE(surface_);
         sdl_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
@@ -52,7 +53,8 @@ protected:
     // The pixel as r, g, b (the surface is ARGB8888).
     SDL_Color At(int x, int y) {
         SDL_RenderFlush(sdl_.get());
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
         const Uint32 p = row[x];
         return {static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p), 255};
     }
@@ -244,8 +246,9 @@ TEST(SdlRendererScaled, RoundedPanelsInAScaledWindowAreBlendedOnceEverywhere) {
     struct Panel {
         Rect box;
         float radius;
-    } panels[] = {{{30, 30, 590, 210}, 20}, {{641, 30, 640, 110}, 20}, {{200, 400, 333, 171}, 14}, {{900, 500, 181, 97}, 31},
-                  {{560, 700, 800, 70}, 32}, {{560, 820, 800, 64}, 32}};  // the last a pill: its ends are all corners
+    } panels[] = {{{30, 30, 590, 210}, 20},   {{641, 30, 640, 110}, 20},
+                  {{200, 400, 333, 171}, 14}, {{900, 500, 181, 97}, 31},
+                  {{560, 700, 800, 70}, 32},  {{560, 820, 800, 64}, 32}};  // the last a pill: its ends are all corners
     renderer.BeginFrame({0, 0, 0, 255});
     renderer.FillRect({0, 0, 1920, 1080}, {250, 250, 250, 255});
     for (const Panel& p : panels) renderer.FillRect(p.box, {20, 30, 40, 128}, p.radius);
@@ -255,13 +258,15 @@ TEST(SdlRendererScaled, RoundedPanelsInAScaledWindowAreBlendedOnceEverywhere) {
     const int once = (20 * 128 + 250 * 127) / 255;
     for (const Panel& p : panels) {
         int wrong = 0;
-        const float x0 = p.box.x * s, y0 = p.box.y * s, x1 = p.box.Right() * s, y1 = p.box.Bottom() * s, r = p.radius * s;
+        const float x0 = p.box.x * s, y0 = p.box.y * s, x1 = p.box.Right() * s, y1 = p.box.Bottom() * s,
+                    r = p.radius * s;
         for (int y = static_cast<int>(y0) + 2; y < static_cast<int>(y1) - 2; ++y)
             for (int x = static_cast<int>(x0) + 2; x < static_cast<int>(x1) - 2; ++x) {
                 // Inside the rounded outline by more than the soft rim (and the snapping to pixels).
                 const float cx = std::clamp(x + 0.5f, x0 + r, x1 - r), cy = std::clamp(y + 0.5f, y0 + r, y1 - r);
                 if (std::hypot(x + 0.5f - cx, y + 0.5f - cy) > r - 2.5f) continue;
-                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+                const auto* row =
+                    reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
                 if (std::abs(static_cast<int>((row[x] >> 16) & 255) - once) > 4) ++wrong;
             }
         EXPECT_EQ(wrong, 0) << "panel at " << p.box.x << "," << p.box.y;

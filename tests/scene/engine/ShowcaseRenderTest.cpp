@@ -4,12 +4,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -131,8 +131,8 @@ TEST_F(OffscreenTest, ShapesClipsTextAndMissingPicturesLandWhereTheyShould) {
     EXPECT_TRUE(is(600, 600, back));  // inside the inner clip only
     EXPECT_TRUE(is(125, 625, back));
     EXPECT_TRUE(is(950, 200, blue));
-    EXPECT_TRUE(is(801, 101, back));   // the rounded corner
-    EXPECT_TRUE(is(840, 101, blue));   // the straight top edge after it
+    EXPECT_TRUE(is(801, 101, back));  // the rounded corner
+    EXPECT_TRUE(is(840, 101, blue));  // the straight top edge after it
     EXPECT_TRUE(is(1350, 150, SDL_Color{255, 0, 255, 255}));
 
     int rightmost = 0;

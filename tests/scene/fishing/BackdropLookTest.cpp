@@ -1,15 +1,15 @@
 // The living backdrop drawn off-screen: the same water at noon, at dusk during the fade and at
 // night; rain with a lightning flash; snow; and the scene's small windows (echo sounder, repair,
 // both lesson steps). Screenshots are kept with QUILLMERE_KEEP_SHOTS.
-#include "FishingFixture.h"
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include "FishingFixture.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 #include "catalog/StaticCatalog.h"
 #include "common/InstanceScript.h"
@@ -60,9 +60,7 @@ protected:
         SI::ValueLuckyJerksCatch(3);
         SI::AddFishInAlbum(FishEnums::Ukleyka, true, false, 10, "Location_0", "Bait_Worm");
     }
-    void TearDown() override {
-        CloseOffscreenLake();
-    }
+    void TearDown() override { CloseOffscreenLake(); }
     void Weather(WeatherEnum w) {
         const auto& locations = StaticCatalog::GameCatalog->Locations;
         SI::LocationWeather.assign(locations.size(), WeatherEnum::Sunny);
@@ -114,7 +112,8 @@ TEST_F(BackdropLook, TheSameWaterDarkensThroughDuskIntoNight) {
     ASSERT_TRUE(noon && evening && night);
     EXPECT_GT(dusk, 0.2f);
     EXPECT_LT(dusk, 0.8f);
-    const float a = Brightness(noon, kWaterX, kWaterY, kBox, kBox), b = Brightness(evening, kWaterX, kWaterY, kBox, kBox),
+    const float a = Brightness(noon, kWaterX, kWaterY, kBox, kBox),
+                b = Brightness(evening, kWaterX, kWaterY, kBox, kBox),
                 c = Brightness(night, kWaterX, kWaterY, kBox, kBox);
     EXPECT_GT(a, b + 10);
     EXPECT_GT(b, c + 10);
@@ -132,7 +131,8 @@ TEST_F(BackdropLook, LightningLightsUpTheRainyLake) {
     EXPECT_GT(Brightness(flash, kWaterX, kWaterY, kBox, kBox), Brightness(rain, kWaterX, kWaterY, kBox, kBox) + 40);
     Frames(1);
     Surface after = Shot("rain_after.png");
-    EXPECT_LT(std::abs(Brightness(after, kWaterX, kWaterY, kBox, kBox) - Brightness(rain, kWaterX, kWaterY, kBox, kBox)), 12);
+    EXPECT_LT(
+        std::abs(Brightness(after, kWaterX, kWaterY, kBox, kBox) - Brightness(rain, kWaterX, kWaterY, kBox, kBox)), 12);
 }
 
 TEST_F(BackdropLook, SnowAndLeavesFallOverTheWholeView) {
@@ -153,7 +153,8 @@ TEST_F(BackdropLook, TheSceneWindowsOverTheLake) {
     Logic().ShowCloseEhoFishWindow();
     SI::CurrentUserReelID = "Reel_Spin1000";
     Logic().OpenCloseINVBrokenWindow(false);
-    Logic().SetINVBrokenWindow(UserInventoryEnums::Reels, "Reel_Spin1000", SI::GetlocalisedString(text::TackleNotReadyHeader));
+    Logic().SetINVBrokenWindow(UserInventoryEnums::Reels, "Reel_Spin1000",
+                               SI::GetlocalisedString(text::TackleNotReadyHeader));
     Frames(0.1f);
     Shot("repair.png");
     Logic().OpenCloseINVBrokenWindow(false);

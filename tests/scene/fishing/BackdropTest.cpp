@@ -2,16 +2,16 @@
 // clock that the frames move on: weather, night falling with the clock, sounds by the nature
 // setting, lightning, the alien location's shading; the echo sounder, the repair on the spot
 // and the alien-location device.
-#include "FishingFixture.h"
 #include <gtest/gtest.h>
+#include "FishingFixture.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <memory>
-#include <unistd.h>
+#include <sstream>
 
 #include "catalog/StaticCatalog.h"
 #include "catch/InventoryGameWindow.h"
@@ -117,8 +117,8 @@ protected:
     Material& Rod() { return Find("Rod")->FindChild("RodSprite")->Get<SpriteRenderer>()->material; }
     std::vector<std::string>& Played() { return backend_->audio_.played; }
     size_t PlayedMatching(const std::string& part) {
-        return static_cast<size_t>(std::count_if(Played().begin(), Played().end(),
-                                                 [&](const std::string& c) { return c.find(part) != std::string::npos; }));
+        return static_cast<size_t>(std::count_if(
+            Played().begin(), Played().end(), [&](const std::string& c) { return c.find(part) != std::string::npos; }));
     }
 
     std::shared_ptr<VirtualClock> clock_;
@@ -133,8 +133,9 @@ TEST_F(Backdrop, WeatherDecidesRainSnowRingsAndLeaves) {
         bool rain, snow, rings, leaves;
     };
     // Location_0's leaves are the dandelion and the green leaf.
-    for (const Case& c : {Case{WeatherEnum::Sunny, false, false, true, true}, Case{WeatherEnum::Cloudy, false, false, true, true},
-                          Case{WeatherEnum::Rain, true, false, false, false}, Case{WeatherEnum::Snow, false, true, true, false}}) {
+    for (const Case& c :
+         {Case{WeatherEnum::Sunny, false, false, true, true}, Case{WeatherEnum::Cloudy, false, false, true, true},
+          Case{WeatherEnum::Rain, true, false, false, false}, Case{WeatherEnum::Snow, false, true, true, false}}) {
         SCOPED_TRACE(static_cast<int>(c.weather));
         SetWeather("Location_0", c.weather);
         Enter();
@@ -326,14 +327,17 @@ TEST_F(SceneWindows, TheEchoSounderCountsASpeciesListedTwiceTwiceAndShowsDashesW
     play.TRFCastingZone->CastDistance = 500;
     Eho().SetInfo();
     EXPECT_EQ(TextOf("OBJFishValue"), "3");
-    const int lo = std::min(StaticCatalog::GetMinWeightFish(FishEnums::Ukleyka), StaticCatalog::GetMinWeightFish(FishEnums::PlotvaObiknoven));
-    const int hi = std::max(StaticCatalog::GetMaxWeightFish(FishEnums::Ukleyka), StaticCatalog::GetMaxWeightFish(FishEnums::PlotvaObiknoven));
+    const int lo = std::min(StaticCatalog::GetMinWeightFish(FishEnums::Ukleyka),
+                            StaticCatalog::GetMinWeightFish(FishEnums::PlotvaObiknoven));
+    const int hi = std::max(StaticCatalog::GetMaxWeightFish(FishEnums::Ukleyka),
+                            StaticCatalog::GetMaxWeightFish(FishEnums::PlotvaObiknoven));
     EXPECT_EQ(TextOf("OBJWeightFishValue"), SI::GetWeightInKG(lo) + " - " + SI::GetWeightInKG(hi));
     EXPECT_TRUE(Shown("OBJFishButton"));
     Press("OBJFishButton");
     auto lines = Find("OBJEhoSounderFishWindow")->Get<EhoFishWindow>()->Lines();
     // In the catalog's order, the twice-listed species twice.
-    const std::string bleak = StaticCatalog::GetFishName(FishEnums::Ukleyka), roach = StaticCatalog::GetFishName(FishEnums::PlotvaObiknoven);
+    const std::string bleak = StaticCatalog::GetFishName(FishEnums::Ukleyka),
+                      roach = StaticCatalog::GetFishName(FishEnums::PlotvaObiknoven);
     EXPECT_EQ(lines, (std::vector<std::string>{bleak, bleak, roach}));
     Press("ShowCloseEhoFishWindow");
     EXPECT_FALSE(Shown("OBJEhoSounderFishWindow"));
@@ -459,8 +463,8 @@ TEST_F(SceneWindows, TheWaitingFloatRidesTheWaterGentlyAndStillsWhenPulledOut) {
         highest = std::max(highest, group.position.y);
         widest = std::max(widest, std::abs(group.position.x));
     });
-    EXPECT_GT(highest - lowest, 0.03f);   // it moves...
-    EXPECT_LT(highest - lowest, 0.08f);   // ...gently
+    EXPECT_GT(highest - lowest, 0.03f);  // it moves...
+    EXPECT_LT(highest - lowest, 0.08f);  // ...gently
     EXPECT_LT(widest, 0.03f);
     // The picture inside keeps the place its clips give it (at rest, the clips' own spot).
     EXPECT_NEAR(Find("FloatWobbler")->Find("FloatGameSprite")->position.y, 0.25f, 0.3f);

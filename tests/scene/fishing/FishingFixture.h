@@ -15,10 +15,10 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/SdlBackend.h"
 #include "scenes/Level01Scene.h"
-#include "engine/platform/Platform.h"
 #include "state/StaticInstance.h"
 #include "tasks/TasksGetSet.h"
 

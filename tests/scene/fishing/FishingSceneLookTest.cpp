@@ -1,18 +1,18 @@
 // What the fishing scene shows, drawn off-screen: the strain warning, the floats and their glow
 // and reflection, the distance label, the flight, and the banners of a bite and a hook-up; and a
 // reel held down before the fight controls appear. Screenshots are kept with QUILLMERE_KEEP_SHOTS.
-#include "FishingFixture.h"
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include "FishingFixture.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
-#include <unistd.h>
 
 #include "catalog/StaticCatalog.h"
 #include "engine/core/App.h"
@@ -79,9 +79,7 @@ protected:
         SI::ValueLuckyJerksCatch(3);
         SI::AddFishInAlbum(FishEnums::Ukleyka, true, false, 10, "Location_0", "Bait_Worm");
     }
-    void TearDown() override {
-        CloseOffscreenLake();
-    }
+    void TearDown() override { CloseOffscreenLake(); }
 
     void Enter() {
         app_->scenes().Load("Level01");
@@ -135,7 +133,6 @@ protected:
         app_->QueueEvent(e);
         Frame();
     }
-
 };
 
 TEST_F(FishingLook, FullStrainReddensTheEdgesAndLeavesTheWaterInSight) {
@@ -153,7 +150,8 @@ TEST_F(FishingLook, FullStrainReddensTheEdgesAndLeavesTheWaterInSight) {
     EXPECT_EQ(overlay.color.a, 255);
     // The middle of the lake, where the float and the line are, keeps its own colour...
     const Color mid = PixelAt(full, 960, 640);
-    EXPECT_LT(mid.r, 150) << "the middle of the screen is red: " << int(mid.r) << "," << int(mid.g) << "," << int(mid.b);
+    EXPECT_LT(mid.r, 150) << "the middle of the screen is red: " << int(mid.r) << "," << int(mid.g) << ","
+                          << int(mid.b);
     EXPECT_GT(mid.b, mid.r);
     // ...while the edges take the warning.
     EXPECT_GT(PixelAt(full, 4, 640).r, PixelAt(calm, 4, 640).r + 60);
@@ -211,12 +209,14 @@ TEST_F(FishingLook, DuringABiteOneFloatShowsAndItsReflectionHangsBelowIt) {
         deepest = std::min(deepest, y);
         // Turned upside down, the reflection reaches down from the surface, never up over it.
         if (std::abs(std::fmod(std::abs(reflection.rotation), 360.f) - 180) > 45) {
-            if (!reflectionAbove) ADD_FAILURE() << "reflection turned " << reflection.rotation << " at float height " << y;
+            if (!reflectionAbove)
+                ADD_FAILURE() << "reflection turned " << reflection.rotation << " at float height " << y;
             reflectionAbove = true;
         }
         const auto* sprite = reflection.Get<SpriteRenderer>();
         if (sprite && sprite->color.a > 0 && y < -0.3f && reflection.tint.a > 0) {
-            if (!reflectionShownUnder) ADD_FAILURE() << "reflection alpha " << int(reflection.tint.a) << " at float height " << y;
+            if (!reflectionShownUnder)
+                ADD_FAILURE() << "reflection alpha " << int(reflection.tint.a) << " at float height " << y;
             reflectionShownUnder = true;
         }
         if (y < -0.7f && fl.tint.a == 0) ADD_FAILURE() << "the float vanished under the surface";
@@ -230,8 +230,10 @@ TEST_F(FishingLook, DuringABiteOneFloatShowsAndItsReflectionHangsBelowIt) {
 TEST_F(FishingLook, PulledOutTheFloatLeavesTheWaterAndNothingStaysAtTheRodTip) {
     Enter();
     Run("press StartCast");
-    ASSERT_TRUE(Until([&] { return Shown("FloatGameSprite") && Shown("PullOutRod") && !Shown("ButtonsMaskPanel"); }, 5));
-    Run("press PullOutRod\nwait-active StartCast 8\nwait 1\npress SwitchFishingType\nwait 0.2\npress SwitchFishingType\nwait 0.2");
+    ASSERT_TRUE(
+        Until([&] { return Shown("FloatGameSprite") && Shown("PullOutRod") && !Shown("ButtonsMaskPanel"); }, 5));
+    Run("press PullOutRod\nwait-active StartCast 8\nwait 1\npress SwitchFishingType\nwait 0.2\npress "
+        "SwitchFishingType\nwait 0.2");
     EXPECT_FALSE(Shown("FloatGameSprite"));
     EXPECT_FALSE(Shown("FloatGamReflection"));
     EXPECT_FALSE(Shown("CastSprite"));
@@ -312,7 +314,8 @@ TEST_F(FishingLook, TheDistanceLabelSitsAboveTheMarkerClearOfTheTackleAndUsesThe
     Frame();
     Node& marker = *Find("CastingZone");
     const Camera& cam = app_->scenes().current()->camera();
-    const Vec2 markerTop = cam.WorldToCanvas(marker.WorldPosition() + Vec2{0, marker.size.y * marker.scale.y / 2}, {1920, 1080});
+    const Vec2 markerTop =
+        cam.WorldToCanvas(marker.WorldPosition() + Vec2{0, marker.size.y * marker.scale.y / 2}, {1920, 1080});
     const Rect label = App::CanvasRectOf(*Find("TextValueDistance"));
     const Rect tackle = App::CanvasRectOf(*Find("TacklePanel"));
     EXPECT_LE(label.y + label.h, markerTop.y + 1);
@@ -359,10 +362,10 @@ TEST(FlightHeight, TheArcIsLoweredOnlyAsFarAsTheCeilingNeeds) {
         Vec2 start, finish;
         float height, ceiling, expected;
     } cases[] = {
-        {{0, 0}, {0, 0}, 5, 10, 5},          // under the ceiling: the full arc
-        {{0, 0}, {0, 0}, 5, 4, 4},           // level ends: the peak is the height
-        {{0, 1}, {0, -1}, 5, 3, -1},         // sloped: found by search (checked below)
-        {{0, 5}, {0, 6}, 5, 4, 0},           // both ends above: a straight throw
+        {{0, 0}, {0, 0}, 5, 10, 5},   // under the ceiling: the full arc
+        {{0, 0}, {0, 0}, 5, 4, 4},    // level ends: the peak is the height
+        {{0, 1}, {0, -1}, 5, 3, -1},  // sloped: found by search (checked below)
+        {{0, 5}, {0, 6}, 5, 4, 0},    // both ends above: a straight throw
         {{0, 0}, {0, 0}, 0, 4, 0},
     };
     for (const auto& c : cases) {

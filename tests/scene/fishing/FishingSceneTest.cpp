@@ -1,29 +1,29 @@
 // The fishing scene played headless (no pixels) with a seeded random source: controls pressed by name,
 // time advanced, and the state machine, the profile and the screen checked.
-#include "FishingFixture.h"
 #include <gtest/gtest.h>
+#include "FishingFixture.h"
 
+#include <unistd.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <unistd.h>
 
 #include "catalog/StaticCatalog.h"
+#include "common/InstanceScript.h"
 #include "engine/core/App.h"
 #include "engine/core/ScriptRunner.h"
 #include "engine/input/Input.h"
+#include "engine/null/NullBackend.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
-#include "engine/null/NullBackend.h"
 #include "engine/ui/Text.h"
 #include "fishing/FloatWobblerScript.h"
 #include "fishing/GameLogicScript.h"
 #include "fishing/GamePlay.h"
 #include "fishing/MainGameUI.h"
-#include "rewards/TaskCopletedWindow.h"
 #include "fishing/WobblerVisualPanel.h"
+#include "rewards/TaskCopletedWindow.h"
 #include "scenes/Level01Scene.h"
-#include "common/InstanceScript.h"
 #include "state/StaticInstance.h"
 #include "tasks/TasksGetSet.h"
 
@@ -119,12 +119,18 @@ TEST_F(FishingScene, TackleCheckNamesTheFirstMissingItemThenTheBrokenReelBeforeT
     const std::vector<Case> cases = {
         {"no line", [] { SI::CurrentUserFLineID = "None"; }, "OBJDetailsWindow/OBJDetailsWindowPanel/Info",
          "To cast, you still need: \"Line\""},
-        {"reel at 0", [] { SI::SetInventoryValue(UserInventoryEnums::Reels, TypeConsumableItemEnum::Damage, SI::CurrentUserReelID, false, 100, false); },
+        {"reel at 0",
+         [] {
+             SI::SetInventoryValue(UserInventoryEnums::Reels, TypeConsumableItemEnum::Damage, SI::CurrentUserReelID,
+                                   false, 100, false);
+         },
          "OBJINVBrokenWindow/OBJINVBrokenWindowPanel/Info", ""},
         {"reel and rod at 0",
          [] {
-             SI::SetInventoryValue(UserInventoryEnums::Reels, TypeConsumableItemEnum::Damage, SI::CurrentUserReelID, false, 100, false);
-             SI::SetInventoryValue(UserInventoryEnums::Rods, TypeConsumableItemEnum::Damage, SI::CurrentUserRodID, false, 100, false);
+             SI::SetInventoryValue(UserInventoryEnums::Reels, TypeConsumableItemEnum::Damage, SI::CurrentUserReelID,
+                                   false, 100, false);
+             SI::SetInventoryValue(UserInventoryEnums::Rods, TypeConsumableItemEnum::Damage, SI::CurrentUserRodID,
+                                   false, 100, false);
          },
          "OBJINVBrokenWindow/OBJINVBrokenWindowPanel/Info", ""},
     };
@@ -136,10 +142,10 @@ TEST_F(FishingScene, TackleCheckNamesTheFirstMissingItemThenTheBrokenReelBeforeT
         Enter();
         Run("press StartCast\nwait 1.5");
         EXPECT_TRUE(Shown(std::string(c.window).substr(0, std::string(c.window).find('/'))));
-        std::string expected = c.expected.empty()
-                                   ? SI::GetlocalisedString(147) + " \"" + StaticCatalog::GetReelName(SI::CurrentUserReelID) + "\" " +
-                                         SI::GetlocalisedString(140)
-                                   : c.expected;
+        std::string expected = c.expected.empty() ? SI::GetlocalisedString(147) + " \"" +
+                                                        StaticCatalog::GetReelName(SI::CurrentUserReelID) + "\" " +
+                                                        SI::GetlocalisedString(140)
+                                                  : c.expected;
         EXPECT_EQ(TextOf(c.window), expected);
         EXPECT_FALSE(Shown("FloatWobbler/CastSprite"));
         EXPECT_TRUE(Shown("StartCast"));  // still Ready
@@ -206,7 +212,8 @@ class WobblerScene : public FishingScene {
 protected:
     void Equip() {
         Seasoned();
-        SI::SetInventoryValue(UserInventoryEnums::Wobblers, TypeConsumableItemEnum::Amount, "Wob_Minnow", true, 3, false);
+        SI::SetInventoryValue(UserInventoryEnums::Wobblers, TypeConsumableItemEnum::Amount, "Wob_Minnow", true, 3,
+                              false);
         SI::CurrentUserWobblerID = "Wob_Minnow";
     }
 };
@@ -276,7 +283,9 @@ TEST_F(FishingScene, CatchAtTheLineLimitTearsTheLineAfterJustOverASecond) {
     const int lines = SI::GetInventoryValue(UserInventoryEnums::FLines, lineId);
     ASSERT_GE(lines, 1);
     // The last line: tearing it takes the line off the rig, and the window must still know its limit.
-    if (lines > 1) SI::SetInventoryValue(UserInventoryEnums::FLines, TypeConsumableItemEnum::Amount, lineId, false, lines - 1, false);
+    if (lines > 1)
+        SI::SetInventoryValue(UserInventoryEnums::FLines, TypeConsumableItemEnum::Amount, lineId, false, lines - 1,
+                              false);
     ASSERT_EQ(SI::GetInventoryValue(UserInventoryEnums::FLines, lineId), 1);
     HookUp(2500);  // the starter line holds 2500 g: its bar rises at 1.0 per second
     Run("down PressReelButtonAction\nwait 0.95");
@@ -288,7 +297,8 @@ TEST_F(FishingScene, CatchAtTheLineLimitTearsTheLineAfterJustOverASecond) {
     EXPECT_EQ(SI::CurrentUserFLineID, "None");
     EXPECT_EQ(Play().LostPartLimit, StaticCatalog::GetFLineMaxWeight(lineId));
     EXPECT_TRUE(Shown("OBJReasonPanel"));
-    EXPECT_NE(TextOf("TXTReasonText").find(SI::GetWeightInKG(StaticCatalog::GetFLineMaxWeight(lineId))), std::string::npos)
+    EXPECT_NE(TextOf("TXTReasonText").find(SI::GetWeightInKG(StaticCatalog::GetFLineMaxWeight(lineId))),
+              std::string::npos)
         << TextOf("TXTReasonText");
 }
 
@@ -414,7 +424,8 @@ TEST(FishingHud, AdditionTimeReadsMinutesAndSecondsWithinTheHour) {
     const struct {
         int seconds;
         const char* text;
-    } cases[] = {{600, "10:00"}, {599, "09:59"}, {61, "01:01"}, {9, "00:09"}, {0, "00:00"}, {3599, "59:59"}, {3600, "00:00"}};
+    } cases[] = {{600, "10:00"}, {599, "09:59"},  {61, "01:01"},  {9, "00:09"},
+                 {0, "00:00"},   {3599, "59:59"}, {3600, "00:00"}};
     for (const auto& c : cases) EXPECT_EQ(MainGameUI::GetStringTimeAddition(c.seconds), c.text) << c.seconds;
 }
 
@@ -424,12 +435,11 @@ TEST(FishingHud, FillPercentUsesWholeHundredthsOfTheCapacity) {
         int capacity;
         int percent;
     } cases[] = {
-        {50, 99, 0},          // a capacity under 100 g always reads 0
-        {0, 10000, 0},        {99, 10000, 0},  // under a hundredth: nothing yet
-        {199, 10000, 1},      // cut, not rounded
-        {5050, 10000, 50},    {10000, 10000, 100},
-        {25000, 10000, 100},  // more than the capacity reads full
-        {150, 250, 75},       // 150 / (250 / 100 = 2)
+        {50, 99, 0},                                                  // a capacity under 100 g always reads 0
+        {0, 10000, 0},     {99, 10000, 0},                            // under a hundredth: nothing yet
+        {199, 10000, 1},                                              // cut, not rounded
+        {5050, 10000, 50}, {10000, 10000, 100}, {25000, 10000, 100},  // more than the capacity reads full
+        {150, 250, 75},                                               // 150 / (250 / 100 = 2)
         {10, 0, 0},
     };
     for (const auto& c : cases)
@@ -518,7 +528,8 @@ TEST_F(FishingScene, AfterALandingTheLevelUpComesBeforeTheEpicTaskAndTheDailyTas
     ASSERT_EQ(SI::Gple(), 1);
     const int target = TasksGetSet::GetTargetValueETask(EpicTaskEnum::AllFish1);
     ASSERT_GE(target, 1);
-    TasksGetSet::ETasksValueTargetItems = {"AllFish1" + std::string(TasksGetSet::SeparatorTaskCreate) + std::to_string(target - 1)};
+    TasksGetSet::ETasksValueTargetItems = {"AllFish1" + std::string(TasksGetSet::SeparatorTaskCreate) +
+                                           std::to_string(target - 1)};
     Enter();
     HookUp(100);
     TasksGetSet::UserDayTasks.clear();

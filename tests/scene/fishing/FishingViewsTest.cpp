@@ -1,14 +1,14 @@
 // The fishing scene as its views build it: every controller is given every part of the scene it
 // drives (a forgotten one only shows as a control that silently does nothing), and the windows
 // layer keeps the windows of the other rooms at their depths around the top background.
-#include "FishingFixture.h"
 #include <gtest/gtest.h>
+#include "FishingFixture.h"
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "catalog/StaticCatalog.h"
@@ -72,8 +72,11 @@ protected:
         for (const auto& r : refs) {
             EXPECT_NE(r.at, nullptr) << r.name << " is not given";
             if (!r.at) continue;
-            if (r.node) EXPECT_TRUE(nodes_.count(static_cast<const Node*>(r.at))) << r.name << " is not a node of the scene";
-            else EXPECT_TRUE(parts_.count(static_cast<const Behaviour*>(r.at))) << r.name << " is not on a node of the scene";
+            if (r.node)
+                EXPECT_TRUE(nodes_.count(static_cast<const Node*>(r.at))) << r.name << " is not a node of the scene";
+            else
+                EXPECT_TRUE(parts_.count(static_cast<const Behaviour*>(r.at)))
+                    << r.name << " is not on a node of the scene";
         }
     }
 
@@ -83,8 +86,10 @@ protected:
     std::set<const Behaviour*> parts_;
 };
 
-#define N(obj, field) Ref{#field, obj.field, true}
-#define B(obj, field) Ref{#field, obj.field, false}
+#define N(obj, field) \
+    Ref { #field, obj.field, true }
+#define B(obj, field) \
+    Ref { #field, obj.field, false }
 
 TEST_F(FishingViews, EveryControllerIsGivenWhatItDrives) {
     Node* controller = Find("GameLogic");
@@ -95,27 +100,66 @@ TEST_F(FishingViews, EveryControllerIsGivenWhatItDrives) {
     auto& rig = *Find("FloatWobbler")->Get<FloatWobblerScript>();
     auto& loading = *Find("LoadingGame")->Get<LoadingGame>();
 
-    ExpectInScene({B(play, ANMGameUI), B(play, SCRGameLogic), B(play, ASFXSound), N(play, OBJCastingZone),
-                   B(play, TRFCastingZone), N(play, OBJPullOutZone), N(play, OBJActionBarPanel), N(play, OBJFloatVisualPanel),
-                   B(play, SCRFloatVisualP), N(play, OBJWobblerVisualPanel), B(play, SCRWobblerVisualP),
-                   N(play, OBJButtonsMaskPanel), N(play, OBJButtonCutting), N(play, OBJButtonPullUpWobbler),
-                   B(play, SCRReelButtonPullUp), B(play, SCRReelButtonAction), B(play, SCRFloatWobbler),
-                   N(play, OBJFishCatchWindow), N(play, OBJFindCatchWindow), N(play, OBJNewLevelWindow),
-                   N(play, OBJTaskCompletedWindow), B(play, SCRFishInHook), B(play, IMGFlineBarImage), B(play, IMGReelBarImage),
-                   B(play, IMGRodBarImage), B(play, IMGReelPercentBar), B(play, IMGRodPercentBar), B(play, IMGPressReelPower),
-                   N(play, OBJBiteIndicator), N(play, OBJStrikeHint)});
+    ExpectInScene({B(play, ANMGameUI),
+                   B(play, SCRGameLogic),
+                   B(play, ASFXSound),
+                   N(play, OBJCastingZone),
+                   B(play, TRFCastingZone),
+                   N(play, OBJPullOutZone),
+                   N(play, OBJActionBarPanel),
+                   N(play, OBJFloatVisualPanel),
+                   B(play, SCRFloatVisualP),
+                   N(play, OBJWobblerVisualPanel),
+                   B(play, SCRWobblerVisualP),
+                   N(play, OBJButtonsMaskPanel),
+                   N(play, OBJButtonCutting),
+                   N(play, OBJButtonPullUpWobbler),
+                   B(play, SCRReelButtonPullUp),
+                   B(play, SCRReelButtonAction),
+                   B(play, SCRFloatWobbler),
+                   N(play, OBJFishCatchWindow),
+                   N(play, OBJFindCatchWindow),
+                   N(play, OBJNewLevelWindow),
+                   N(play, OBJTaskCompletedWindow),
+                   B(play, SCRFishInHook),
+                   B(play, IMGFlineBarImage),
+                   B(play, IMGReelBarImage),
+                   B(play, IMGRodBarImage),
+                   B(play, IMGReelPercentBar),
+                   B(play, IMGRodPercentBar),
+                   B(play, IMGPressReelPower),
+                   N(play, OBJBiteIndicator),
+                   N(play, OBJStrikeHint)});
     EXPECT_EQ(play.CAMGameCamera, &app_->scenes().current()->camera());
-    for (bool given : {bool(play.SCRFXSound), bool(play.SCRFline), bool(play.MakeLineTaut), bool(play.ShowBarFigures),
-                       bool(play.SetFishWindow), bool(play.SetFindWindow), bool(play.StartShowStars), bool(play.SetNewLevelWindow),
-                       bool(play.SetTaskCompletedWindow), bool(play.ShowPanelFishForDTask)})
+    for (bool given :
+         {bool(play.SCRFXSound), bool(play.SCRFline), bool(play.MakeLineTaut), bool(play.ShowBarFigures),
+          bool(play.SetFishWindow), bool(play.SetFindWindow), bool(play.StartShowStars), bool(play.SetNewLevelWindow),
+          bool(play.SetTaskCompletedWindow), bool(play.ShowPanelFishForDTask)})
         EXPECT_TRUE(given) << "a helper or hook of the state machine is not set";
 
-    ExpectInScene({B(logic, SCRGamePlay), B(logic, SCRMainGameUI), N(logic, OBJLoadingPanel), N(logic, OBJWindowsBG),
-                   N(logic, OBJTopWindowsBG), N(logic, OBJDetailsWindow), B(logic, TXTDetailsHeader), B(logic, TXTDetailsInfo),
-                   N(logic, OBJINVBrokenWindow), B(logic, TXTINVBrokenHeader), B(logic, TXTINVBrokenInfo),
-                   N(logic, OBJDialogueWindow), B(logic, TXTDialogue), N(logic, OBJWindowFishLost), N(logic, OBJTrainingWindow),
-                   B(logic, TXTTraining), N(logic, OBJTrainingClose1), N(logic, OBJTrainingClose2), N(logic, OBJRod),
-                   N(logic, OBJGoHomeWindow), N(logic, OBJMainButtons), N(logic, OBJCageBPWindow), N(logic, OBJFishWiki),
+    ExpectInScene({B(logic, SCRGamePlay),
+                   B(logic, SCRMainGameUI),
+                   N(logic, OBJLoadingPanel),
+                   N(logic, OBJWindowsBG),
+                   N(logic, OBJTopWindowsBG),
+                   N(logic, OBJDetailsWindow),
+                   B(logic, TXTDetailsHeader),
+                   B(logic, TXTDetailsInfo),
+                   N(logic, OBJINVBrokenWindow),
+                   B(logic, TXTINVBrokenHeader),
+                   B(logic, TXTINVBrokenInfo),
+                   N(logic, OBJDialogueWindow),
+                   B(logic, TXTDialogue),
+                   N(logic, OBJWindowFishLost),
+                   N(logic, OBJTrainingWindow),
+                   B(logic, TXTTraining),
+                   N(logic, OBJTrainingClose1),
+                   N(logic, OBJTrainingClose2),
+                   N(logic, OBJRod),
+                   N(logic, OBJGoHomeWindow),
+                   N(logic, OBJMainButtons),
+                   N(logic, OBJCageBPWindow),
+                   N(logic, OBJFishWiki),
                    B(logic, TXTRigKind)});
     EXPECT_EQ(logic.WorldCamera, &app_->scenes().current()->camera());
     for (bool given : {bool(logic.SetGoHomeWindow), bool(logic.OBJNGGamePrize), bool(logic.SetFishLostWindow),
@@ -123,10 +167,18 @@ TEST_F(FishingViews, EveryControllerIsGivenWhatItDrives) {
                        bool(logic.UpdateBackpackInfo)})
         EXPECT_TRUE(given) << "a helper or hook of the scene controller is not set";
 
-    std::vector<Ref> hudRefs{B(hud, SCRGameLogic), B(hud, OBJFishingTypeImage), N(hud, OBJInventoryButton1),
-                             N(hud, OBJInventoryButton2), N(hud, OBJInventoryCrashPanel5), N(hud, OBJInventoryCrashPanel6),
-                             B(hud, OBJValueCage), B(hud, OBJValueBackpack), B(hud, IMGBackPack), N(hud, OBJPrizePanel),
-                             B(hud, TXTPrizeText), B(hud, IMGPrizeImage)};
+    std::vector<Ref> hudRefs{B(hud, SCRGameLogic),
+                             B(hud, OBJFishingTypeImage),
+                             N(hud, OBJInventoryButton1),
+                             N(hud, OBJInventoryButton2),
+                             N(hud, OBJInventoryCrashPanel5),
+                             N(hud, OBJInventoryCrashPanel6),
+                             B(hud, OBJValueCage),
+                             B(hud, OBJValueBackpack),
+                             B(hud, IMGBackPack),
+                             N(hud, OBJPrizePanel),
+                             B(hud, TXTPrizeText),
+                             B(hud, IMGPrizeImage)};
     for (size_t i = 0; i < 6; ++i) {
         hudRefs.push_back({"OBJInventoryImage" + std::to_string(i + 1), hud.OBJInventoryImage[i], false});
         hudRefs.push_back({"OBJInventoryValue" + std::to_string(i + 1), hud.OBJInventoryValue[i], false});
@@ -147,7 +199,8 @@ TEST_F(FishingViews, EveryControllerIsGivenWhatItDrives) {
     EXPECT_TRUE(rig.SCRSoundFX && rig.SCRCameraShake);
 
     ExpectInScene({B(loading, SCRGameLogic), B(loading, HelpText), B(loading, LoadingText), B(loading, LocationName),
-                   B(loading, LocationPicture), N(loading, LoadingCover), N(loading, ContinueButton), B(loading, ContinueText)});
+                   B(loading, LocationPicture), N(loading, LoadingCover), N(loading, ContinueButton),
+                   B(loading, ContinueText)});
     EXPECT_TRUE(loading.PlayClick && loading.OBJNGUIDecoration);
 }
 

@@ -14,8 +14,8 @@ namespace {
 
 int RunScript(const std::string& name, const fs::path& shots) {
     fs::path script = fs::path(QUILLMERE_SOURCE_DIR) / "tests/scene/fishing/scripts" / name;
-    fs::path data = fs::temp_directory_path() / ("quillmere-fishing-script-" + fs::path(name).stem().string() + "-" +
-                                                std::to_string(getpid()));
+    fs::path data = fs::temp_directory_path() /
+                    ("quillmere-fishing-script-" + fs::path(name).stem().string() + "-" + std::to_string(getpid()));
     std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \"" + std::string(QUILLMERE_GAME_BINARY) +
                       "\" --headless --seed 7 --clock \"2026-06-01 10:00:00\" --data-dir \"" + data.string() +
                       "\" --fresh-data --scene Level01 --location Location_0 --script \"" + script.string() +

@@ -4,10 +4,10 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 #include "catalog/StaticCatalog.h"
@@ -17,8 +17,8 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlGamepad.h"
 #include "fishing/GamePlay.h"
-#include "scenes/Level01Scene.h"
 #include "scene/fishing/FishingFixture.h"
+#include "scenes/Level01Scene.h"
 #include "state/StaticInstance.h"
 #include "tasks/TasksGetSet.h"
 
@@ -95,7 +95,9 @@ TEST_F(Gamepad, ButtonsAndStickArriveAsTheGamesKeys) {
              pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, -30000);
          },
          {{T::KeyDown, Key::Right}, {T::KeyUp, Key::Right}, {T::KeyDown, Key::Left}}},
-        {"the right trigger reels", [&] { pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32000); }, {{T::KeyDown, Key::Space}}},
+        {"the right trigger reels",
+         [&] { pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32000); },
+         {{T::KeyDown, Key::Space}}},
     };
     for (const auto& c : cases) {
         c.act();

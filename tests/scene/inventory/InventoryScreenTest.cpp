@@ -215,14 +215,15 @@ TEST_F(InventoryScreenTest, TheExchangeTakesOnlyTheGoldWhoseSilverFits) {
     };
     const Case cases[] = {
         {5, 0, 5, 0, 5000, false},
-        {2, 0, 3, 2, 0, true},                     // not enough gold: nothing changes
+        {2, 0, 3, 2, 0, true},  // not enough gold: nothing changes
         {0, 0, 1, 0, 0, true},
-        {10, 9999999, 1, 10, 9999999, true},       // the purse is full: no gold is taken
-        {10, 9996500, 10, 7, 9999500, false},      // only three gold coins' worth fits
+        {10, 9999999, 1, 10, 9999999, true},   // the purse is full: no gold is taken
+        {10, 9996500, 10, 7, 9999500, false},  // only three gold coins' worth fits
         {999, 0, 999, 0, 999000, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.gold) + " gold, " + std::to_string(c.silver) + " silver, " + std::to_string(c.amount));
+        SCOPED_TRACE(std::to_string(c.gold) + " gold, " + std::to_string(c.silver) + " silver, " +
+                     std::to_string(c.amount));
         StaticInstance::SetDefaultProfile();
         StaticInstance::pgcCODE = StaticInstance::EncodeInt(c.gold);
         StaticInstance::pscCODE = StaticInstance::EncodeInt(c.silver);

@@ -3,11 +3,11 @@
 // source; controls are pressed by name and game time is played frame by frame.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/App.h"
 #include "engine/platform/Platform.h"

@@ -22,11 +22,15 @@ protected:
 
 TEST_F(MainMenuTest, EveryScreenButtonOpensItsPanelWithItsMarkerAndTitle) {
     StartToMenu();
-    const std::string expected[SubMenuCount] = {"Locations - Eurasia", "Inventory - Baits", "Shop - Baits",
+    const std::string expected[SubMenuCount] = {"Locations - Eurasia",
+                                                "Inventory - Baits",
+                                                "Shop - Baits",
                                                 "Album - " + StaticInstance::GetlocalisedString(55),
                                                 "Tasks - " + StaticInstance::GetlocalisedString(53),
                                                 "Market - " + StaticInstance::GetlocalisedString(36),
-                                                "Profile", "", "Settings - " + StaticInstance::GetlocalisedString(237),
+                                                "Profile",
+                                                "",
+                                                "Settings - " + StaticInstance::GetlocalisedString(237),
                                                 "Leaderboards"};
     for (int i = 0; i < SubMenuCount; ++i) {
         if (i == static_cast<int>(SubMenuEnums::Chat)) continue;  // hidden for language 1
@@ -46,7 +50,8 @@ TEST_F(MainMenuTest, TheStoreTitleNamesItsReelsPage) {
     StartToMenu();
     Menu().PageOf[static_cast<int>(SubMenuEnums::Store)] = [] { return 5; };  // Reels
     Press("ActiveSubMenu_2");
-    EXPECT_EQ(TextOf("NameSubMenu"), StaticInstance::GetlocalisedString(5) + " - " + StaticInstance::GetlocalisedString(43));
+    EXPECT_EQ(TextOf("NameSubMenu"),
+              StaticInstance::GetlocalisedString(5) + " - " + StaticInstance::GetlocalisedString(43));
     Press("ActiveSubMenu_6");
     EXPECT_EQ(TextOf("NameSubMenu"), StaticInstance::GetlocalisedString(9));
 }
@@ -58,14 +63,16 @@ TEST_F(MainMenuTest, TheChatEntryShowsOnlyForTheFirstLanguage) {
     Menu().RefreshTexts();
     EXPECT_TRUE(IsActive("ActiveSubMenu_7"));
     EXPECT_EQ(TextOf("ActiveSubMenu_0/Label"), StaticInstance::GetlocalisedString(3));
-    EXPECT_EQ(TextOf("NameSubMenu"), StaticInstance::GetlocalisedString(3) + " - " + StaticInstance::GetlocalisedString(249));
+    EXPECT_EQ(TextOf("NameSubMenu"),
+              StaticInstance::GetlocalisedString(3) + " - " + StaticInstance::GetlocalisedString(249));
 }
 
 TEST_F(MainMenuTest, NoticesStackToTheFourNewestAndFadeAfterFourSeconds) {
     StartToMenu();
     ASSERT_NE(StaticInstance::SCRNoticeCreate, nullptr);
     for (int i = 0; i < 6; ++i)
-        StaticInstance::SCRNoticeCreate->CreateNotice("ui/coin_silver", Color::White(), "n" + std::to_string(i), true, false);
+        StaticInstance::SCRNoticeCreate->CreateNotice("ui/coin_silver", Color::White(), "n" + std::to_string(i), true,
+                                                      false);
     Frames(1);
     Node* stack = app_->scenes().Find("SlotPanelTransform");
     std::vector<std::string> shown;

@@ -111,8 +111,8 @@ TEST_F(SettingsScreen, SwitchesActAndNoticesOnShowOneNotice) {
     Press("NoticeButtons");
     EXPECT_EQ(StaticInstance::Notice, 1);
     EXPECT_EQ(Notices(), std::vector<std::string>{Txt(text::NotificationsOnNotice)});
-    for (const char* name : {"VibrationButtons", "FishFatigueScale", "PullOutScale", "SubFloat", "ColourSafeBars",
-                             "FullScreenButtons"}) {
+    for (const char* name :
+         {"VibrationButtons", "FishFatigueScale", "PullOutScale", "SubFloat", "ColourSafeBars", "FullScreenButtons"}) {
         const std::string before = TextOf(name);
         Press(name);
         EXPECT_NE(TextOf(name), before) << name;
@@ -140,7 +140,8 @@ TEST_F(SettingsScreen, LeavingWritesTheWholeSetAndAQuitFromTheExitQuestionKeepsA
     prefs_->Flush();
     Press("ActiveSubMenu_0");  // the screen is left
     auto disk = OnDisk();
-    for (const char* key : {"Lng", "Vbr", "Ntc", "Bsd", "Sfx", "Nsd", "Msc", "Fat", "Pot", "Sfl", "Och", "Sfc", "Fsc", "Tsz", "Cbl"})
+    for (const char* key :
+         {"Lng", "Vbr", "Ntc", "Bsd", "Sfx", "Nsd", "Msc", "Fat", "Pot", "Sfl", "Och", "Sfc", "Fsc", "Tsz", "Cbl"})
         EXPECT_TRUE(disk.HasKey(key)) << key;
 
     Open(0);

@@ -21,7 +21,8 @@ TEST_F(StartupTest, FirstStartAsksLanguageThenPrivacyAndStoresBoth) {
     Press("EventButtonsLeftRight_-1");
     EXPECT_EQ(StaticInstance::IndexCurentLanguage, 1);
     EXPECT_EQ(TextOf("LanguageText"), "English");
-    EXPECT_EQ(TextOf("SelectLanguagePanel/SelectLanguagePanelPanel/HeaderText"), StaticInstance::GetlocalisedString(13));
+    EXPECT_EQ(TextOf("SelectLanguagePanel/SelectLanguagePanelPanel/HeaderText"),
+              StaticInstance::GetlocalisedString(13));
     Press("EventButtonsLeftRight_1");
     EXPECT_EQ(StaticInstance::IndexCurentLanguage, 0);
     Press("EventButtonsLeftRight_1");

@@ -4,6 +4,7 @@
 // gift ever comes. The first test also draws the screens it passes through.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "catalog/StaticCatalog.h"
 #include "engine/core/App.h"
@@ -164,9 +164,9 @@ TEST_F(SeasonalFishing, AGiftComesUpInReachIsTakenOnceShowsItsPrizeAndGoes) {
     Node* gift = Find("NGGamePrize");
     ASSERT_NE(gift, nullptr);
     const Rect start = App::CanvasRectOf(*gift);
-    const char* controls[] = {"StartCast", "TacklePanel", "SwitchFishingType", "ShowGoHomeWindow", "CageButton",
-                              "BackpackButton", "OBJAdditionPanel1", "OBJAdditionPanel2", "OBJAdditionPanel3",
-                              "OBJPrizePanel", "FloatVisualPanel", "ActionBarPanel"};
+    const char* controls[] = {"StartCast",         "TacklePanel",    "SwitchFishingType", "ShowGoHomeWindow",
+                              "CageButton",        "BackpackButton", "OBJAdditionPanel1", "OBJAdditionPanel2",
+                              "OBJAdditionPanel3", "OBJPrizePanel",  "FloatVisualPanel",  "ActionBarPanel"};
     float moved = 0;
     for (int i = 0; i < 16; ++i) {
         const Rect r = App::CanvasRectOf(*gift);
@@ -238,7 +238,8 @@ TEST_F(SeasonalFishing, AGiftComesUpInReachIsTakenOnceShowsItsPrizeAndGoes) {
     EXPECT_EQ(Gifts(), 0);
 
     if (!std::getenv("QUILLMERE_SHOTS_DIR"))
-        for (const char* shot : {"seasonal_fishing_loading.png", "seasonal_fishing_gift.png", "seasonal_prize_panel.png"})
+        for (const char* shot :
+             {"seasonal_fishing_loading.png", "seasonal_fishing_gift.png", "seasonal_prize_panel.png"})
             EXPECT_TRUE(fs::exists(shots_ / shot)) << shot;
 }
 

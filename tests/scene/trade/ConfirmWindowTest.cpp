@@ -26,8 +26,9 @@ protected:
         bait = StaticCatalog::GameCatalog->Baits.front().ID;
     }
     void OpenBuy(int price) {
-        confirm->SetWindow(ConfirmTypeEnum::Buy, bait, StaticCatalog::GetBaitName(bait), StaticCatalog::GetBaitSprite(bait),
-                           CurrencyType::SilverCoins, price, TypeConsumableItemEnum::Amount, UserInventoryEnums::Baits);
+        confirm->SetWindow(ConfirmTypeEnum::Buy, bait, StaticCatalog::GetBaitName(bait),
+                           StaticCatalog::GetBaitSprite(bait), CurrencyType::SilverCoins, price,
+                           TypeConsumableItemEnum::Amount, UserInventoryEnums::Baits);
         confirm->Show(true);
         Frames(1);
     }

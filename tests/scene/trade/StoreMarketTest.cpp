@@ -49,7 +49,8 @@ TEST_F(TradeTest, OwnershipLimitsAndTheExtraButtonsOfEachPage) {
     const std::string bait = StaticCatalog::GameCatalog->Baits.front().ID;
     const std::string rod = StaticCatalog::GameCatalog->Rods.front().ID;
     StaticInstance::SetInventoryValue(UserInventoryEnums::Baits, TypeConsumableItemEnum::Amount, bait, true, 999, true);
-    StaticInstance::SetInventoryValue(UserInventoryEnums::Rods, StaticCatalog::GetRodTypeItem(rod), rod, true, 100, true);
+    StaticInstance::SetInventoryValue(UserInventoryEnums::Rods, StaticCatalog::GetRodTypeItem(rod), rod, true, 100,
+                                      true);
     SetLevel(46);
     Open(1);
     store->ActiveStoreSubMenu(0);
@@ -63,7 +64,10 @@ TEST_F(TradeTest, OwnershipLimitsAndTheExtraButtonsOfEachPage) {
     panel->SetGeneralWindowVariables(rod);
     EXPECT_EQ(TextOf("InInventoryTextValue"), Tx(2));
     EXPECT_FALSE(panel->BuyButton->interactable());
-    struct Case { int page; bool extra; };
+    struct Case {
+        int page;
+        bool extra;
+    };
     for (Case c : {Case{1, false}, Case{2, false}, Case{3, true}, Case{4, false}, Case{5, false}, Case{7, true}}) {
         store->ActiveStoreSubMenu(c.page);
         EXPECT_EQ(panel->OBJSubButton->activeSelf(), c.extra) << "page " << c.page;
@@ -146,7 +150,8 @@ TEST_F(TradeTest, TheMarketHeaderShowsDashesWhileTheListBuildsBehindTheCover) {
     const FishEnums fish = StaticCatalog::GameCatalog->Fishes.front().FishEnum;
     for (int i = 0; i < 10; ++i)
         StaticInstance::AddCatchItem(CatchTypeEnums::Fish, std::string(EnumName(fish)), 1000 + i, 10);
-    const std::string max = StaticInstance::GetWeightInKG(StaticCatalog::GetCageMaxWeight(StaticInstance::GetCageLevel()));
+    const std::string max =
+        StaticInstance::GetWeightInKG(StaticCatalog::GetCageMaxWeight(StaticInstance::GetCageLevel()));
     Open(2);
     EXPECT_EQ(TextOf("OBJHeaderText"), Tx(109) + " ( --- / " + max + ")");
     EXPECT_EQ(TextOf("OBJSellAllCostValue"), "---");

@@ -9,6 +9,7 @@
 #include "../../unit/state/StateTestSupport.h"
 #include "catch/CageBPGame.h"
 #include "catch/MarketScript.h"
+#include "common/InstanceScript.h"
 #include "engine/core/App.h"
 #include "engine/null/NullBackend.h"
 #include "engine/scene/Node.h"
@@ -20,7 +21,6 @@
 #include "menu/LocationInfoScript.h"
 #include "menu/SelectLocationMenu.h"
 #include "menu/StoreMenu.h"
-#include "common/InstanceScript.h"
 
 namespace quillmere::trade_test {
 

@@ -11,13 +11,13 @@
 #include "catalog/EnumNames.h"
 #include "catch/WindowCatchFish.h"
 #include "catch/WindowFindCatch.h"
-#include "scenes/WindowsPreviewScene.h"
 #include "engine/core/App.h"
 #include "engine/core/ScriptRunner.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/ui/Text.h"
+#include "scenes/WindowsPreviewScene.h"
 #include "state/JsonSaveLoad.h"
 #include "unit/state/StateTestSupport.h"
 
@@ -96,7 +96,8 @@ TEST_F(CatchWindowsTest, AKeptFishGoesIntoTheCageWithTheTotalItShowedAsItsPrice)
     const FishValue expected = WindowCatchFish::ComputeValue(base, true, true);
     ASSERT_GT(expected.vipBonus, 0);
     ASSERT_GT(expected.trophyBonus, 0);
-    EXPECT_EQ(TextOf("OBJFishCatchWindow/OBJFishCatchWindowPanel/ValueTable/TXTCostTotal"), std::to_string(expected.total));
+    EXPECT_EQ(TextOf("OBJFishCatchWindow/OBJFishCatchWindowPanel/ValueTable/TXTCostTotal"),
+              std::to_string(expected.total));
 
     Press("GetFish");
     ASSERT_EQ(SI::FishInCage.size(), 1u);
@@ -130,9 +131,14 @@ TEST_F(CatchWindowsTest, AFullCageRefusesTheFishWithItsNoteAndLeavesReleaseOpen)
         EXPECT_EQ(SI::FishInCage.size(), c.cage.size());
         EXPECT_TRUE(fish->node().activeSelf());
         EXPECT_EQ(closed, 0);
-        EXPECT_EQ(TextOf("OBJFishCatchWindow/OBJFishCatchWindowPanel/OBJNOTEPanel/NOTELine/TXTNOTEText"), SI::GetlocalisedString(160));
+        EXPECT_EQ(TextOf("OBJFishCatchWindow/OBJFishCatchWindowPanel/OBJNOTEPanel/NOTELine/TXTNOTEText"),
+                  SI::GetlocalisedString(160));
         Press("OpenCage");
-        EXPECT_FALSE(app_->scenes().current()->ui().Find("OBJFishCatchWindow/OBJFishCatchWindowPanel/OBJNOTEPanel")->activeSelf());
+        EXPECT_FALSE(app_->scenes()
+                         .current()
+                         ->ui()
+                         .Find("OBJFishCatchWindow/OBJFishCatchWindowPanel/OBJNOTEPanel")
+                         ->activeSelf());
         Press("FishFree");
         EXPECT_EQ(closed, 1);
         EXPECT_FALSE(fish->node().activeSelf());
@@ -171,7 +177,8 @@ TEST_F(CatchWindowsTest, KeepingAFindSavesTheProfileAtOnceAndAFullBackpackRefuse
     Press("GetFind");
     EXPECT_EQ(SI::ItemsInBackpack.size(), 100u);
     EXPECT_TRUE(find->node().activeSelf());
-    EXPECT_EQ(TextOf("OBJFindCatchWindow/OBJFindCatchWindowPanel/OBJNOTEPanel/NOTELine/TXTNOTEText"), SI::GetlocalisedString(164));
+    EXPECT_EQ(TextOf("OBJFindCatchWindow/OBJFindCatchWindowPanel/OBJNOTEPanel/NOTELine/TXTNOTEText"),
+              SI::GetlocalisedString(164));
 }
 
 TEST_F(CatchWindowsTest, AReleasedFishKeepsItsAlbumEntryAndStaysOutOfTheCage) {

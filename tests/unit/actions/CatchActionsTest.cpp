@@ -71,8 +71,8 @@ TEST_F(Catches, SellingOrThrowingAwayTakesTheFirstEqualEntryAndOnlyWhenItIsThere
     struct Case {
         const char* name;
         bool sell;
-        int price;        // of the two identical fish in the cage
-        bool present;     // whether the asked entry is in the cage
+        int price;     // of the two identical fish in the cage
+        bool present;  // whether the asked entry is in the cage
         R result;
         int credited;
     };

@@ -15,7 +15,9 @@ protected:
     static void Pack(const std::vector<std::string>& finds) {
         for (const auto& f : finds) SI::AddCatchItem(CatchTypeEnums::Finds, f, 100, 10);
     }
-    static std::vector<std::string> Wardrobe() { return {"Shoe", "Sock", "Underpants", "WoolUnderwear", "Hat", "Boots"}; }
+    static std::vector<std::string> Wardrobe() {
+        return {"Shoe", "Sock", "Underpants", "WoolUnderwear", "Hat", "Boots"};
+    }
     static int Count(const std::string& find) {
         return static_cast<int>(std::count(SI::ItemsInBackpack.begin(), SI::ItemsInBackpack.end(), find));
     }
@@ -73,9 +75,9 @@ TEST_F(TaskActionsTest, APrizeIsAddedAsItsKindIsOwned) {
         int owned;  // the amount or condition after one hand-in
     };
     const Case cases[] = {
-        {K::Baits, "Bait_Maggot", 50, 50},      // counted
-        {K::Additions, "Add_AFm", 3, 100},      // wears: arrives whole
-        {K::Additions, "Add_EhoBasic", 5, 100}, // owned once
+        {K::Baits, "Bait_Maggot", 50, 50},       // counted
+        {K::Additions, "Add_AFm", 3, 100},       // wears: arrives whole
+        {K::Additions, "Add_EhoBasic", 5, 100},  // owned once
         {K::Rods, "Rod_Telescope", 4, 100},
     };
     for (const Case& c : cases) {

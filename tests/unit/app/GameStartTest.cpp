@@ -79,7 +79,7 @@ TEST_F(GameStart, ACatalogThatCannotBeReadStopsTheStartNamingFileRecordAndField)
     Write(rods, text);
 
     GameRun r = Game("--clock \"2026-06-01 10:00:00\"" + Data(work / "data") + " --content-dir \"" + content.string() +
-                 "\" --script \"" + quit.string() + "\"");
+                     "\" --script \"" + quit.string() + "\"");
     EXPECT_NE(r.status, 0);
     for (const char* part : {"cannot start", "rods.json", "Rod_Match", "CurrencyTypePrice"})
         EXPECT_NE(r.output.find(part), std::string::npos) << part << " in:\n" << r.output;
@@ -95,15 +95,21 @@ TEST_F(GameStart, AnEmptyClockIsRefusedRatherThanRunOnTheSystemClock) {
 }
 
 TEST_F(GameStart, FreshDataRemovesOnlyTheGamesOwnFilesAndRefusesAFolderWithAnythingElse) {
-    const std::vector<std::string> ours = {"zqkpd.txt", "zqkpd.txt.tmp.Ab12Cd", "zqkpd.txt.damaged-20260601-100000",
-                                           "preferences.json", "settings.json", "quillmere.log", "quillmere.log.1",
+    const std::vector<std::string> ours = {"zqkpd.txt",
+                                           "zqkpd.txt.tmp.Ab12Cd",
+                                           "zqkpd.txt.damaged-20260601-100000",
+                                           "preferences.json",
+                                           "settings.json",
+                                           "quillmere.log",
+                                           "quillmere.log.1",
                                            "device-key"};
     // A home folder: the player's own files beside the game's.
     const fs::path home = work / "home";
     for (const auto& name : ours) Write(home / name, "old");
     Write(home / "photo.jpg", "mine");
     Write(home / "notes" / "todo.txt", "mine");
-    GameRun refused = Game("--fresh-data --clock \"2026-06-01 10:00:00\"" + Data(home) + " --script \"" + quit.string() + "\"");
+    GameRun refused =
+        Game("--fresh-data --clock \"2026-06-01 10:00:00\"" + Data(home) + " --script \"" + quit.string() + "\"");
     EXPECT_NE(refused.status, 0);
     EXPECT_NE(refused.output.find("nothing was removed"), std::string::npos) << refused.output;
     for (const auto& name : ours) EXPECT_EQ(Read(home / name), "old") << name;
@@ -113,14 +119,16 @@ TEST_F(GameStart, FreshDataRemovesOnlyTheGamesOwnFilesAndRefusesAFolderWithAnyth
     // A folder of the game's files alone is emptied and the game starts on it afresh.
     const fs::path data = work / "data";
     for (const auto& name : ours) Write(data / name, "old");
-    GameRun fresh = Game("--fresh-data --clock \"2026-06-01 10:00:00\"" + Data(data) + " --script \"" + quit.string() + "\"");
+    GameRun fresh =
+        Game("--fresh-data --clock \"2026-06-01 10:00:00\"" + Data(data) + " --script \"" + quit.string() + "\"");
     EXPECT_EQ(fresh.status, 0) << fresh.output;
     for (const auto& name : ours) EXPECT_NE(Read(data / name), "old") << name;
 
     // The local games service's database, which `make run` keeps beside them, stays as it is.
     for (const auto& name : ours) Write(data / name, "old");
     Write(data / "quillmere-server.db", "players");
-    GameRun beside = Game("--fresh-data --clock \"2026-06-01 10:00:00\"" + Data(data) + " --script \"" + quit.string() + "\"");
+    GameRun beside =
+        Game("--fresh-data --clock \"2026-06-01 10:00:00\"" + Data(data) + " --script \"" + quit.string() + "\"");
     EXPECT_EQ(beside.status, 0) << beside.output;
     EXPECT_EQ(Read(data / "quillmere-server.db"), "players");
     EXPECT_NE(Read(data / "zqkpd.txt"), "old");

@@ -21,9 +21,8 @@ class CatalogCopy {
 public:
     CatalogCopy() {
         dir_ = fs::temp_directory_path() /
-               ("quillmere_catalog_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-                std::to_string(counter_++));
+               ("quillmere_catalog_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(counter_++));
         fs::remove_all(dir_);
         fs::copy(kFixture, dir_, fs::copy_options::recursive);
     }
@@ -34,9 +33,7 @@ public:
         return json::parse(in);
     }
     void Write(const std::string& kind, const json& j) const { WriteText(kind + ".json", j.dump(1)); }
-    void WriteText(const std::string& name, const std::string& text) const {
-        std::ofstream(dir_ / name) << text;
-    }
+    void WriteText(const std::string& name, const std::string& text) const { std::ofstream(dir_ / name) << text; }
     void Edit(const std::string& kind, const std::function<void(json&)>& edit) const {
         json j = Read(kind);
         edit(j);
@@ -75,26 +72,45 @@ struct BrokenFile {
 
 TEST(CatalogLoaderTest, NamesTheFileTheRecordAndTheFieldOfEveryError) {
     const std::vector<BrokenFile> cases{
-        {"wrong type", "fishes", [](json& j) { j[3]["MinWeight"] = "heavy"; },
+        {"wrong type",
+         "fishes",
+         [](json& j) { j[3]["MinWeight"] = "heavy"; },
          {"fishes.json", "record 3 (KarasObiknoven)", "\"MinWeight\"", "whole number"}},
-        {"float where a whole number goes", "hooks", [](json& j) { j[1]["MaxWeightFish"] = 2.5; },
+        {"float where a whole number goes",
+         "hooks",
+         [](json& j) { j[1]["MaxWeightFish"] = 2.5; },
          {"hooks.json", "record 1 (HookNG_1)", "\"MaxWeightFish\""}},
-        {"missing field", "baits", [](json& j) { j[0].erase("BaitWeight"); },
+        {"missing field",
+         "baits",
+         [](json& j) { j[0].erase("BaitWeight"); },
          {"baits.json", "record 0 (Bait_Worm)", "\"BaitWeight\"", "missing"}},
-        {"unknown member", "locations", [](json& j) { j[2]["FishInLocation"].push_back("Nessie"); },
+        {"unknown member",
+         "locations",
+         [](json& j) { j[2]["FishInLocation"].push_back("Nessie"); },
          {"locations.json", "record 2 (Location_2)", "\"FishInLocation\"", "Nessie"}},
-        {"flag as number", "garbages", [](json& j) { j[5]["RarFind"] = 1; },
+        {"flag as number",
+         "garbages",
+         [](json& j) { j[5]["RarFind"] = 1; },
          {"garbages.json", "record 5 (ChildrenToy)", "\"RarFind\""}},
-        {"colour channel", "flines", [](json& j) { j[0]["FLineColor"] = {255, 300, 0, 0}; },
+        {"colour channel",
+         "flines",
+         [](json& j) {
+             j[0]["FLineColor"] = {255, 300, 0, 0};
+         },
          {"flines.json", "record 0 (Fline_1)", "\"FLineColor\""}},
-        {"texts not an array", "epic_tasks", [](json& j) { j[0]["NameTask"] = "Task"; },
+        {"texts not an array",
+         "epic_tasks",
+         [](json& j) { j[0]["NameTask"] = "Task"; },
          {"epic_tasks.json", "record 0 (AllFish1)", "\"NameTask\""}},
-        {"enumeration misspelled", "additions", [](json& j) { j[0]["AdditionType"] = "energy"; },
+        {"enumeration misspelled",
+         "additions",
+         [](json& j) { j[0]["AdditionType"] = "energy"; },
          {"additions.json", "record 0 (Add_Energy)", "\"AdditionType\"", "energy"}},
-        {"beyond 32 bits", "cages", [](json& j) { j[1]["MaxWeight"] = 5000000000LL; },
+        {"beyond 32 bits",
+         "cages",
+         [](json& j) { j[1]["MaxWeight"] = 5000000000LL; },
          {"cages.json", "record 1 (Cage_1)", "\"MaxWeight\"", "32-bit"}},
-        {"record not an object", "reels", [](json& j) { j.push_back(17); },
-         {"reels.json", "record 1", "object"}},
+        {"record not an object", "reels", [](json& j) { j.push_back(17); }, {"reels.json", "record 1", "object"}},
         {"root not an array", "rods", [](json& j) { j = json::object(); }, {"rods.json", "array"}},
     };
     for (const auto& k : cases) {
@@ -156,8 +172,7 @@ TEST(CatalogLoaderTest, AKindMayBeAFolderReadInFileNameOrder) {
     std::ofstream(copy.Dir() / "baits" / "b_second.json") << "[{\"ID\": \"Bait_X\"}]";
     result = CatalogLoader::LoadFromDirectory(copy.Dir());
     ASSERT_FALSE(result.Ok());
-    EXPECT_NE(result.errors[0].find("b_second.json: record 0 (Bait_X)"), std::string::npos)
-        << result.errors[0];
+    EXPECT_NE(result.errors[0].find("b_second.json: record 0 (Bait_X)"), std::string::npos) << result.errors[0];
 
     // A file and a folder of one kind are ambiguous.
     copy.Write("baits", baits);

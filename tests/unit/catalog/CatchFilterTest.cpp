@@ -10,8 +10,8 @@ class CatchFilterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto c = std::make_shared<Catalog>();
-        auto fish = [](FishEnums e, int minW, int maxW, int minD, int maxD, float bottom, float upper,
-                       bool predator, bool monster) {
+        auto fish = [](FishEnums e, int minW, int maxW, int minD, int maxD, float bottom, float upper, bool predator,
+                       bool monster) {
             FishData f;
             f.FishEnum = e;
             f.MinWeight = minW;
@@ -40,7 +40,12 @@ TEST_F(CatchFilterTest, FloatRigNeedsDistanceBaitAndAStrictWeightOverlap) {
     const auto ordinary = CatchFilter::OrdinaryFish(all);
     ASSERT_EQ(ordinary.size(), 3u) << "monsters come by chance only";
     const std::vector<FishEnums> bait{FishEnums::Ukleyka, FishEnums::OkunRechnoy, FishEnums::Megalodon};
-    struct Case { int distance; int hookMin; int hookMax; std::vector<FishEnums> expected; };
+    struct Case {
+        int distance;
+        int hookMin;
+        int hookMax;
+        std::vector<FishEnums> expected;
+    };
     const Case cases[] = {
         {600, 30, 100000, {FishEnums::Ukleyka, FishEnums::OkunRechnoy}},  // both windows end/start here
         {601, 30, 100000, {FishEnums::OkunRechnoy}},
@@ -61,8 +66,7 @@ TEST_F(CatchFilterTest, WobblerRigTakesPredatorsInTheDepthBand) {
     EXPECT_EQ(CatchFilter::FishInZone(predators, 700, 0.5f), predators) << "bands are inclusive";
     EXPECT_EQ(CatchFilter::FishInZone(predators, 700, 1.0f), std::vector<FishEnums>{});
     EXPECT_EQ(CatchFilter::FishInZone(predators, 1000, 0.3f), std::vector<FishEnums>{FishEnums::Sudak});
-    EXPECT_EQ(CatchFilter::PossibleFishWobbler(predators, 1000, 3000),
-              std::vector<FishEnums>{FishEnums::Sudak});
+    EXPECT_EQ(CatchFilter::PossibleFishWobbler(predators, 1000, 3000), std::vector<FishEnums>{FishEnums::Sudak});
 }
 
 }  // namespace

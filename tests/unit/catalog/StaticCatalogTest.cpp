@@ -20,16 +20,16 @@ std::string S(float v) {
 std::string S(bool v) { return v ? "true" : "false"; }
 std::string S(const std::string& v) { return v; }
 template <typename E>
-std::string S(E e) requires std::is_enum_v<E> { return std::string(EnumName(e)); }
+std::string S(E e) requires std::is_enum_v<E> {
+    return std::string(EnumName(e));
+}
 template <typename E>
 std::string S(const std::vector<E>& list) {
     std::string out = "[";
     for (const auto& e : list) out += (out.size() > 1 ? "," : "") + S(e);
     return out + "]";
 }
-std::string S(CatalogColor c) {
-    return S(int(c.r)) + "," + S(int(c.g)) + "," + S(int(c.b)) + "," + S(int(c.a));
-}
+std::string S(CatalogColor c) { return S(int(c.r)) + "," + S(int(c.g)) + "," + S(int(c.b)) + "," + S(int(c.a)); }
 
 struct Fallback {
     const char* query;
@@ -187,8 +187,7 @@ protected:
 };
 
 void ExpectEveryFallback(const char* when) {
-    for (const auto& row : FallbackTable())
-        EXPECT_EQ(row.ask(), row.expected) << row.query << " " << when;
+    for (const auto& row : FallbackTable()) EXPECT_EQ(row.ask(), row.expected) << row.query << " " << when;
 }
 
 TEST_F(StaticCatalogTest, EveryQueryAnswersItsFallbackBeforeInstallationAndForMissingRecords) {
@@ -216,10 +215,15 @@ FishData Species(FishEnums e, int minW, int maxW, int costMin, int costMax) {
 TEST_F(StaticCatalogTest, ValueAndExperienceInterpolateByWeightAndTruncate) {
     auto c = std::make_shared<Catalog>();
     c->Fishes.push_back(Species(FishEnums::Lesh, 100, 1100, 10, 60));
-    c->Fishes.push_back(Species(FishEnums::Lin, 500, 500, 7, 70));      // no weight range
-    c->Fishes.push_back(Species(FishEnums::Jaz, 0, 3, 0, 10));          // t = 1/3 -> 3.33
+    c->Fishes.push_back(Species(FishEnums::Lin, 500, 500, 7, 70));  // no weight range
+    c->Fishes.push_back(Species(FishEnums::Jaz, 0, 3, 0, 10));      // t = 1/3 -> 3.33
     StaticCatalog::SetGameCatalog(c);
-    struct Case { FishEnums fish; int weight; int cost; int exp; };
+    struct Case {
+        FishEnums fish;
+        int weight;
+        int cost;
+        int exp;
+    };
     const Case cases[] = {
         {FishEnums::Lesh, 600, 42, 35},     // t 0.5: base 35, value 35 x 1.2
         {FishEnums::Lesh, 100, 12, 10},     // at the minimum
@@ -295,8 +299,12 @@ TEST_F(StaticCatalogTest, NamesFollowTheLanguageClampedIntoTheArray) {
     one.ItemName = {"Only"};
     c->Hooks = {two, one};
     StaticCatalog::SetGameCatalog(c);
-    struct Case { int language; const char* id; const char* name; };
-    const Case cases[] = {{0, "Hook_1", "Крючок"}, {1, "Hook_1", "Hook"}, {7, "Hook_1", "Hook"},
+    struct Case {
+        int language;
+        const char* id;
+        const char* name;
+    };
+    const Case cases[] = {{0, "Hook_1", "Крючок"},  {1, "Hook_1", "Hook"}, {7, "Hook_1", "Hook"},
                           {-2, "Hook_1", "Крючок"}, {1, "Hook_2", "Only"}, {0, "Hook_2", "Only"}};
     for (const auto& k : cases) {
         StaticCatalog::CurrentLanguage = [l = k.language] { return l; };

@@ -32,8 +32,9 @@ struct ChatLines : ChatDisplay {
     void AddMessage(ChatMessageType type, bool local, const std::string& date, const std::string& userid,
                     const std::string& username, int level, int vip, int usertype, const std::string& message,
                     bool monster, const std::string& weight) override {
-        lines.push_back({type, local, userid, username, message,
-                         composer.ComposeLine(type, local, date, username, level, vip, usertype, message, monster, weight)});
+        lines.push_back(
+            {type, local, userid, username, message,
+             composer.ComposeLine(type, local, date, username, level, vip, usertype, message, monster, weight)});
     }
     void ClearChat() override { lines.clear(); }
     int ValueMessagesChatBox() const override { return static_cast<int>(lines.size()); }

@@ -2,10 +2,10 @@
 // history of six, the stored block list, decoding every record type and refusing broken ones.
 #include "chat/BlacklistSlot.h"
 #include "chat/ChatBox.h"
+#include "chat/ChatRecord.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ScrollBox.h"
 #include "engine/ui/Text.h"
-#include "chat/ChatRecord.h"
 #include "state/DefaultAndSetGame.h"
 #include "unit/chat/ChatFixture.h"
 
@@ -82,13 +82,15 @@ TEST_F(ChatRules, DecodingGivesEachTypeAndDropsBrokenRecords) {
     EXPECT_EQ(text->DUserMessage, "Привет");
 
     const auto pike = FishEnums::ShukaObiknov;
-    auto fish = DecodeMessageData(CreateMessageData(T::Fish, "g1", "Ann", 7, 0, ChatUserType::User, "ShukaObiknov|s|5400"));
+    auto fish =
+        DecodeMessageData(CreateMessageData(T::Fish, "g1", "Ann", 7, 0, ChatUserType::User, "ShukaObiknov|s|5400"));
     ASSERT_TRUE(fish);
     EXPECT_EQ(fish->DUserMessage, StaticCatalog::GetFishName(pike));
     EXPECT_EQ(fish->DFishMonster, StaticCatalog::GetFishMonster(pike));
     EXPECT_EQ(fish->DFishWeight, StaticInstance::GetWeightInKG(5400));
 
-    auto system = DecodeMessageData(CreateMessageData(T::System, "None", "None", 0, 0, ChatUserType::User, "AddInBlackL|s|Bob"));
+    auto system =
+        DecodeMessageData(CreateMessageData(T::System, "None", "None", 0, 0, ChatUserType::User, "AddInBlackL|s|Bob"));
     ASSERT_TRUE(system);
     EXPECT_EQ(system->DUserMessage, "Игрок \"Bob\" добавлен в чёрный список.");
 
@@ -103,7 +105,9 @@ TEST_F(ChatRules, TheHistoryKeepsTheLastSix) {
     ChatLines lines;
     auto& chat = MakeClient(node, lines, "g1", "Ann");
     for (int i = 1; i <= 7; ++i)
-        chat.AddMessageInMassive("12:00:0" + std::to_string(i), CreateMessageData(T::Standart, "g2", "Bob", 5, 0, ChatUserType::User, "m" + std::to_string(i)));
+        chat.AddMessageInMassive(
+            "12:00:0" + std::to_string(i),
+            CreateMessageData(T::Standart, "g2", "Bob", 5, 0, ChatUserType::User, "m" + std::to_string(i)));
     ASSERT_EQ(chat.OldMessages.size(), 6u);
     EXPECT_EQ(chat.OldMessages.front(), "12:00:02|t|1|m|g2|m|Bob|m|5|m|0|m|0|m|m2");
     chat.ShowOldMessagesInChat();
@@ -207,8 +211,10 @@ TEST_F(ChatBlockList, TheLogKeepsThePlayersOwnLinesButNotOtherPlayersTexts) {
     Node node("Chat");
     ChatLines lines;
     auto& chat = MakeClient(node, lines, "g1", "Анна");
-    chat.AddMessageInMassive("12:00:01", CreateMessageData(ChatMessageType::Standart, "g2", "Bob", 5, 0, ChatUserType::User, "secret of Bob"));
-    chat.AddMessageInMassive("12:00:02", CreateMessageData(ChatMessageType::Standart, "g1", "Анна", 5, 0, ChatUserType::User, "mine"));
+    chat.AddMessageInMassive("12:00:01", CreateMessageData(ChatMessageType::Standart, "g2", "Bob", 5, 0,
+                                                           ChatUserType::User, "secret of Bob"));
+    chat.AddMessageInMassive(
+        "12:00:02", CreateMessageData(ChatMessageType::Standart, "g1", "Анна", 5, 0, ChatUserType::User, "mine"));
     Log::SetSink(previous);
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("mine"), std::string::npos);

@@ -54,7 +54,8 @@ TEST_F(ChatTalk, TwoPlayersTalkSeeEachOthersFishAndBlockEachOther) {
     // Both are members once the relay has read their logins: Bob's first line reaching Ann says so.
     ann.SendMessageInServer(ChatMessageType::Standart, "Привет, Борис! <color=#FF0000>");
     ASSERT_TRUE(PumpUntil({&ann, &bob}, [&] { return lb.Shows("Привет, Борис!"); }));
-    EXPECT_TRUE(la.Shows("<color=#A4FFA7>Привет, Борис! color=#FF0000</color>")) << "own line, cleaned, shown once written";
+    EXPECT_TRUE(la.Shows("<color=#A4FFA7>Привет, Борис! color=#FF0000</color>"))
+        << "own line, cleaned, shown once written";
     EXPECT_TRUE(lb.Shows("<color=#FFE9BD>Анна [1]</color>: <color=#FFFFFF>Привет, Борис! color=#FF0000</color>"));
 
     bob.SendFishInServer(FishEnums::ShukaObiknov, false, 5400);
@@ -68,7 +69,8 @@ TEST_F(ChatTalk, TwoPlayersTalkSeeEachOthersFishAndBlockEachOther) {
     bob.SendMessageInServer(ChatMessageType::Standart, "ты меня слышишь?");
     ann.SendMessageInServer(ChatMessageType::Standart, "тишина");
     ASSERT_TRUE(PumpUntil({&ann, &bob}, [&] { return lb.Shows("тишина"); }));
-    PumpUntil({&ann, &bob}, [] { return false; }, 300);
+    PumpUntil(
+        {&ann, &bob}, [] { return false; }, 300);
     EXPECT_FALSE(la.Shows("ты меня слышишь?"));
 }
 
@@ -105,7 +107,8 @@ TEST_F(ChatTalk, ADeadAddressDoesNotHoldUpTheGameAndALostRelayIsTriedAgain) {
     EXPECT_TRUE(la.Shows("Связь с чатом потеряна"));
     relay = std::make_unique<chat::RelayServer>(config(port), sessions);
     ASSERT_TRUE(relay->Start());
-    EXPECT_TRUE(PumpUntil({&ann}, [&] { return ann.GetChatStarting(); }, 8000));
+    EXPECT_TRUE(PumpUntil(
+        {&ann}, [&] { return ann.GetChatStarting(); }, 8000));
 }
 
 TEST_F(ChatTalk, AModeratorMutesAPlayerFromTheClient) {
@@ -124,7 +127,8 @@ TEST_F(ChatTalk, AModeratorMutesAPlayerFromTheClient) {
     ASSERT_TRUE(PumpUntil({&mod}, [&] { return lm.Shows("Игрок \"Анна\" лишён слова."); }));
     ann.SendMessageInServer(ChatMessageType::Standart, "а теперь?");
     ASSERT_TRUE(PumpUntil({&ann}, [&] { return la.Shows("Вы не можете писать в чат ещё 10 мин."); }));
-    PumpUntil({&ann, &mod}, [] { return false; }, 300);
+    PumpUntil(
+        {&ann, &mod}, [] { return false; }, 300);
     EXPECT_FALSE(lm.Shows("а теперь?"));
 }
 
@@ -138,7 +142,8 @@ TEST_F(ChatTalk, ARefusedTokenIsToldAndNotTriedAgain) {
     ann.FirstRetrySeconds = 0.05f;
     ann.StartChat(&la, "g-ann", "Анна");
     ASSERT_TRUE(PumpUntil({&ann}, [&] { return la.Shows("Чат не принял вход"); }));
-    PumpUntil({&ann}, [] { return false; }, 400);
+    PumpUntil(
+        {&ann}, [] { return false; }, 400);
     EXPECT_FALSE(ann.GetChatStarting());
     EXPECT_FALSE(la.Shows("Подключение к чату...") && la.lines.size() > 4) << "no loop of retries";
 }

@@ -9,8 +9,8 @@ using namespace quillmere;
 
 namespace {
 
-constexpr Effect kAll[] = {Effect::Splash,     Effect::SplashAction, Effect::RingsCast,      Effect::RingsMove,
-                           Effect::RingsBite,  Effect::GiftRings,    Effect::GiftSalute,     Effect::Snowfall,
+constexpr Effect kAll[] = {Effect::Splash,         Effect::SplashAction,   Effect::RingsCast,  Effect::RingsMove,
+                           Effect::RingsBite,      Effect::GiftRings,      Effect::GiftSalute, Effect::Snowfall,
                            Effect::ShowcaseSparks, Effect::ShowcaseRipples};
 
 TEST(EffectPresets, AnEffectReplacesEverySettingOfTheLastOne) {

@@ -16,8 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 Catalog Fixture() {
-    const auto result =
-        CatalogLoader::LoadFromDirectory(fs::path(QUILLMERE_FIXTURES_DIR) / "catalog" / "catalog");
+    const auto result = CatalogLoader::LoadFromDirectory(fs::path(QUILLMERE_FIXTURES_DIR) / "catalog" / "catalog");
     EXPECT_TRUE(result.Ok()) << result.Message();
     return result.Ok() ? *result.catalog : Catalog{};
 }
@@ -72,10 +71,10 @@ TEST(CatalogCheckTest, EachBrokenRuleIsReported) {
          "[texts] collections[0]"},
         {"good name missing", [](Catalog& c) { c.Rods[2].ItemName.clear(); }, "[texts] rods[2] Rod_NGRod2: ItemName"},
         // starter tackle
-        {"starter float carries another size", [](Catalog& c) { c.Floats[0].RequiredBaitWeight = BaitWeightEnums::Large; },
-         "[starter] floats[0] Float_1"},
-        {"starter bait catches nothing at the first location", [](Catalog& c) { c.Baits[0].PossibleFish = {FishEnums::Lesh}; },
-         "[starter] locations[0] Location_0"},
+        {"starter float carries another size",
+         [](Catalog& c) { c.Floats[0].RequiredBaitWeight = BaitWeightEnums::Large; }, "[starter] floats[0] Float_1"},
+        {"starter bait catches nothing at the first location",
+         [](Catalog& c) { c.Baits[0].PossibleFish = {FishEnums::Lesh}; }, "[starter] locations[0] Location_0"},
         // echo sounders
         {"echo sounder moved", [](Catalog& c) { std::swap(c.Additions[3], c.Additions[4]); },
          "[echo] additions[3] Add_Eho1: an echo sounder outside positions 4 and 5"},
@@ -101,7 +100,8 @@ TEST(CatalogCheckTest, EachBrokenRuleIsReported) {
         {"weightless find", [](Catalog& c) { c.Garbages[1].WeightFind = 0; }, "[weights] garbages[1] Bottle"},
         // identifiers
         {"bait without Bait_", [](Catalog& c) { c.Baits[1].ID = "Bread"; }, "[identifiers] baits[1] Bread"},
-        {"wobbler without Wob_", [](Catalog& c) { c.Wobblers[0].ID = "Wobbler1"; }, "[identifiers] wobblers[0] Wobbler1"},
+        {"wobbler without Wob_", [](Catalog& c) { c.Wobblers[0].ID = "Wobbler1"; },
+         "[identifiers] wobblers[0] Wobbler1"},
         {"None as an ID", [](Catalog& c) { c.Hooks[0].ID = "None"; }, "[identifiers] hooks[0] None"},
         {"reward of no known kind", [](Catalog& c) { c.EpicTasks[2].IDItemReward = "Add_Energy"; },
          "[identifiers] epic_tasks[2] AllFish3: IDItemReward \"Add_Energy\" contains none"},
@@ -112,7 +112,8 @@ TEST(CatalogCheckTest, EachBrokenRuleIsReported) {
          "[named goods] hooks: \"HookNG_2\" is missing"},
         {"alien location missing", [](Catalog& c) { c.Locations.pop_back(); },
          "[named goods] locations: the alien location \"Location_33\" is missing"},
-        {"radio of the wrong type", [](Catalog& c) { ById(c.Additions, "Add_AFm").AdditionType = AdditionTypeEnum::Lure; },
+        {"radio of the wrong type",
+         [](Catalog& c) { ById(c.Additions, "Add_AFm").AdditionType = AdditionTypeEnum::Lure; },
          "[named goods] additions Add_AFm: AdditionType is Lure"},
         // timed additions
         {"booster not timed", [](Catalog& c) { ById(c.Additions, "Add_Blood").UseTime = false; },
@@ -122,40 +123,54 @@ TEST(CatalogCheckTest, EachBrokenRuleIsReported) {
          "[consumable] rods[0] Rod_1: ConsumableType is Amount, must be Damage"},
         {"line wears", [](Catalog& c) { c.FLines[0].ConsumableType = TypeConsumableItemEnum::Damage; },
          "[consumable] flines[0] Fline_1"},
-        {"booster wears", [](Catalog& c) { ById(c.Additions, "Add_Energy").ConsumableType = TypeConsumableItemEnum::Permanent; },
+        {"booster wears",
+         [](Catalog& c) { ById(c.Additions, "Add_Energy").ConsumableType = TypeConsumableItemEnum::Permanent; },
          "[consumable] additions Add_Energy"},
-        {"radio as pieces", [](Catalog& c) { ById(c.Additions, "Add_AFm").ConsumableType = TypeConsumableItemEnum::Amount; },
+        {"radio as pieces",
+         [](Catalog& c) { ById(c.Additions, "Add_AFm").ConsumableType = TypeConsumableItemEnum::Amount; },
          "[consumable] additions Add_AFm"},
         // collection prizes
-        {"prize of a kind collections do not give", [](Catalog& c) {
+        {"prize of a kind collections do not give",
+         [](Catalog& c) {
              c.CollectionTasks[0].TypeItemPrize = UserInventoryEnums::Rods;
-             c.CollectionTasks[0].IDPrize = "Rod_1"; },
+             c.CollectionTasks[0].IDPrize = "Rod_1";
+         },
          "[collection prize] collections[0] en Rubbish: TypeItemPrize Rods"},
         {"prize of the wrong kind", [](Catalog& c) { c.CollectionTasks[0].IDPrize = "Hook_1"; },
          "[collection prize] collections[0] en Rubbish: IDPrize \"Hook_1\" is not one of the Baits"},
-        {"prize that is not counted", [](Catalog& c) {
+        {"prize that is not counted",
+         [](Catalog& c) {
              c.CollectionTasks[0].TypeItemPrize = UserInventoryEnums::Additions;
-             c.CollectionTasks[0].IDPrize = "Add_Eho1"; },
+             c.CollectionTasks[0].IDPrize = "Add_Eho1";
+         },
          "[collection prize] collections[0] en Rubbish: the prize Add_Eho1 is a Permanent good"},
         // the task chain
         {"task opens after itself", [](Catalog& c) { c.EpicTasks[3].IDCompTaskForOpenTask = EpicTaskEnum::AllFind1; },
          "[task chain] epic_tasks[3] AllFind1: IDCompTaskForOpenTask names the task itself"},
-        {"task opens after a missing task", [](Catalog& c) {
+        {"task opens after a missing task",
+         [](Catalog& c) {
              c.EpicTasks.pop_back();
-             c.EpicTasks[2].IDCompTaskForOpenTask = EpicTaskEnum::AllMonsters2; },
+             c.EpicTasks[2].IDCompTaskForOpenTask = EpicTaskEnum::AllMonsters2;
+         },
          "[task chain] epic_tasks[2] AllFish3: IDCompTaskForOpenTask AllMonsters2 is no task"},
         {"tasks in a circle", [](Catalog& c) { c.EpicTasks[0].IDCompTaskForOpenTask = EpicTaskEnum::AllFish3; },
          "[task chain] epic_tasks[0] AllFish1: the chain of IDCompTaskForOpenTask runs in a circle"},
         // reachability
-        {"species no location holds", [](Catalog& c) {
-             for (auto& l : c.Locations) std::erase(l.FishInLocation, FishEnums::Lin); },
+        {"species no location holds",
+         [](Catalog& c) {
+             for (auto& l : c.Locations) std::erase(l.FishInLocation, FishEnums::Lin);
+         },
          "[reachable] fishes[9] Lin: no location holds it"},
-        {"species no bait takes", [](Catalog& c) {
-             for (auto& b : c.Baits) std::erase(b.PossibleFish, FishEnums::Lin); },
+        {"species no bait takes",
+         [](Catalog& c) {
+             for (auto& b : c.Baits) std::erase(b.PossibleFish, FishEnums::Lin);
+         },
          "[reachable] fishes[9] Lin: no bait lists it and no wobbler takes it"},
-        {"species too heavy for every hook", [](Catalog& c) {
+        {"species too heavy for every hook",
+         [](Catalog& c) {
              FishOf(c, FishEnums::Lin).MinWeight = 6000;
-             FishOf(c, FishEnums::Lin).MaxWeight = 9000; },
+             FishOf(c, FishEnums::Lin).MaxWeight = 9000;
+         },
          "[reachable] fishes[9] Lin: baits list it but no hook's weight range admits 6000..9000 g"},
     };
     const Catalog fixture = Fixture();
@@ -163,9 +178,8 @@ TEST(CatalogCheckTest, EachBrokenRuleIsReported) {
         Catalog broken = fixture;
         k.breakIt(broken);
         const auto problems = CheckCatalog(broken);
-        const bool found = std::any_of(problems.begin(), problems.end(), [&](const std::string& l) {
-            return l.find(k.expected) != std::string::npos;
-        });
+        const bool found = std::any_of(problems.begin(), problems.end(),
+                                       [&](const std::string& l) { return l.find(k.expected) != std::string::npos; });
         EXPECT_TRUE(found) << k.name << ": expected a line with\n  " << k.expected << "\ngot:\n" << Joined(problems);
     }
 }
@@ -217,8 +231,7 @@ TEST(CatalogCheckTest, AContentFolderThatDoesNotLoadReportsTheLoaderErrors) {
 }
 
 TEST(CatalogReportTest, TheSheetShowsHomesValuesFindsAndRigs) {
-    const auto result =
-        CatalogLoader::LoadFromDirectory(fs::path(QUILLMERE_FIXTURES_DIR) / "catalog" / "catalog");
+    const auto result = CatalogLoader::LoadFromDirectory(fs::path(QUILLMERE_FIXTURES_DIR) / "catalog" / "catalog");
     ASSERT_TRUE(result.Ok());
     const std::string sheet = CatalogReport(result.catalog);
     StaticCatalog::ResetForTests();

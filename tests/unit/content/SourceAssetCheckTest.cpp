@@ -10,8 +10,9 @@ using namespace quillmere::content;
 
 namespace {
 struct Tree {
-    fs::path root = fs::temp_directory_path() / ("qm-srcassets-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path root = fs::temp_directory_path() /
+                    ("qm-srcassets-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     Tree() { fs::remove_all(root); }
     ~Tree() { fs::remove_all(root); }
     void Write(const fs::path& rel, const std::string& text) {

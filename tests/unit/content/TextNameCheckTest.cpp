@@ -12,8 +12,9 @@ using Lines = std::vector<std::string>;
 
 namespace {
 struct Tree {
-    fs::path root = fs::temp_directory_path() / ("qm-textnames-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path root = fs::temp_directory_path() /
+                    ("qm-textnames-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     Tree() { fs::remove_all(root); }
     ~Tree() { fs::remove_all(root); }
     void Write(const fs::path& rel, const std::string& text) {
@@ -48,13 +49,25 @@ TEST(TextNameCheck, EachFaultNamesItsPlace) {
     };
     const std::string header = kHeader;
     const Case cases[] = {
-        {"unnamed main text", R"({"main": [{"n": 0, "name": "No"}, {"n": 1}]})", "", "",
+        {"unnamed main text",
+         R"({"main": [{"n": 0, "name": "No"}, {"n": 1}]})",
+         "",
+         "",
          {"index.json main 1: no \"name\""}},
-        {"name not UpperCamelCase", R"({"main": [{"n": 0, "name": "no_thanks"}]})", "", "",
+        {"name not UpperCamelCase",
+         R"({"main": [{"n": 0, "name": "no_thanks"}]})",
+         "",
+         "",
          {"index.json main 0: \"name\" must be UpperCamelCase letters and digits"}},
-        {"name twice", R"({"main": [{"n": 0, "name": "No"}, {"n": 1, "name": "No"}]})", "", "",
+        {"name twice",
+         R"({"main": [{"n": 0, "name": "No"}, {"n": 1, "name": "No"}]})",
+         "",
+         "",
          {"index.json main 1: name No is already text 0"}},
-        {"unknown name in code", kIndex, "int a = 1;\nTxt(text::Maybe); Txt(text::Maybe);\nhelp(text::help::Yes);\n", "",
+        {"unknown name in code",
+         kIndex,
+         "int a = 1;\nTxt(text::Maybe); Txt(text::Maybe);\nhelp(text::help::Yes);\n",
+         "",
          {"[text-names] src/a.cpp:2: text::Maybe is not a named main text in index.json",
           "[text-names] src/a.cpp:3: text::help::Yes is not a named help text in index.json"}},
     };

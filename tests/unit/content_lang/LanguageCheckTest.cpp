@@ -22,9 +22,7 @@ fs::path Fixture(const std::string& name) { return fs::path(QUILLMERE_FIXTURES_D
 
 fs::path RealLangDir() { return fs::path(QUILLMERE_SOURCE_DIR) / "content" / "lang"; }
 
-TEST(LanguageCheck, SmallSoundTablesPass) {
-    EXPECT_EQ(CheckLanguageTables(Fixture("good"), {0, 1}, {0, 3}), Lines{});
-}
+TEST(LanguageCheck, SmallSoundTablesPass) { EXPECT_EQ(CheckLanguageTables(Fixture("good"), {0, 1}, {0, 3}), Lines{}); }
 
 // Each broken set differs from "good" in one place; the checker must name exactly that place.
 TEST(LanguageCheck, EachFaultIsReportedOnceWithLanguageTableAndNumber) {
@@ -43,8 +41,7 @@ TEST(LanguageCheck, EachFaultIsReportedOnceWithLanguageTableAndNumber) {
         {"missing_flag", {"ru: \"flag\" is missing or empty in ru.json"}},
         {"unlisted_entry", {"dialogue 1: in the tables but not in index.json"}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(CheckLanguageTables(Fixture(c.dir), {}, {}), c.expected) << c.dir;
+    for (const auto& c : cases) EXPECT_EQ(CheckLanguageTables(Fixture(c.dir), {}, {}), c.expected) << c.dir;
 }
 
 TEST(LanguageCheck, MalformedOrMissingFilesAreNamed) {

@@ -54,7 +54,7 @@ TEST(Log, TheLogFileStaysUnderItsCapAndKeepsOnePreviousLog) {
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     };
     const std::string all = read(dir / "quillmere.log.1") + read(file);
-    EXPECT_NE(all.find("more bytes)"), std::string::npos);  // the long line, cut short
+    EXPECT_NE(all.find("more bytes)"), std::string::npos);    // the long line, cut short
     EXPECT_NE(all.find("run 2 line 39"), std::string::npos);  // the newest lines are kept  // the newest lines are kept
     std::filesystem::remove_all(dir);
 }

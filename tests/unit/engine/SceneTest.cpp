@@ -53,7 +53,7 @@ TEST(Node, LifecycleOrderFollowsActivation) {
     parent->SetActive(false);
     parent->Destroy();
     f.app.Frame(0.02f);
-    std::vector<std::string> want = {"p:Awake", "p:OnEnable", "c:Awake",     "c:OnEnable",    "p:Start",
+    std::vector<std::string> want = {"p:Awake", "p:OnEnable",  "c:Awake",     "c:OnEnable",  "p:Start",
                                      "c:Start", "p:OnDisable", "c:OnDisable", "c:OnDestroy", "p:OnDestroy"};
     EXPECT_EQ(log, want);
 }

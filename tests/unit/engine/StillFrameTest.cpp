@@ -39,7 +39,11 @@ TEST(StillFrame, OnlyFramesThatDifferAreDrawn) {
         {"a text changed", [&] { text->Get<Text>()->text = "10:01"; }, true},
         {"the same text set again", [&] { text->Get<Text>()->text = "10:01"; }, false},
         {"a node moved", [&] { picture->position.x += 1; }, true},
-        {"a colour changed", [&] { picture->Get<Image>()->color = Color{255, 0, 0, 255}; }, true},
+        {"a colour changed",
+         [&] {
+             picture->Get<Image>()->color = Color{255, 0, 0, 255};
+         },
+         true},
         {"a node hidden", [&] { picture->SetActive(false); }, true},
         {"the window asked for its picture", [&] { backend.redrawRequested = true; }, true},
         {"something marked changed", [&] { app.MarkFrameChanged(); }, true},

@@ -266,7 +266,7 @@ TEST(FocusNavigator, DownWalksAScrollingListAndLeavesItAtItsEnd) {
         return n ? n->name() : std::string("nothing");
     };
     EXPECT_EQ(key(Key::Enter), "Below");  // shown first, on the control nearest the middle
-    EXPECT_EQ(key(Key::Up), "Entry2");     // the last entry in sight
+    EXPECT_EQ(key(Key::Up), "Entry2");    // the last entry in sight
     std::vector<std::string> walked;
     for (int i = 0; i < 6; ++i) walked.push_back(key(Key::Up));
     EXPECT_EQ(walked, (std::vector<std::string>{"Entry1", "Entry0", "Entry0", "Entry0", "Entry0", "Entry0"}));

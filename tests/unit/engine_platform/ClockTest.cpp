@@ -12,26 +12,17 @@ TEST(Calendar, ParseAcceptsRealDatesOnly) {
         bool valid;
     };
     const Case cases[] = {
-        {"2026-06-01 10:00:00", true},
-        {"2024-02-29 23:59:59", true},   // leap year
-        {"2000-02-29 00:00:00", true},   // divisible by 400
-        {"1900-02-29 00:00:00", false},  // divisible by 100 only
-        {"2023-02-29 00:00:00", false},
-        {"2026-04-31 00:00:00", false},
-        {"2026-12-31 23:59:59", true},
-        {"2026-13-01 00:00:00", false},
-        {"2026-00-10 00:00:00", false},
-        {"2026-06-00 00:00:00", false},
-        {"0000-01-01 00:00:00", false},
-        {"2026-06-01 24:00:00", false},
-        {"2026-06-01 10:60:00", false},
-        {"2026-06-01 10:00:60", false},
-        {"2026-06-01T10:00:00", false},
-        {"2026-6-01 10:00:00", false},
-        {"2026-06-01 10:00:00 ", false},
-        {"2026-06-01 10:00", false},
-        {"2026-06-01 1a:00:00", false},
-        {"", false},
+        {"2026-06-01 10:00:00", true},   {"2024-02-29 23:59:59", true},  // leap year
+        {"2000-02-29 00:00:00", true},                                   // divisible by 400
+        {"1900-02-29 00:00:00", false},                                  // divisible by 100 only
+        {"2023-02-29 00:00:00", false},  {"2026-04-31 00:00:00", false},
+        {"2026-12-31 23:59:59", true},   {"2026-13-01 00:00:00", false},
+        {"2026-00-10 00:00:00", false},  {"2026-06-00 00:00:00", false},
+        {"0000-01-01 00:00:00", false},  {"2026-06-01 24:00:00", false},
+        {"2026-06-01 10:60:00", false},  {"2026-06-01 10:00:60", false},
+        {"2026-06-01T10:00:00", false},  {"2026-6-01 10:00:00", false},
+        {"2026-06-01 10:00:00 ", false}, {"2026-06-01 10:00", false},
+        {"2026-06-01 1a:00:00", false},  {"", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -51,12 +42,9 @@ TEST(Calendar, ParseFillsEveryField) {
         std::int64_t epoch;
     };
     const Case cases[] = {
-        {"1970-01-01 00:00:00", 4, 1, 0},
-        {"2026-06-01 10:00:00", 1, 152, 1780308000},
-        {"2024-02-29 12:00:00", 4, 60, 1709208000},
-        {"2024-12-31 00:00:00", 2, 366, 1735603200},
-        {"1969-12-31 23:59:59", 3, 365, -1},
-        {"2000-03-01 00:00:00", 3, 61, 951868800},
+        {"1970-01-01 00:00:00", 4, 1, 0},           {"2026-06-01 10:00:00", 1, 152, 1780308000},
+        {"2024-02-29 12:00:00", 4, 60, 1709208000}, {"2024-12-31 00:00:00", 2, 366, 1735603200},
+        {"1969-12-31 23:59:59", 3, 365, -1},        {"2000-03-01 00:00:00", 3, 61, 951868800},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -83,8 +71,7 @@ TEST(Calendar, AgreesWithTheCLibraryOverManyYears) {
         ASSERT_EQ(t.second, tm.tm_sec) << s;
         ASSERT_EQ(t.dayOfWeek, tm.tm_wday) << s;
         ASSERT_EQ(t.dayOfYear, tm.tm_yday + 1) << s;
-        ASSERT_EQ(Calendar::DaysFromCivil(t.year, t.month, t.day) * 86400 + t.hour * 3600 +
-                      t.minute * 60 + t.second,
+        ASSERT_EQ(Calendar::DaysFromCivil(t.year, t.month, t.day) * 86400 + t.hour * 3600 + t.minute * 60 + t.second,
                   s);
     }
 }

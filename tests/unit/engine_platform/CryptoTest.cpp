@@ -79,8 +79,13 @@ TEST(Crypto, TripleDesRejectsBadInput) {
 
 TEST(Crypto, Base64KnownAnswers) {
     const std::pair<std::string, std::string> cases[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},       {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
         {"\xff\xfe\xfd", "//79"},
     };
     for (const auto& [plain, encoded] : cases) {
@@ -97,18 +102,18 @@ TEST(Crypto, Base64KnownAnswers) {
 
 TEST(Crypto, Base64RejectsInvalidText) {
     const char* cases[] = {
-        "Zg",        // missing padding
-        "Zg=",       // wrong length
-        "Zm9v=",     // wrong length
-        "Z===",      // too much padding
-        "Zg==Zg==",  // padding in the middle
-        "Zm9v\r\nZg", // line break
-        "Zm 9",      // space
-        "Zm-v",      // URL-safe alphabet
-        "Zm9\x80",   // not ASCII
-        "Zh==",      // unused bits set
-        "Zm9=",      // unused bits set
-        "=Zg=",      // padding first
+        "Zg",          // missing padding
+        "Zg=",         // wrong length
+        "Zm9v=",       // wrong length
+        "Z===",        // too much padding
+        "Zg==Zg==",    // padding in the middle
+        "Zm9v\r\nZg",  // line break
+        "Zm 9",        // space
+        "Zm-v",        // URL-safe alphabet
+        "Zm9\x80",     // not ASCII
+        "Zh==",        // unused bits set
+        "Zm9=",        // unused bits set
+        "=Zg=",        // padding first
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);

@@ -22,9 +22,10 @@ TEST(DataFolder, ResolvesFromFlagThenXdgThenHome) {
     const Case cases[] = {
         {"XDG", {{"XDG_DATA_HOME", "/x/data"}, {"HOME", "/home/u"}}, "", "/x/data/quillmere"},
         {"home", {{"HOME", "/home/u"}}, "", "/home/u/.local/share/quillmere"},
-        {"empty XDG", {{"XDG_DATA_HOME", ""}, {"HOME", "/home/u"}}, "",
-         "/home/u/.local/share/quillmere"},
-        {"relative XDG is ignored", {{"XDG_DATA_HOME", "rel"}, {"HOME", "/home/u"}}, "",
+        {"empty XDG", {{"XDG_DATA_HOME", ""}, {"HOME", "/home/u"}}, "", "/home/u/.local/share/quillmere"},
+        {"relative XDG is ignored",
+         {{"XDG_DATA_HOME", "rel"}, {"HOME", "/home/u"}},
+         "",
          "/home/u/.local/share/quillmere"},
         {"flag wins", {{"XDG_DATA_HOME", "/x/data"}}, "/tmp/run1", "/tmp/run1"},
         {"nothing set", {}, "", "quillmere-data"},
@@ -78,10 +79,17 @@ TEST(DataFolderOwnFiles, OnlyTheNamedFilesTheirTemporariesKeptCopiesAndPreviousL
         bool own;
     };
     const Case cases[] = {
-        {"zqkpd.txt", true},         {"zqkpd.txt.tmp.A1b2C3", true}, {"zqkpd.txt.damaged-20260601-100000", true},
-        {"quillmere.log.1", true},   {"zqkpd.txt.tmp.", false},      {"zqkpd.txt.damaged-", false},
-        {"zqkpd.txt.2", false},      {"zqkpd.txtx", false},          {"photo.jpg", false},
-        {"quillmere.log.tmp", false}, {"", false},
+        {"zqkpd.txt", true},
+        {"zqkpd.txt.tmp.A1b2C3", true},
+        {"zqkpd.txt.damaged-20260601-100000", true},
+        {"quillmere.log.1", true},
+        {"zqkpd.txt.tmp.", false},
+        {"zqkpd.txt.damaged-", false},
+        {"zqkpd.txt.2", false},
+        {"zqkpd.txtx", false},
+        {"photo.jpg", false},
+        {"quillmere.log.tmp", false},
+        {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(DataFolder::IsOwnFile(c.name, owned), c.own) << c.name;
 }

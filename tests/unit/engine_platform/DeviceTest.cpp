@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <sys/stat.h>
 #include <thread>
 
 #include "PlatformTestSupport.h"
@@ -67,8 +67,8 @@ TEST(Device, XdgOpenGetsTheLinkAsASingleArgument) {
     TempFolder dir;
     auto out = dir / "args.txt";
     auto script = dir / "xdg-open";
-    std::ofstream(script) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << out.string()
-                          << ".part'\nmv '" << out.string() << ".part' '" << out.string() << "'\n";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << out.string() << ".part'\nmv '"
+                          << out.string() << ".part' '" << out.string() << "'\n";
     ::chmod(script.c_str(), 0755);
     std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     ::setenv("PATH", (dir.Path().string() + ":" + oldPath).c_str(), 1);

@@ -62,6 +62,5 @@ TEST_F(PlatformTest, LogFileGoesIntoTheDataFolder) {
     ASSERT_TRUE(Platform::OpenLogFile());
     Log::Line("[JSON] Main save file not found");
     Log::SetFile({});
-    EXPECT_EQ(TextFile::Read(tmp.Path() / "data" / "quillmere.log"),
-              "[JSON] Main save file not found\n");
+    EXPECT_EQ(TextFile::Read(tmp.Path() / "data" / "quillmere.log"), "[JSON] Main save file not found\n");
 }

@@ -14,8 +14,7 @@ namespace quillmere::testing_support {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quillmere-platform-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillmere-platform-XXXXXX").string();
         std::vector<char> buffer(pattern.begin(), pattern.end());
         buffer.push_back('\0');
         const char* made = ::mkdtemp(buffer.data());
@@ -34,8 +33,7 @@ public:
 
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(path_))
-            names.push_back(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(path_)) names.push_back(e.path().filename().string());
         return names;
     }
 

@@ -14,9 +14,7 @@ using testing_support::TempFolder;
 class PreferenceStoreTest : public ::testing::Test {
 protected:
     std::filesystem::path File() const { return dir / "prefs.json"; }
-    void WriteRaw(const std::string& text) const {
-        std::ofstream(File(), std::ios::binary) << text;
-    }
+    void WriteRaw(const std::string& text) const { std::ofstream(File(), std::ios::binary) << text; }
     TempFolder dir;
 };
 

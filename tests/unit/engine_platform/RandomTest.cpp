@@ -39,8 +39,9 @@ TEST(Random, RangeIntStaysInBoundsAndReachesEveryValue) {
     struct Case {
         int min, maxExclusive;
     };
-    const Case cases[] = {{0, 1}, {0, 2}, {-3, 4}, {10, 13}, {INT_MAX - 2, INT_MAX},
-                          {INT_MIN, INT_MIN + 3}, {INT_MIN, INT_MAX}, {-1, 0x40000001}};
+    const Case cases[] = {
+        {0, 1},          {0, 2}, {-3, 4}, {10, 13}, {INT_MAX - 2, INT_MAX}, {INT_MIN, INT_MIN + 3}, {INT_MIN, INT_MAX},
+        {-1, 0x40000001}};
     Random r(1234);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.min) + ".." + std::to_string(c.maxExclusive));

@@ -10,9 +10,7 @@ using testing_support::LogCapture;
 using testing_support::TempFolder;
 
 namespace {
-void WriteRaw(const std::filesystem::path& p, const std::string& text) {
-    std::ofstream(p, std::ios::binary) << text;
-}
+void WriteRaw(const std::filesystem::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 }  // namespace
 
 TEST(TextFile, ReadsWholeFilesAndAnswersNulloptForMissingOnes) {

@@ -47,9 +47,8 @@ struct ScriptFixture : ::testing::Test {
 
             Node& button = ui.CreateChild("CountButton");
             button.Place({0, 0}, {0, 0}, {50, 150}, {200, 80});
-            connections.push_back(button.AddBehaviour<Button>().onClick.Connect([this, &text] {
-                text.SetText("<color=#FF0000>Count</color> " + std::to_string(++clicks));
-            }));
+            connections.push_back(button.AddBehaviour<Button>().onClick.Connect(
+                [this, &text] { text.SetText("<color=#FF0000>Count</color> " + std::to_string(++clicks)); }));
 
             Node& covered = ui.CreateChild("Covered");
             covered.Place({0, 0}, {0, 0}, {400, 150}, {200, 80});
@@ -250,7 +249,8 @@ TEST(ScriptDrawing, DrawDrawsTheFrameAndWritesNothing) {
     options.drawEveryFrame = false;
     App app(backend, options);
     int draws = 0;
-    app.scenes().Register("Test", [&](Scene& s) { s.ui().CreateChild("Picture").AddBehaviour<DrawCounter>().draws = &draws; });
+    app.scenes().Register("Test",
+                          [&](Scene& s) { s.ui().CreateChild("Picture").AddBehaviour<DrawCounter>().draws = &draws; });
     app.scenes().Load("Test");
     app.scenes().EndOfFrame();
     ScriptRunner runner(app);

@@ -138,13 +138,11 @@ TEST(StrainBars, RiseSpeedFollowsTheLimitAgainstTheWeight) {
         float speed;
     };
     const Case cases[] = {
-        {2500, 2500, 1.0f},   // at the limit: a full bar after 1 s
-        {5000, 2500, 1.9f},   // half the weight or less: the fastest
-        {9000, 2500, 1.9f},
-        {2000, 3000, 0.1f},   // one and a half times or more: the slowest
-        {1000, 3000, 0.1f},
-        {4000, 5000, 0.55f},  // ratio 1.25
-        {0, 2500, 0.1f},      // a weightless catch is far within every limit, never a division by zero
+        {2500, 2500, 1.0f},                       // at the limit: a full bar after 1 s
+        {5000, 2500, 1.9f},                       // half the weight or less: the fastest
+        {9000, 2500, 1.9f}, {2000, 3000, 0.1f},   // one and a half times or more: the slowest
+        {1000, 3000, 0.1f}, {4000, 5000, 0.55f},  // ratio 1.25
+        {0, 2500, 0.1f},  // a weightless catch is far within every limit, never a division by zero
         {-5, 2500, 0.1f},
     };
     for (const auto& c : cases) {
@@ -160,10 +158,9 @@ TEST(StrainBars, TheFastestBarIsTheOneToWatchUnlessAllRiseAlike) {
     };
     const Case cases[] = {
         {1.0f, 0.64f, 0.64f, 1},  // the starter line against a catch at its limit
-        {0.1f, 0.55f, 0.1f, 2},
-        {0.1f, 0.1f, 1.9f, 4},
-        {1.9f, 1.9f, 0.1f, 3},    // two bars alike at the top: both are marked
-        {0.1f, 0.1f, 0.1f, 0},    // all at the slowest: nothing to tell apart
+        {0.1f, 0.55f, 0.1f, 2},  {0.1f, 0.1f, 1.9f, 4},
+        {1.9f, 1.9f, 0.1f, 3},  // two bars alike at the top: both are marked
+        {0.1f, 0.1f, 0.1f, 0},  // all at the slowest: nothing to tell apart
         {1.9f, 1.9f, 1.9f, 0},
     };
     for (const auto& c : cases)

@@ -126,8 +126,11 @@ TEST_F(LineTest, RestLengthFollowsTheRigDistance) {
     struct Case {
         float distance, taut, slack;
     };
-    const Case cases[] = {{0.5f, 0.01f, 0.13f},   {6.2f, 0.01f, 0.13f},   {9.2f, 0.018f, 0.23f},
-                          {12.2f, 0.026f, 0.33f}, {40.f, 0.026f, 0.33f}};
+    const Case cases[] = {{0.5f, 0.01f, 0.13f},
+                          {6.2f, 0.01f, 0.13f},
+                          {9.2f, 0.018f, 0.23f},
+                          {12.2f, 0.026f, 0.33f},
+                          {40.f, 0.026f, 0.33f}};
     BuildDrawn({5, 1}, {5, 1});
     for (const Case& c : cases) {
         rig->position = {5 - c.distance * 0.6f, 1 - c.distance * 0.8f};
@@ -175,7 +178,7 @@ TEST_F(LineTest, EndsStayOnTheRodTipAndTheRigWhileBothMove) {
     for (int frame = 1; frame <= 120; ++frame) {
         const float t = static_cast<float>(frame) / 120.f;
         rig->position = {3.25f - 8 * t, 0.95f - 2.5f * t + 4 * t * (1 - t)};  // a cast's arc
-        tip->position = {3.25f + 0.3f * t, 0.95f - 0.2f * t};                // the rod swings
+        tip->position = {3.25f + 0.3f * t, 0.95f - 0.2f * t};                 // the rod swings
         Frames(1);
         const Vec2 pinned{tip->position.x - 0.06f, tip->position.y + 0.05f};
         const auto& s = line->ropeSegments;

@@ -21,10 +21,10 @@ TEST_F(InventoryDetailsTest, EachPageShowsItsLinesPricesAndExtraButton) {
     struct Case {
         int page;
         std::string id;
-        int info1;                 // text of the first line's label, -1 for none
-        bool info2;                // the second line (text 80) is shown
+        int info1;   // text of the first line's label, -1 for none
+        bool info2;  // the second line (text 80) is shown
         InventorySubAction sub;
-        int subText;               // -1 for none
+        int subText;  // -1 for none
     };
     const Case cases[] = {
         {0, "Bait_Worm", 59, false, InventorySubAction::FishList, 28},
@@ -49,8 +49,9 @@ TEST_F(InventoryDetailsTest, EachPageShowsItsLinesPricesAndExtraButton) {
         EXPECT_EQ(d.subText, c.subText < 0 ? "" : T(c.subText));
     }
     EXPECT_EQ(InventoryDetailsOf(7, "Add_Energy").infoValue1, T(83));
-    EXPECT_EQ(InventoryDetailsOf(1, StaticCatalog::GameCatalog->Hooks.front().ID).infoValue1.find(" - ") != std::string::npos,
-              true);
+    EXPECT_EQ(
+        InventoryDetailsOf(1, StaticCatalog::GameCatalog->Hooks.front().ID).infoValue1.find(" - ") != std::string::npos,
+        true);
 }
 
 TEST_F(InventoryDetailsTest, WornGoodsSellForTheirPriceLessTheRepair) {
@@ -91,7 +92,6 @@ TEST_F(InventoryDetailsTest, AGoodThatCannotBeSoldIsOfferedAsADestruction) {
     EXPECT_FALSE(locked.good.canSell);
     EXPECT_EQ(locked.sellCost, 0);
     EXPECT_FALSE(locked.SellsForCoins());
-
 }
 
 }  // namespace

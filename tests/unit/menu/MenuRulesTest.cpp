@@ -11,10 +11,10 @@
 #include "common/SmallWindows.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
+#include "menu/LSP.h"
 #include "menu/MenuLogicScript.h"
 #include "menu/MenuTitles.h"
 #include "state/Coder.h"
-#include "menu/LSP.h"
 #include "state/StaticInstance.h"
 #include "tasks/TasksGetSet.h"
 
@@ -55,13 +55,13 @@ TEST_F(MenuRules, TitlesFollowTheTableWithItsPagesAndFallbacks) {
         {3, 2, T(6) + " - " + T(230)},
         {4, 2, T(7) + " - " + T(232)},
         {5, 1, T(100) + " - " + T(37)},
-        {6, 4, T(9)},                   // no pages: the page is ignored
+        {6, 4, T(9)},  // no pages: the page is ignored
         {7, 0, T(10)},
         {8, 3, T(11) + " - " + T(257)},
         {9, 0, T(242)},
-        {2, 11, T(5) + " - "},          // a page outside its row
+        {2, 11, T(5) + " - "},  // a page outside its row
         {3, -1, T(6) + " - "},
-        {10, 0, ""},                    // a screen outside 0..9
+        {10, 0, ""},  // a screen outside 0..9
         {-1, 0, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(SubMenuTitle(c.screen, c.page), c.expected) << c.screen << "/" << c.page;

@@ -27,7 +27,8 @@ TEST_F(WheelRules, EveryShowingHasTheTwelvePrizesOfThePlanInSomeOrder) {
     for (int showing = 0; showing < 30; ++showing) {
         const auto prizes = W::CreatePrizes(W::DefaultPlan(), false, random);
         ASSERT_EQ(prizes.size(), 12u);
-        const std::map<std::string, int> want{{"silver", 6}, {"gold", 2}, {"vip", 1}, {"inventory", 2}, {"addition", 1}};
+        const std::map<std::string, int> want{
+            {"silver", 6}, {"gold", 2}, {"vip", 1}, {"inventory", 2}, {"addition", 1}};
         EXPECT_EQ(Kinds(prizes), want);
         for (const auto& p : prizes) {
             const WheelPrize w = W::SplitPrize(p);
@@ -39,7 +40,8 @@ TEST_F(WheelRules, EveryShowingHasTheTwelvePrizesOfThePlanInSomeOrder) {
             }
             if (w.kind == "addition") {
                 const auto t = StaticCatalog::GetAdditionType(w.id);
-                EXPECT_TRUE(t != AdditionTypeEnum::None && t != AdditionTypeEnum::Eho && t != AdditionTypeEnum::AFm) << p;
+                EXPECT_TRUE(t != AdditionTypeEnum::None && t != AdditionTypeEnum::Eho && t != AdditionTypeEnum::AFm)
+                    << p;
             }
         }
         std::vector<std::string> order;
@@ -74,9 +76,12 @@ TEST_F(WheelRules, APlanWithEmptyOrMissingEntriesStillGivesTwelvePrizes) {
 }
 
 TEST(WheelSectors, TheAngleGivesTheSectorUnderThePointer) {
-    struct Case { double z; int sector; };
-    const Case cases[] = {{350, 1}, {10, 1}, {0, 1}, {345, 1}, {14.999, 1}, {15, 2}, {44.99, 2}, {45, 3},
-                          {344.999, 12}, {315, 12}, {-10, 1}, {-15.5, 12}, {720 + 16, 2}, {-3600 + 100, 4}};
+    struct Case {
+        double z;
+        int sector;
+    };
+    const Case cases[] = {{350, 1}, {10, 1},       {0, 1},    {345, 1}, {14.999, 1}, {15, 2},       {44.99, 2},
+                          {45, 3},  {344.999, 12}, {315, 12}, {-10, 1}, {-15.5, 12}, {720 + 16, 2}, {-3600 + 100, 4}};
     for (const auto& c : cases) EXPECT_EQ(W::SectorForAngle(c.z), c.sector) << c.z;
 }
 

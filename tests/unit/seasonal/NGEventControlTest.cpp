@@ -186,10 +186,16 @@ struct Before {
 
 Before Snapshot() {
     Before b{SI::Gsc(), SI::Ggc(), SI::GetVIPSeconds(), {}};
-    for (auto id : NGEventControl::Hooks) b.items[std::string(id)] = SI::GetItemInInventory(UserInventoryEnums::Hooks, id) ? SI::GetInventoryValue(UserInventoryEnums::Hooks, id) : 0;
+    for (auto id : NGEventControl::Hooks)
+        b.items[std::string(id)] = SI::GetItemInInventory(UserInventoryEnums::Hooks, id)
+                                       ? SI::GetInventoryValue(UserInventoryEnums::Hooks, id)
+                                       : 0;
     for (auto id : NGEventControl::Boosters)
-        b.items[std::string(id)] = SI::GetItemInInventory(UserInventoryEnums::Additions, id) ? SI::GetInventoryValue(UserInventoryEnums::Additions, id) : 0;
-    for (auto id : NGEventControl::Rods) b.items[std::string(id)] = SI::GetItemInInventory(UserInventoryEnums::Rods, id) ? 1 : 0;
+        b.items[std::string(id)] = SI::GetItemInInventory(UserInventoryEnums::Additions, id)
+                                       ? SI::GetInventoryValue(UserInventoryEnums::Additions, id)
+                                       : 0;
+    for (auto id : NGEventControl::Rods)
+        b.items[std::string(id)] = SI::GetItemInInventory(UserInventoryEnums::Rods, id) ? 1 : 0;
     return b;
 }
 
@@ -210,7 +216,8 @@ void ExpectPrize(NGPrizeKind kind, const Before& b) {
     EXPECT_EQ(silver != 0, kind == NGPrizeKind::Silver);
     EXPECT_EQ(gold != 0, kind == NGPrizeKind::Gold);
     EXPECT_EQ(vip != 0, kind == NGPrizeKind::Vip);
-    EXPECT_EQ(changed.size(), (kind == NGPrizeKind::Hook || kind == NGPrizeKind::Addition || kind == NGPrizeKind::Rod) ? 1u : 0u);
+    EXPECT_EQ(changed.size(),
+              (kind == NGPrizeKind::Hook || kind == NGPrizeKind::Addition || kind == NGPrizeKind::Rod) ? 1u : 0u);
     EXPECT_EQ(NG::GetPlayCoinsSound(), kind == NGPrizeKind::Silver || kind == NGPrizeKind::Gold);
     switch (kind) {
         case NGPrizeKind::Silver:
@@ -254,10 +261,9 @@ void ExpectPrize(NGPrizeKind kind, const Before& b) {
 }
 
 TEST_F(NGEvent, EachDrawGivesItsPrize) {
-    const NGPrizeKind table[10] = {NGPrizeKind::Silver, NGPrizeKind::Gold,   NGPrizeKind::Hook,
-                                   NGPrizeKind::Addition, NGPrizeKind::Vip, NGPrizeKind::Silver,
-                                   NGPrizeKind::Hook,   NGPrizeKind::Hook,   NGPrizeKind::Silver,
-                                   NGPrizeKind::Rod};
+    const NGPrizeKind table[10] = {NGPrizeKind::Silver, NGPrizeKind::Gold,   NGPrizeKind::Hook, NGPrizeKind::Addition,
+                                   NGPrizeKind::Vip,    NGPrizeKind::Silver, NGPrizeKind::Hook, NGPrizeKind::Hook,
+                                   NGPrizeKind::Silver, NGPrizeKind::Rod};
     for (int r = 0; r < 10; ++r) {
         // Several times each, so the amounts and the choices cover their ranges.
         for (int i = 0; i < 12; ++i) {
@@ -294,7 +300,8 @@ TEST_F(NGEvent, APrizeThatCannotBeGivenFallsBackToCoins) {
         if (c.vipPermanent) SI::AddMinusVIPTime(true, 0, true);
         if (c.ownsFestiveRods)
             for (auto id : NGEventControl::Rods)
-                SI::SetInventoryValue(UserInventoryEnums::Rods, TypeConsumableItemEnum::Damage, std::string(id), true, 40, false);
+                SI::SetInventoryValue(UserInventoryEnums::Rods, TypeConsumableItemEnum::Damage, std::string(id), true,
+                                      40, false);
         const bool permanentBefore = SI::VIPPermanent();
         const Before b = Snapshot();
         NGEventControl::AddNGPrizeWithDraw(c.r);

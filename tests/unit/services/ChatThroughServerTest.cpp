@@ -60,7 +60,8 @@ protected:
         p.chat->CurrentChatBox = &p.lines;
         p.chat->StartChat(&p.lines, p.gp->GetGPUserID(), p.gp->GetGPUserName());
     }
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("quillmere-chat-e2e-" + std::to_string(::getpid()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quillmere-chat-e2e-" + std::to_string(::getpid()));
     void SetUp() override {
         ChatFixture::SetUp();
         std::filesystem::create_directories(folder);
@@ -78,7 +79,8 @@ TEST_F(ChatThroughServer, TwoSignedInPlayersTalkAsTheServerKnowsThem) {
     Make(ann, server, (folder / "ann-key").string(), chatPort);
     Make(bob, server, (folder / "bob-key").string(), chatPort);
     ASSERT_NE(ann.gp->GetGPUserID(), bob.gp->GetGPUserID());
-    ASSERT_TRUE(PumpUntil({ann.chat, bob.chat}, [&] { return ann.chat->GetChatStarting() && bob.chat->GetChatStarting(); }));
+    ASSERT_TRUE(
+        PumpUntil({ann.chat, bob.chat}, [&] { return ann.chat->GetChatStarting() && bob.chat->GetChatStarting(); }));
     ann.chat->SendMessageInServer(ChatMessageType::Standart, "Привет!");
     ASSERT_TRUE(PumpUntil({ann.chat, bob.chat}, [&] { return bob.lines.Shows("Привет!"); }));
     // The relay stamped the sender from the server's records: the sign-in's id and name.
@@ -100,7 +102,8 @@ TEST_F(ChatThroughServer, ATokenTheServerDoesNotKnowIsRefused) {
     chat.Port = chatPort;
     chat.CurrentChatBox = &lines;
     chat.StartChat(&lines, "p-nobody", "Nobody");
-    PumpUntil({&chat}, [] { return false; }, 1500);
+    PumpUntil(
+        {&chat}, [] { return false; }, 1500);
     EXPECT_FALSE(chat.GetChatStarting());
 }
 

@@ -87,7 +87,7 @@ TEST_F(ServiceClientTest, SignsInWithAKeptDeviceKeyAndRoundTripsASave) {
     EXPECT_FALSE(first.id.empty());
     EXPECT_EQ(first.role, "user");
     // The key: 64 hex digits only the player can read; the same key is the same player.
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat((folder / "device-key").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_TRUE(DeviceKey::IsWellFormed(DeviceKey::LoadOrCreate(folder / "device-key")));

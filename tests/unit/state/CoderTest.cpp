@@ -6,7 +6,8 @@
 using namespace quillmere;
 
 TEST(Coder, RoundTripsAnyTextIncludingEmptyAndCyrillic) {
-    for (const std::string& x : std::vector<std::string>{"", "0", "1250", "12.03.2026", "Щука#Gen#None", std::string(1000, 'x')}) {
+    for (const std::string& x :
+         std::vector<std::string>{"", "0", "1250", "12.03.2026", "Щука#Gen#None", std::string(1000, 'x')}) {
         std::string enc = Coder::Encrypt(x);
         EXPECT_NE(enc, "ERROR");
         EXPECT_EQ(Coder::Decrypt(enc), x) << x;
@@ -16,7 +17,8 @@ TEST(Coder, RoundTripsAnyTextIncludingEmptyAndCyrillic) {
 TEST(Coder, AnswersErrorForAnythingThatIsNotAValidCipherText) {
     std::string good = Coder::Encrypt("secret");
     std::string wrongBlock = good.substr(0, good.size() - 12) + "AAAAAAAAAAA=";
-    for (const std::string& bad : std::vector<std::string>{"", "abc", "!!!!", "AAAA", wrongBlock}) EXPECT_EQ(Coder::Decrypt(bad), "ERROR") << bad;
+    for (const std::string& bad : std::vector<std::string>{"", "abc", "!!!!", "AAAA", wrongBlock})
+        EXPECT_EQ(Coder::Decrypt(bad), "ERROR") << bad;
 }
 
 TEST(Coder, TheKeyIsTheMd5OfThePassPhraseSetting) {
@@ -26,7 +28,9 @@ TEST(Coder, TheKeyIsTheMd5OfThePassPhraseSetting) {
     struct Case {
         std::string plain, cipher;
     };
-    const Case known[] = {{"0", "4m8WPKs86EA="}, {"1250", "NpLCL/X+TeY="}, {"", "u5mOGPofgd0="},
+    const Case known[] = {{"0", "4m8WPKs86EA="},
+                          {"1250", "NpLCL/X+TeY="},
+                          {"", "u5mOGPofgd0="},
                           {"12.03.2026 Щука", "FU+pWUBNrGgpMHXRfS+SSY5be1hskQ3e"}};
     for (const auto& k : known) {
         EXPECT_EQ(Coder::Encrypt(k.plain), k.cipher) << k.plain;

@@ -177,7 +177,8 @@ TEST_F(GameClock, TemperatureFollowsTheHourRainAndTheOffset) {
         int hour;
         float offset, expected;
     };
-    for (const Rounded r : {Rounded{18, 0.5f, 20.5f}, {6, 0.25f, 10.2f}, {6, -0.25f, 9.8f}, {6, 0.35f, 10.4f}, {4, 0.0f, 10.5f}}) {
+    for (const Rounded r :
+         {Rounded{18, 0.5f, 20.5f}, {6, 0.25f, 10.2f}, {6, -0.25f, 9.8f}, {6, 0.35f, 10.4f}, {4, 0.0f, 10.5f}}) {
         script.RealTimeHH = r.hour;
         script.RandomAddMinusTemp = r.offset;
         EXPECT_FLOAT_EQ(script.GetLocationTemperature(id), r.expected) << r.hour << " " << r.offset;

@@ -24,7 +24,7 @@ TEST_F(Inventory, SetInventoryValueLimitsRemovalAndCurrentGoods) {
         bool add;
         int value;
         bool del;
-        int after;       // number afterwards (0 also when absent)
+        int after;  // number afterwards (0 also when absent)
         bool present;
         const char* current;  // the kind's current good afterwards
     };
@@ -96,7 +96,8 @@ TEST_F(Inventory, SellAndRepairPrices) {
     };
     for (const auto& k : cases) {
         EXPECT_EQ(StaticInstance::GetSellCost(k.c, k.cost), k.sell) << k.cost;
-        EXPECT_EQ(StaticInstance::GetRepairItemCost(k.c, k.cost, k.condition), k.repair) << k.cost << " " << k.condition;
+        EXPECT_EQ(StaticInstance::GetRepairItemCost(k.c, k.cost, k.condition), k.repair)
+            << k.cost << " " << k.condition;
     }
     EXPECT_EQ(StaticInstance::SetNullIntText(0), "---");
     EXPECT_EQ(StaticInstance::SetNullIntText(-2), "---");
@@ -109,7 +110,16 @@ TEST_F(CatchRecords, StarsAtTheirBoundaries) {
     struct Case {
         int w, stars;
     };
-    for (const Case c : {Case{999, 1}, {1299, 1}, {1300, 2}, {1499, 2}, {1500, 3}, {1799, 3}, {1800, 4}, {1949, 4}, {1950, 5}, {5000, 5}})
+    for (const Case c : {Case{999, 1},
+                         {1299, 1},
+                         {1300, 2},
+                         {1499, 2},
+                         {1500, 3},
+                         {1799, 3},
+                         {1800, 4},
+                         {1949, 4},
+                         {1950, 5},
+                         {5000, 5}})
         EXPECT_EQ(StaticInstance::GetValueStars(c.w, 1000, 2000), c.stars) << c.w;
 }
 
@@ -119,9 +129,10 @@ TEST_F(CatchRecords, WeightTexts) {
         long long g;
         std::string text;
     };
-    const Case cases[] = {{0, "0 " + kg}, {-5, "0 " + kg}, {1000, "1 " + kg}, {2000, "2 " + kg},
-                          {1001, "1.001 " + kg84}, {1500, "1.500 " + kg84}, {500, "0.500 " + kg84},
-                          {50, "0.050 " + kg84}, {5, "0.005 " + kg84}, {1000000, "1000 " + kg}};
+    const Case cases[] = {{0, "0 " + kg},         {-5, "0 " + kg},         {1000, "1 " + kg},
+                          {2000, "2 " + kg},      {1001, "1.001 " + kg84}, {1500, "1.500 " + kg84},
+                          {500, "0.500 " + kg84}, {50, "0.050 " + kg84},   {5, "0.005 " + kg84},
+                          {1000000, "1000 " + kg}};
     for (const auto& c : cases) EXPECT_EQ(StaticInstance::GetWeightInKG(c.g), c.text) << c.g;
     EXPECT_EQ(StaticInstance::GetTextWeightBait(0), StaticInstance::GetlocalisedString(60));
     EXPECT_EQ(StaticInstance::GetTextWeightBait(4), StaticInstance::GetlocalisedString(64));
@@ -142,7 +153,8 @@ TEST_F(CatchRecords, CapacityRuleByWeightAndEntries) {
     EXPECT_EQ(StaticInstance::GetItemCBWeight(CatchTypeEnums::Fish, -1), 0);
     // Finds weigh what the catalog says.
     StaticInstance::AddCatchItem(CatchTypeEnums::Finds, "Tire", 0, 0);
-    EXPECT_EQ(StaticInstance::GetItemCBWeight(CatchTypeEnums::Finds, 0), StaticCatalog::GetWeightFind(GarbageEnums::Tire));
+    EXPECT_EQ(StaticInstance::GetItemCBWeight(CatchTypeEnums::Finds, 0),
+              StaticCatalog::GetWeightFind(GarbageEnums::Tire));
     EXPECT_EQ(StaticInstance::GetItemCBCost(CatchTypeEnums::Finds, 0), StaticCatalog::GetCostFind(GarbageEnums::Tire));
     EXPECT_TRUE(StaticInstance::ChekCatchAvailableItems(CatchTypeEnums::Finds));
     EXPECT_FALSE(StaticInstance::ChekCatchAvailableItems(static_cast<CatchTypeEnums>(4)));

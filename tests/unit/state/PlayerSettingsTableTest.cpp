@@ -14,8 +14,8 @@ namespace {
 struct Expected {
     const char* key;
     int def, lo, hi;
-    std::function<int&()> number;    // set for numbers
-    std::function<bool&()> flag;     // set for switches
+    std::function<int&()> number;  // set for numbers
+    std::function<bool&()> flag;   // set for switches
 };
 
 const std::vector<Expected>& Table() {

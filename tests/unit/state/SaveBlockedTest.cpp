@@ -88,7 +88,8 @@ TEST_F(SaveBlocked, ASaveFileThatCannotBeReadIsNeverWrittenOver) {
         EXPECT_EQ(NoticesSaying(StaticInstance::GetlocalisedString(302)), 1) << c.what;
         JsonSaveLoad::SetFileOpsForTests(nullptr);
         std::error_code ec;
-        if (std::filesystem::is_regular_file(JsonSaveLoad::SavePath(), ec)) EXPECT_EQ(*TextFile::Read(JsonSaveLoad::SavePath()), newerFile) << c.what;
+        if (std::filesystem::is_regular_file(JsonSaveLoad::SavePath(), ec))
+            EXPECT_EQ(*TextFile::Read(JsonSaveLoad::SavePath()), newerFile) << c.what;
         else EXPECT_TRUE(std::filesystem::is_directory(JsonSaveLoad::SavePath(), ec)) << c.what;
         for (const auto& name : FolderNames()) EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
     }
@@ -125,7 +126,8 @@ TEST_F(SaveBlocked, ADataFolderThatCannotBeWrittenIsToldAtOnceWithTheReason) {
         StaticInstance::SaveProfile();
         StaticInstance::SaveProfile();
         EXPECT_EQ(notices.shown.size(), 1u) << c.what;
-        for (const auto& line : logLines) EXPECT_EQ(line.find("kept in the preference store"), std::string::npos) << line;
+        for (const auto& line : logLines)
+            EXPECT_EQ(line.find("kept in the preference store"), std::string::npos) << line;
         JsonSaveLoad::SetFileOpsForTests(nullptr);
         Platform::SetDataFolder(std::make_shared<DataFolder>(folder));
     }

@@ -27,7 +27,8 @@ void FillProfile() {
     StaticInstance::Csv(CurrencyType::SilverCoins, 700, true);
     StaticInstance::Adop(1234);
     StaticInstance::SetCageLevel(1);
-    StaticInstance::SetInventoryValue(UserInventoryEnums::Wobblers, TypeConsumableItemEnum::Amount, "Wob_Minnow", true, 2, false);
+    StaticInstance::SetInventoryValue(UserInventoryEnums::Wobblers, TypeConsumableItemEnum::Amount, "Wob_Minnow", true,
+                                      2, false);
     StaticInstance::AddCatchItem(CatchTypeEnums::Fish, "Lesh", 1500, 40);
     StaticInstance::AddCatchItem(CatchTypeEnums::Finds, "Bottle", 0, 0);
     StaticInstance::AddFishInAlbum(FishEnums::Lesh, true, false, 1500, "Location_0", "Bait_Worm");
@@ -96,21 +97,30 @@ TEST_F(SaveRecordRepair, NumbersBeyondTheGamesLimitsAreClampedOnLoadAndLogged) {
         const char* logged;
     };
     const std::vector<Case> cases = {
-        {"silver", [&](auto& f) { f[1] = enc(2000000000); }, [] { return StaticInstance::Gsc(); }, DefaultAndSetGame::msc(), "silver 2000000000 -> "},
+        {"silver", [&](auto& f) { f[1] = enc(2000000000); }, [] { return StaticInstance::Gsc(); },
+         DefaultAndSetGame::msc(), "silver 2000000000 -> "},
         {"gold below 0", [&](auto& f) { f[2] = enc(-5); }, [] { return StaticInstance::Ggc(); }, 0, "gold -5 -> 0"},
-        {"experience", [&](auto& f) { f[0] = enc(2000000000); }, [] { return StaticInstance::DecodeInt(StaticInstance::PlayerEXPCODE, 0); }, 99999999, "experience"},
-        {"cage level", [&](auto& f) { f[4] = enc(99); }, [] { return StaticInstance::GetCageLevel(); }, topCage, "cage level 99 -> "},
-        {"backpack level", [&](auto& f) { f[5] = enc(-1); }, [] { return StaticInstance::GetBackpackLevel(); }, 0, "backpack level -1 -> 0"},
+        {"experience", [&](auto& f) { f[0] = enc(2000000000); },
+         [] { return StaticInstance::DecodeInt(StaticInstance::PlayerEXPCODE, 0); }, 99999999, "experience"},
+        {"cage level", [&](auto& f) { f[4] = enc(99); }, [] { return StaticInstance::GetCageLevel(); }, topCage,
+         "cage level 99 -> "},
+        {"backpack level", [&](auto& f) { f[5] = enc(-1); }, [] { return StaticInstance::GetBackpackLevel(); }, 0,
+         "backpack level -1 -> 0"},
         {"counted good", [&](auto& f) { f[7] = "Bait_Worm#Inv#" + enc(5000); },
-         [] { return StaticInstance::GetInventoryValue(UserInventoryEnums::Baits, "Bait_Worm"); }, 999, "Bait_Worm 5000 -> 999"},
+         [] { return StaticInstance::GetInventoryValue(UserInventoryEnums::Baits, "Bait_Worm"); }, 999,
+         "Bait_Worm 5000 -> 999"},
         {"condition good", [&](auto& f) { f[13] = rod + "#Inv#" + enc(250); },
-         [] { return StaticInstance::GetInventoryValue(UserInventoryEnums::Rods, StaticInstance::CurrentUserRodID); }, 100, " 250 -> 100"},
+         [] { return StaticInstance::GetInventoryValue(UserInventoryEnums::Rods, StaticInstance::CurrentUserRodID); },
+         100, " 250 -> 100"},
         {"cage price", [&](auto& f) { f[15] = "Lesh#Ctc#" + enc(1500) + "#Ctc#" + enc(123456789); },
-         [] { return StaticInstance::GetItemCBCost(CatchTypeEnums::Fish, 0); }, 9999999, "Lesh price 123456789 -> 9999999"},
+         [] { return StaticInstance::GetItemCBCost(CatchTypeEnums::Fish, 0); }, 9999999,
+         "Lesh price 123456789 -> 9999999"},
         {"cage weight below 0", [&](auto& f) { f[15] = "Lesh#Ctc#" + enc(-700) + "#Ctc#" + enc(40); },
          [] { return StaticInstance::GetItemCBWeight(CatchTypeEnums::Fish, 0); }, 0, "Lesh weight -700 -> 0"},
-        {"counter", [](auto& f) { f[28] = "5000000"; }, [] { return StaticInstance::ValueCatchFinds(); }, 999999, "finds 5000000 -> 999999"},
-        {"completed tasks", [](auto& f) { f[32] = "-4"; }, [] { return TasksGetSet::GetSetValueCompDTasks(); }, 0, "daily tasks completed -4 -> 0"},
+        {"counter", [](auto& f) { f[28] = "5000000"; }, [] { return StaticInstance::ValueCatchFinds(); }, 999999,
+         "finds 5000000 -> 999999"},
+        {"completed tasks", [](auto& f) { f[32] = "-4"; }, [] { return TasksGetSet::GetSetValueCompDTasks(); }, 0,
+         "daily tasks completed -4 -> 0"},
     };
     for (const auto& c : cases) {
         ResetState();
@@ -141,7 +151,11 @@ TEST_F(SaveRecordRepair, ListsThatWouldNotComeBackAsThemselvesAreRefused) {
         {"items list None then an empty entry", [](auto& f) { f[34] = "None#Sec#"; }},
         {"markers None then an empty entry", [](auto& f) { f[35] = "None#Sec#"; }},
         {"two None entries", [](auto& f) { f[35] = "None#Sec#None"; }},
-        {"35 fields, the last ending in #Gen", [](auto& f) { f.resize(35); f[34] = "Rod_Telescope#Gen"; }},
+        {"35 fields, the last ending in #Gen",
+         [](auto& f) {
+             f.resize(35);
+             f[34] = "Rod_Telescope#Gen";
+         }},
         {"marker ending in #Sec", [](auto& f) { f[35] = "NG2026#Sec#A#Sec"; }},
     };
     for (const auto& c : cases) {
@@ -157,11 +171,34 @@ TEST_F(SaveRecordRepair, ListsThatWouldNotComeBackAsThemselvesAreRefused) {
 TEST_F(SaveRecordRepair, EveryAcceptedRecordSavesBackToOneThatLoadsTheSameProfile) {
     FillProfile();
     const auto good = Fields(StaticInstance::CreateSaveDataString());
-    const std::vector<std::string> pieces = {
-        "None", "", "None", "", "#", "Gen", "#Gen", "Gen#", "#Sec", "Sec#", "#Sec#", " ", "\n", "Rod_Telescope", "NG2026", "Lesh",
-        "Bottle", "12", "-3", "99999999999", "AllFish1TaskSep_3", "LeshTaskSep_1TaskSep_2TaskSep_3",
-        "Bait_Worm#Inv#" + Coder::Encrypt("7"), "Bait_Worm#Inv#" + Coder::Encrypt("70000"), Coder::Encrypt("5"),
-        Coder::Encrypt("2000000000"), "Lesh#Ctc#" + Coder::Encrypt("900") + "#Ctc#" + Coder::Encrypt("30"), good[17]};
+    const std::vector<std::string> pieces = {"None",
+                                             "",
+                                             "None",
+                                             "",
+                                             "#",
+                                             "Gen",
+                                             "#Gen",
+                                             "Gen#",
+                                             "#Sec",
+                                             "Sec#",
+                                             "#Sec#",
+                                             " ",
+                                             "\n",
+                                             "Rod_Telescope",
+                                             "NG2026",
+                                             "Lesh",
+                                             "Bottle",
+                                             "12",
+                                             "-3",
+                                             "99999999999",
+                                             "AllFish1TaskSep_3",
+                                             "LeshTaskSep_1TaskSep_2TaskSep_3",
+                                             "Bait_Worm#Inv#" + Coder::Encrypt("7"),
+                                             "Bait_Worm#Inv#" + Coder::Encrypt("70000"),
+                                             Coder::Encrypt("5"),
+                                             Coder::Encrypt("2000000000"),
+                                             "Lesh#Ctc#" + Coder::Encrypt("900") + "#Ctc#" + Coder::Encrypt("30"),
+                                             good[17]};
     const std::vector<std::string> joints = {"", "#Sec#", "#Gen", "#Sec", "#"};
     std::mt19937 rng(20260601);
     auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
@@ -173,7 +210,8 @@ TEST_F(SaveRecordRepair, EveryAcceptedRecordSavesBackToOneThatLoadsTheSameProfil
             static const std::size_t lists[] = {7, 13, 15, 16, 17, 18, 31, 33, 34, 35, 34, 35, 25};
             const std::size_t at = pick(3) ? lists[pick(std::size(lists))] : pick(f.size());
             std::string text = pick(2) ? f[at] : pieces[pick(pieces.size())];
-            for (std::size_t more = pick(3); more > 0; --more) text += joints[pick(joints.size())] + pieces[pick(pieces.size())];
+            for (std::size_t more = pick(3); more > 0; --more)
+                text += joints[pick(joints.size())] + pieces[pick(pieces.size())];
             f[at] = text;
         }
         if (pick(4) == 0) f.resize(33 + pick(3));

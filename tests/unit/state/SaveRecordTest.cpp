@@ -19,8 +19,10 @@ void FillProfile(int silver) {
     StaticInstance::SetCageLevel(2);
     StaticInstance::SetBackpackLevel(1);
     StaticInstance::VIPTime = 3600;
-    StaticInstance::SetInventoryValue(UserInventoryEnums::Wobblers, TypeConsumableItemEnum::Amount, "Wob_Minnow", true, 2, false);
-    StaticInstance::SetInventoryValue(UserInventoryEnums::Additions, TypeConsumableItemEnum::Amount, "Add_Energy", true, 3, false);
+    StaticInstance::SetInventoryValue(UserInventoryEnums::Wobblers, TypeConsumableItemEnum::Amount, "Wob_Minnow", true,
+                                      2, false);
+    StaticInstance::SetInventoryValue(UserInventoryEnums::Additions, TypeConsumableItemEnum::Amount, "Add_Energy", true,
+                                      3, false);
     StaticInstance::CurrentUserWobblerID = "Wob_Minnow";
     StaticInstance::CurrentUserEhoID = "Add_Energy";
     StaticInstance::AddCatchItem(CatchTypeEnums::Fish, "Lesh", 1500, 40);
@@ -95,8 +97,8 @@ TEST_F(SaveRecord, ShorterRecordsKeepTheFieldsTheyLack) {
         TasksGetSet::IDItemsForETasksComplete = {"Hook_No4"};
         StaticInstance::UserSystemID = {"kept"};
         ASSERT_EQ(StaticInstance::DecodePlayerSave(Join({full.begin(), full.begin() + n})), 0) << n;
-        EXPECT_EQ(TasksGetSet::ETasksValueTargetItems,
-                  n >= 34 ? std::vector<std::string>{"AllFish1TaskSep_12"} : std::vector<std::string>{"AllFind1TaskSep_1"});
+        EXPECT_EQ(TasksGetSet::ETasksValueTargetItems, n >= 34 ? std::vector<std::string>{"AllFish1TaskSep_12"}
+                                                               : std::vector<std::string>{"AllFind1TaskSep_1"});
         EXPECT_EQ(TasksGetSet::IDItemsForETasksComplete,
                   n >= 35 ? std::vector<std::string>{"Rod_Telescope"} : std::vector<std::string>{"Hook_No4"});
         EXPECT_EQ(StaticInstance::UserSystemID, std::vector<std::string>{"kept"});
@@ -124,7 +126,8 @@ TEST_F(SaveRecord, ADamagedRecordIsRejectedWholeAndNothingIsTakenOver) {
         {"inventory entry without number", [](auto& f) { f[7] = "Bait_Worm"; }},
         {"inventory number does not decrypt", [](auto& f) { f[8] = "Hook_No14#Inv#zzzz"; }},
         {"inventory entry named None", [](auto& f) { f[9] = f[9] + "#Sec#None#Sec#None#Inv#" + Coder::Encrypt("1"); }},
-        {"cage entry of an unknown species", [](auto& f) { f[15] = "Dragon#Ctc#" + Coder::Encrypt("1") + "#Ctc#" + Coder::Encrypt("1"); }},
+        {"cage entry of an unknown species",
+         [](auto& f) { f[15] = "Dragon#Ctc#" + Coder::Encrypt("1") + "#Ctc#" + Coder::Encrypt("1"); }},
         {"cage entry lacking its price", [](auto& f) { f[15] = "Lesh#Ctc#" + Coder::Encrypt("1"); }},
         {"backpack find unknown", [](auto& f) { f[16] = "Treasure"; }},
         {"album entry of five parts", [](auto& f) { f[17] = "Lesh#Alb#a#Alb#b#Alb#c#Alb#d"; }},
@@ -189,9 +192,10 @@ TEST_F(SaveRecord, NothingStoredGivesTheDefaultProfileWithTheFirstGoods) {
         std::string id;
         int value;
     };
-    const Case cases[] = {{UserInventoryEnums::Baits, cat->Baits[0].ID, 20}, {UserInventoryEnums::Hooks, cat->Hooks[0].ID, 10},
-                          {UserInventoryEnums::Floats, cat->Floats[0].ID, 10}, {UserInventoryEnums::FLines, cat->FLines[0].ID, 10},
-                          {UserInventoryEnums::Reels, cat->Reels[0].ID, 100}, {UserInventoryEnums::Rods, cat->Rods[0].ID, 100}};
+    const Case cases[] = {
+        {UserInventoryEnums::Baits, cat->Baits[0].ID, 20},   {UserInventoryEnums::Hooks, cat->Hooks[0].ID, 10},
+        {UserInventoryEnums::Floats, cat->Floats[0].ID, 10}, {UserInventoryEnums::FLines, cat->FLines[0].ID, 10},
+        {UserInventoryEnums::Reels, cat->Reels[0].ID, 100},  {UserInventoryEnums::Rods, cat->Rods[0].ID, 100}};
     for (const auto& c : cases) {
         EXPECT_EQ(StaticInstance::GetInventoryValue(c.kind, c.id), c.value) << c.id;
         EXPECT_EQ(*StaticInstance::CurrentIDOf(c.kind), c.id);

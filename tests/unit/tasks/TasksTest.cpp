@@ -118,7 +118,8 @@ TEST_F(Tasks, AMonsterTaskNeedsTwoMonsterEntries) {
         Install(c.places);
         TasksGetSet::CreateDayTasks();
         const auto& tasks = TasksGetSet::UserDayTasks;
-        const bool lastIsMonster = !tasks.empty() && static_cast<int>(TasksGetSet::GetFishIDDTask(static_cast<int>(tasks.size()) - 1)) >= 25;
+        const bool lastIsMonster =
+            !tasks.empty() && static_cast<int>(TasksGetSet::GetFishIDDTask(static_cast<int>(tasks.size()) - 1)) >= 25;
         EXPECT_EQ(lastIsMonster, c.monster);
     }
 }

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "catch/Encyclopedia.h"
-#include "engine/anim/Animation.h"
 #include "catch/WindowCatchFish.h"
 #include "catch/WindowFishLost.h"
 #include "common/UiKit.h"
+#include "engine/anim/Animation.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -33,8 +33,12 @@ TEST(FishValueTest, BonusesAreHalfTheBaseEachAtLeastOneCoin) {
         int vipBonus, trophyBonus, total;
     };
     const Case cases[] = {
-        {42, true, true, 21, 21, 84},   {43, true, false, 21, 0, 64}, {86, true, false, 43, 0, 129},
-        {1, true, true, 1, 1, 3},       {0, true, false, 1, 0, 1},    {42, false, false, 0, 0, 42},
+        {42, true, true, 21, 21, 84},
+        {43, true, false, 21, 0, 64},
+        {86, true, false, 43, 0, 129},
+        {1, true, true, 1, 1, 3},
+        {0, true, false, 1, 0, 1},
+        {42, false, false, 0, 0, 42},
         {5000000, false, true, 0, 999999, 5999999},
     };
     for (const auto& c : cases) {
@@ -123,7 +127,8 @@ TEST_F(WindowsTest, StarsLightUpOneByOneFirstAfterAFractionThenEveryFifthOfASeco
         EXPECT_EQ(fish->CurrentIndexStar, c.stars);
         // Revealed stars end lit; the others stay dimmed.
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(fish->OBJStarsImages->children()[static_cast<size_t>(i)]->FindChild("Lit")->tint.a, i < c.stars ? 255 : 0);
+            EXPECT_EQ(fish->OBJStarsImages->children()[static_cast<size_t>(i)]->FindChild("Lit")->tint.a,
+                      i < c.stars ? 255 : 0);
         EXPECT_EQ(fish->OBJFishInChatButton->activeSelf(), c.chatShown);
     }
     // No chat client: the button never shows, even for a monster.
@@ -154,10 +159,23 @@ TEST_F(WindowsTest, TheLossWindowShowsItsKindAndExplainsItInFigures) {
     const Case cases[] = {
         {TypeFishLostEnum::FishLost, 152, "ui/lost_fish", false, false, {"12.4 s", "11.4 s"}},
         {TypeFishLostEnum::FLineCut, 150, "ui/lost_line", false, false, {}},
-        {TypeFishLostEnum::FlineTorn, 151, "ui/lost_tackle", false, true, {"line", SI::GetWeightInKG(3250), SI::GetWeightInKG(2500), "Willow Line"}},
-        {TypeFishLostEnum::ReelBroken, 153, StaticCatalog::GetReelSprite(SI::CurrentUserReelID), true, true,
+        {TypeFishLostEnum::FlineTorn,
+         151,
+         "ui/lost_tackle",
+         false,
+         true,
+         {"line", SI::GetWeightInKG(3250), SI::GetWeightInKG(2500), "Willow Line"}},
+        {TypeFishLostEnum::ReelBroken,
+         153,
+         StaticCatalog::GetReelSprite(SI::CurrentUserReelID),
+         true,
+         true,
          {"reel", SI::GetWeightInKG(3250), SI::GetWeightInKG(2500), "Willow Line"}},
-        {TypeFishLostEnum::RodBroken, 154, StaticCatalog::GetRodUISprite(SI::CurrentUserRodID), true, true,
+        {TypeFishLostEnum::RodBroken,
+         154,
+         StaticCatalog::GetRodUISprite(SI::CurrentUserRodID),
+         true,
+         true,
          {"rod", SI::GetWeightInKG(3250), SI::GetWeightInKG(2500), "Willow Line"}},
     };
     for (const auto& c : cases) {
@@ -227,13 +245,17 @@ TEST_F(WindowsTest, TheLevelUpListNamesWhatOpensAtThatLevelInCatalogOrder) {
     for (int level = 2; level <= 46; ++level) {
         std::vector<std::string> expected;
         for (const auto& l : c.Locations)
-            if (l.RequiredLevel == level) expected.push_back(SI::GetlocalisedString(113) + " \"" + StaticCatalog::GetLocationName(l.ID) + "\"");
+            if (l.RequiredLevel == level)
+                expected.push_back(SI::GetlocalisedString(113) + " \"" + StaticCatalog::GetLocationName(l.ID) + "\"");
         for (const auto& f : c.FLines)
-            if (f.RequiredLevel == level && f.ShowInShop) expected.push_back(SI::GetlocalisedString(146) + " \"" + StaticCatalog::GetFLineName(f.ID) + "\"");
+            if (f.RequiredLevel == level && f.ShowInShop)
+                expected.push_back(SI::GetlocalisedString(146) + " \"" + StaticCatalog::GetFLineName(f.ID) + "\"");
         for (const auto& r : c.Reels)
-            if (r.RequiredLevel == level && r.ShowInShop) expected.push_back(SI::GetlocalisedString(147) + " \"" + StaticCatalog::GetReelName(r.ID) + "\"");
+            if (r.RequiredLevel == level && r.ShowInShop)
+                expected.push_back(SI::GetlocalisedString(147) + " \"" + StaticCatalog::GetReelName(r.ID) + "\"");
         for (const auto& r : c.Rods)
-            if (r.RequiredLevel == level && r.ShowInShop) expected.push_back(SI::GetlocalisedString(148) + " \"" + StaticCatalog::GetRodName(r.ID) + "\"");
+            if (r.RequiredLevel == level && r.ShowInShop)
+                expected.push_back(SI::GetlocalisedString(148) + " \"" + StaticCatalog::GetRodName(r.ID) + "\"");
         SI::PlayerlevelCODE = SI::EncodeInt(level);
         levelUp->SetWindow();
         engine.RunFor(0.02f);  // the cleared entries go at the end of the frame
@@ -309,7 +331,8 @@ TEST_F(WindowsTest, TheCloseButtonsOfTheLossLevelUpAndTaskWindowsSpeakThePlayers
     const struct {
         Node* window;
         const char* button;
-    } cases[] = {{&lost->node(), "CloseWindowFishLost"}, {&levelUp->node(), "OpenCloseSubWindows"},
+    } cases[] = {{&lost->node(), "CloseWindowFishLost"},
+                 {&levelUp->node(), "OpenCloseSubWindows"},
                  {&task->node(), "CloseWindow"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
