@@ -236,6 +236,11 @@ void CheckEntry(const LanguageFile& lang, const std::string& table, int n, const
         problems.push_back(where + ": empty");
         return;
     }
+    // A lone "-" is a slot left over when two tables were merged: give the text its own number.
+    if (table == "main" && text == "-") {
+        problems.push_back(where + ": a spare \"-\" slot");
+        return;
+    }
     for (const auto& ph : entry.placeholders)
         if (text.find(ph) == std::string::npos) problems.push_back(where + ": placeholder " + Quoted(ph) + " missing");
     if (entry.maxChars && CountCharacters(text) > *entry.maxChars)

@@ -40,6 +40,7 @@ TEST(LanguageCheck, EachFaultIsReportedOnceWithLanguageTableAndNumber) {
         {"bad_markup", {"en dialogue 0: colour tag not closed"}},
         {"missing_flag", {"ru: \"flag\" is missing or empty in ru.json"}},
         {"unlisted_entry", {"dialogue 1: in the tables but not in index.json"}},
+        {"spare_slot", {"ru main 3: a spare \"-\" slot", "en main 3: a spare \"-\" slot"}},
     };
     for (const auto& c : cases) EXPECT_EQ(CheckLanguageTables(Fixture(c.dir), {}, {}), c.expected) << c.dir;
 }

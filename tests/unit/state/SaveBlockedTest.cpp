@@ -5,6 +5,7 @@
 #include "engine/platform/FileOps.h"
 #include "engine/platform/TextFile.h"
 #include "state/Coder.h"
+#include "state/TextNames.h"
 
 using namespace quillmere;
 using quillmere::state_test::RecordingNotices;
@@ -85,7 +86,7 @@ TEST_F(SaveBlocked, ASaveFileThatCannotBeReadIsNeverWrittenOver) {
         StaticInstance::Csv(CurrencyType::SilverCoins, 5, true);
         StaticInstance::SaveProfile();
         StaticInstance::SaveProfile();
-        EXPECT_EQ(NoticesSaying(StaticInstance::GetlocalisedString(302)), 1) << c.what;
+        EXPECT_EQ(NoticesSaying(StaticInstance::GetlocalisedString(text::SaveFileUnreadableNotice)), 1) << c.what;
         JsonSaveLoad::SetFileOpsForTests(nullptr);
         std::error_code ec;
         if (std::filesystem::is_regular_file(JsonSaveLoad::SavePath(), ec))
