@@ -17,7 +17,7 @@ run: release
 	@scripts/run-game $(if $(DATA_DIR),--data-dir $(DATA_DIR))
 
 test: deps
-	cmake --preset debug >/dev/null
+	cmake --preset debug -DQUILLMERE_CHECK_JOBS=$(JOBS) >/dev/null
 	cmake --build --preset debug -j $(JOBS)
 	ctest --preset debug -j $(JOBS)
 
@@ -35,11 +35,10 @@ fuzz:
 	cmake --build --preset fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
 	@bash scripts/run-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
-# The test fixtures are inputs kept byte for byte; everything else follows .clang-format.
-FORMAT_FILES = git ls-files '*.h' '*.cpp' ':!:tests/fixtures/*'
-
+# The test fixtures are inputs kept byte for byte; everything else follows .clang-format
+# (ctest format_check holds the tree to it).
 format:
-	@$(FORMAT_FILES) | xargs clang-format -i
+	@python3 tools/checks/format_check.py --fix
 
 clean:
 	rm -rf build

@@ -38,7 +38,7 @@ public:
 // command line.
 class InMemoryChatSessions : public ChatSessions {
 public:
-    void AddSession(const std::string& token, ChatIdentity who) {
+    void AddSession(const std::string& token, const ChatIdentity& who) {
         std::lock_guard lock(mutex_);
         players_[who.playerId] = who;
         tokens_[token] = who.playerId;

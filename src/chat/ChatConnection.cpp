@@ -42,7 +42,7 @@ struct ChatConnection::Worker : std::enable_shared_from_this<ChatConnection::Wor
         });
         resolver.async_resolve(
             options.host, std::to_string(options.port),
-            [self = shared_from_this()](const asio::error_code& ec, tcp::resolver::results_type found) {
+            [self = shared_from_this()](const asio::error_code& ec, const tcp::resolver::results_type& found) {
                 if (self->done) return;
                 if (ec) return self->Finish(ChatConnectionEvent::Kind::ConnectFailed, ec.message());
                 asio::async_connect(self->socket, found,

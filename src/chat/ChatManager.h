@@ -52,7 +52,7 @@ public:
     // From the games service: its session token and the player's identity (GPServices sets
     // them after a sign-in; tests set them directly). The role is the server's, told by it.
     void SetSessionToken(std::string token) { SessionToken = std::move(token); }
-    void SetIdentity(std::string userid, std::string username, ChatUserType role = ChatUserType::User);
+    void SetIdentity(const std::string& userid, const std::string& username, ChatUserType role = ChatUserType::User);
     bool SignedIn() const { return !SessionToken.empty() && UserID != "None" && !UserID.empty(); }
 
     // The client on the persistent object, or null before it is made.

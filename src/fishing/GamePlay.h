@@ -18,7 +18,7 @@ class Node;
 class Image;
 class Animation;
 class AudioSource;
-class Camera;
+struct Camera;
 class GameLogicScript;
 class FloatWobblerScript;
 class RodScript;

@@ -20,18 +20,6 @@
 
 namespace quillmere {
 
-namespace {
-// The panel of a screen that is not built yet: its picture, large and quiet, on the screen's card.
-void EmptyPanel(Node& container, int screen) {
-    Node& card = ui::Box(container, "EmptyScreenPanel", {0, 0}, container.size, {18, 32, 48, 225}, 28).node();
-    auto& frame = card.AddBehaviour<Panel>(Color::Clear(), 28, ui::color::Frame.WithAlpha(140), 3);
-    frame.raycastTarget = false;
-    auto& icon = ui::Picture(card, "EmptyScreenIcon", {container.size.x / 2 - 140, container.size.y / 2 - 160},
-                             {280, 280}, SubMenuIcon(screen));
-    icon.color = {255, 255, 255, 70};
-}
-}  // namespace
-
 const char* SubMenuIcon(int screen) {
     static const char* icons[SubMenuCount] = {"ui/rod",    "ui/inventory", "ui/store", "ui/album",    "ui/tasks",
                                               "ui/market", "ui/profile",   "ui/chat",  "ui/settings", "ui/star"};

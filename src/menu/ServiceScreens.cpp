@@ -128,7 +128,7 @@ void LinkMenuStarter(MenuStarterScript& starter, MenuLogicScript& menu) {
     // The hooks of this scene's screens, cleared again when the scene goes.
     Node& holder = menu.node();
     auto& links = holder.AddBehaviour<MenuServiceLinks>();
-    links.attach = [&menu, &links](std::weak_ptr<bool> alive) {
+    links.attach = [&menu, &links](const std::weak_ptr<bool>& alive) {
         GPServices* gp = FindGPServices(links.app());
         if (!gp) return false;
         gp->RefreshTopPanel = [&menu, alive] {

@@ -62,14 +62,6 @@ Button& NavButton(Node& parent, MenuLogicScript& menu, int screen) {
     if (screen == static_cast<int>(SubMenuEnums::Chat)) menu.OBJChatButton = &slot;
     return button;
 }
-
-// A window of a later issue (location info, cloud save, wheel): its frame, hidden.
-Node& LaterWindow(Node& parent, const std::string& name) {
-    Node& panel = ui::MakeWindow(parent, name, {900, 560});
-    if (auto* s = panel.parent()->Get<Image>()) s->color = Color::Clear();
-    panel.parent()->SetActive(false);
-    return *panel.parent();
-}
 }  // namespace
 
 void MenuScene::Build(Scene& scene) {

@@ -93,7 +93,7 @@ void CloudSavePanel::ShowConfirPanel() {
     if (!SCRGPServices) return;
     std::weak_ptr<bool> alive = alive_;
     SCRGPServices->OpenGPSaveData(SCRGPServices->SaveFileName,
-                                  [this, alive](GpStatus status, std::optional<CloudMeta> meta) {
+                                  [this, alive](GpStatus status, const std::optional<CloudMeta>& meta) {
                                       if (alive.lock()) ShowCloudFigures(status, meta);
                                   });
 }

@@ -115,7 +115,7 @@ void GPServices::WriteSaveData(const std::string& data, SaveKind kind, std::func
     // An automatic write always looks at the cloud's newest figures first: another device may
     // have written since, and a fresh profile must not replace a long game.
     if (CurrentMetaData && kind == SaveKind::Manual) return CommitNow(data, kind, std::move(done));
-    OpenGPSaveData(SaveFileName, [this, data, kind, done](GpStatus status, std::optional<CloudMeta> meta) {
+    OpenGPSaveData(SaveFileName, [this, data, kind, done](GpStatus status, const std::optional<CloudMeta>& meta) {
         if (status == GpStatus::Success && meta) CurrentMetaData = meta;
         else if (status == GpStatus::NotFound) CurrentMetaData = CloudMeta{};
         else {
@@ -145,8 +145,8 @@ void GPServices::CommitNow(const std::string& data, SaveKind kind, std::function
     u.data = data;
     u.summary = local;
     StartDateTime = now;
-    client().Commit(SaveFileName, u, [this, done](GpStatus status, std::optional<CloudMeta> meta) {
-        CurrentMetaData = meta;  // an empty answer makes the next write open the saved game again
+    client().Commit(SaveFileName, u, [this, done = std::move(done)](GpStatus status, std::optional<CloudMeta> meta) {
+        CurrentMetaData = std::move(meta);  // an empty answer makes the next write open the saved game again
         if (status != GpStatus::Success) Log::Line("[GP] cloud commit failed");
         if (done) done(status == GpStatus::Success);
     });
@@ -161,7 +161,7 @@ void GPServices::ReadSaveData(const std::string& filename, GamesClient::DataDone
 }
 
 void GPServices::LoadGPSave() {
-    ReadSaveData(SaveFileName, [this](GpStatus status, std::optional<CloudMeta> meta, const std::string& bytes) {
+    ReadSaveData(SaveFileName, [this](GpStatus status, const std::optional<CloudMeta>& meta, const std::string& bytes) {
         if (status == GpStatus::Success && meta) CurrentMetaData = meta;
         ApplyCloudSave(status, bytes);
     });

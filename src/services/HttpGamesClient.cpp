@@ -150,7 +150,7 @@ public:
     }
 
     void ReportScore(const std::string& board, std::int64_t score, std::function<void(bool)> done) override {
-        auto answer = [done](GpStatus s, std::optional<CloudMeta>) {
+        auto answer = [done](GpStatus s, const std::optional<CloudMeta>&) {
             if (done) done(s == GpStatus::Success);
         };
         Authorised(MetaDone(answer), [this, board, score, done](const std::string& token) {
@@ -162,7 +162,7 @@ public:
     }
 
     void ReadBoard(const std::string& board, BoardDone done) override {
-        auto refused = [done](GpStatus s, std::optional<CloudMeta>) { done(s, BoardPage{}); };
+        auto refused = [done](GpStatus s, const std::optional<CloudMeta>&) { done(s, BoardPage{}); };
         Authorised(MetaDone(refused), [this, board, done](const std::string& token) {
             const Reply r = Send("GET", "/v1/leaderboards/" + board, {}, token);
             BoardPage page;

@@ -124,7 +124,9 @@ int StaticInstance::GetSellCost(CurrencyType curtypeitem, std::int64_t costvalue
 int StaticInstance::GetRepairItemCost(CurrencyType curtypeitem, std::int64_t costitem, int damagevalue) {
     if (costitem <= 0) return 0;
     if (curtypeitem == CurrencyType::GoldCoins) costitem *= DefaultAndSetGame::cer();
-    const float x = static_cast<float>(costitem / 2) / 3.0f / 100.0f * static_cast<float>(100 - damagevalue);
+    // The halving is an integer division, as the repair price has always been worked out.
+    const std::int64_t half = costitem / 2;
+    const float x = static_cast<float>(half) / 3.0f / 100.0f * static_cast<float>(100 - damagevalue);
     const double cut = std::trunc(static_cast<double>(x));
     return static_cast<int>(std::clamp(cut, 1.0, 9999999.0));
 }

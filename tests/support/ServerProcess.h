@@ -1,10 +1,10 @@
 #pragma once
 // Starts the real quillmere-server on an ephemeral loopback port with a database in a fresh
 // temporary folder, and stops it (SIGTERM, then waits). Server and client tests share it.
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <chrono>
 #include <filesystem>

@@ -64,7 +64,7 @@ StoreKit ChooseStoreKit(const Catalog& cat, const LocationData& water) {
 float WaterTotals::FightQuantile(double q) const {
     if (fightSeconds.empty()) return 0;
     std::vector<float> s = fightSeconds;
-    const size_t i = std::min(s.size() - 1, static_cast<size_t>(q * (s.size() - 1) + 0.5));
+    const size_t i = std::min(s.size() - 1, static_cast<size_t>(std::lround(q * static_cast<double>(s.size() - 1))));
     std::nth_element(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(i), s.end());
     return s[i];
 }

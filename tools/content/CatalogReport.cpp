@@ -141,7 +141,7 @@ void Rigs(std::ostringstream& out, const Catalog& c) {
 
 }  // namespace
 
-std::string CatalogReport(std::shared_ptr<const Catalog> catalog, int language) {
+std::string CatalogReport(const std::shared_ptr<const Catalog>& catalog, int language) {
     std::ostringstream out;
     if (!catalog) return "no catalog\n";
     StaticCatalog::SetGameCatalog(catalog);

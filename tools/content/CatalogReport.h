@@ -12,6 +12,6 @@
 namespace quillmere::content {
 
 // Names are shown in the language `language` (0 Russian, 1 English).
-std::string CatalogReport(std::shared_ptr<const Catalog> catalog, int language = 1);
+std::string CatalogReport(const std::shared_ptr<const Catalog>& catalog, int language = 1);
 
 }  // namespace quillmere::content

@@ -1,6 +1,7 @@
 #include "engine/anim/Clip.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Node.h"
 
@@ -37,7 +38,7 @@ void Clip::Apply(Node& root, float t) const {
         Node* n = tr.path.empty() ? &root : root.Find(tr.path);
         if (!n) continue;
         float v = tr.Sample(t);
-        auto byte = [](float f) { return static_cast<std::uint8_t>(std::clamp(f, 0.f, 1.f) * 255 + 0.5f); };
+        auto byte = [](float f) { return static_cast<std::uint8_t>(std::lround(std::clamp(f, 0.f, 1.f) * 255)); };
         switch (tr.property) {
             case AnimProperty::PositionX: n->position.x = v; break;
             case AnimProperty::PositionY: n->position.y = v; break;

@@ -238,8 +238,10 @@ void SdlSpriteCache::TakeFinished() {
     for (auto& [key, surface] : done) {
         if (index_.count(key)) continue;
         if (!surface) failed_.insert(key);  // not asked of the worker again
+        // The source is copied out: a lambda may not name a structured binding before clang 16.
+        const auto* source = key.source;
         auto named =
-            std::find_if(sources_.begin(), sources_.end(), [&](const auto& kv) { return &kv.second == key.source; });
+            std::find_if(sources_.begin(), sources_.end(), [&](const auto& kv) { return &kv.second == source; });
         if (named != sources_.end()) Keep(named->second, named->first, key, std::move(surface));
     }
 }

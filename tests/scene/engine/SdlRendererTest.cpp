@@ -168,7 +168,7 @@ TEST_F(SdlRendererTest, AHeldTintDrawnFromItsOwnTextureLooksLikeTheTintedDraw) {
     EXPECT_NEAR(baked.r, byFactors.r, 3);
     EXPECT_NEAR(baked.g, byFactors.g, 3);
     EXPECT_NEAR(baked.b, byFactors.b, 3);
-    EXPECT_NEAR(baked.r, (120 * 150 + 40 * 105) / 255, 4);  // red times the tint, blended over grey
+    EXPECT_NEAR(baked.r, (120 * 150 + 40 * 105) / 255.0, 4);  // red times the tint, blended over grey
 }
 
 TEST_F(SdlRendererTest, AWrappingLayerShowsThePictureFromItsOffsetOn) {
@@ -180,8 +180,12 @@ TEST_F(SdlRendererTest, AWrappingLayerShowsThePictureFromItsOffsetOn) {
         for (int x : {10, 90, 110, 190, 210, 290, 310, 390}) {
             const float u = std::fmod(x / 400.f + offset, 1.f);
             const SDL_Color c = At(x, 50);
-            if (u < 0.49f) EXPECT_GT(c.r, 200) << "offset " << offset << " x " << x;
-            if (u > 0.51f) EXPECT_GT(c.b, 200) << "offset " << offset << " x " << x;
+            if (u < 0.49f) {
+                EXPECT_GT(c.r, 200) << "offset " << offset << " x " << x;
+            }
+            if (u > 0.51f) {
+                EXPECT_GT(c.b, 200) << "offset " << offset << " x " << x;
+            }
         }
     }
 }

@@ -3,8 +3,6 @@
 // default, a fresh temporary data folder, an empty preference store and the random source
 // seeded with 7. Each test then sets its own clock and backend.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-
 #include <cstdlib>
 
 #include <filesystem>

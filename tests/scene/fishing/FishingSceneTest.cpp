@@ -248,8 +248,9 @@ TEST_F(WobblerScene, HeldInAPredatorsZoneWhenTheWaitEndsItHooks) {
         12));
     Run("up PullUpWobbler");
     EXPECT_FALSE(Play().ActivePullUpWobler);  // the retrieve stopped at the bite
-    if (Play().rules.CurrentTypeCatch == CatchTypeEnums::Fish && !Play().rules.FishMonster)
+    if (Play().rules.CurrentTypeCatch == CatchTypeEnums::Fish && !Play().rules.FishMonster) {
         EXPECT_TRUE(Play().rules.IDFishCatch == FishEnums::OkunRechnoy || Play().rules.IDFishCatch == FishEnums::Rotan);
+    }
     EXPECT_TRUE(Until([&] { return Play().ActionActive; }, 5));
 }
 

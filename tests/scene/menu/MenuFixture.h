@@ -2,6 +2,7 @@
 // The real menu scene headless: a fresh data folder, a virtual clock and a seeded random
 // source; controls are pressed by name and game time is played frame by frame.
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <unistd.h>
 #include <cstdlib>
@@ -86,7 +87,7 @@ protected:
             app_->Frame(dt);
         }
     }
-    void Play(float seconds) { Frames(static_cast<int>(seconds / app_->options().virtualFrameStep + 0.5f)); }
+    void Play(float seconds) { Frames(static_cast<int>(std::lround(seconds / app_->options().virtualFrameStep))); }
 
     Node* Active(const std::string& name) { return app_->scenes().FindActive(name); }
     bool IsActive(const std::string& name) { return Active(name) != nullptr; }

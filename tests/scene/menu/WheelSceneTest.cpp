@@ -67,16 +67,24 @@ TEST_F(WheelSceneTest, TheSpinPaysThePrizeWhoseLabelStandsAtThePointer) {
     EXPECT_EQ(SectorAtPointer(), sector) << "the art and the reading disagree";
     EXPECT_EQ(wheel_->WonPrize, wheel_->CurrentPrizes[static_cast<size_t>(sector - 1)]);
     const WheelPrize p = WheelOfFortune::SplitPrize(wheel_->WonPrize);
-    if (p.kind == "silver") EXPECT_EQ(StaticInstance::Gsc(), silver + std::stoi(p.value));
-    if (p.kind == "gold") EXPECT_EQ(StaticInstance::Ggc(), gold + std::stoi(p.value));
+    if (p.kind == "silver") {
+        EXPECT_EQ(StaticInstance::Gsc(), silver + std::stoi(p.value));
+    }
+    if (p.kind == "gold") {
+        EXPECT_EQ(StaticInstance::Ggc(), gold + std::stoi(p.value));
+    }
     // Saved with the award: a close at once loses nothing.
     Tap("ShowWOF");
     auto record = JsonSaveLoad::LoadFileRecord();
     ASSERT_TRUE(record);
     StaticInstance::ResetForTests();
     ASSERT_EQ(StaticInstance::DecodePlayerSave(*record), 0);
-    if (p.kind == "silver") EXPECT_EQ(StaticInstance::Gsc(), silver + std::stoi(p.value));
-    if (p.kind == "gold") EXPECT_EQ(StaticInstance::Ggc(), gold + std::stoi(p.value));
+    if (p.kind == "silver") {
+        EXPECT_EQ(StaticInstance::Gsc(), silver + std::stoi(p.value));
+    }
+    if (p.kind == "gold") {
+        EXPECT_EQ(StaticInstance::Ggc(), gold + std::stoi(p.value));
+    }
 }
 
 TEST_F(WheelSceneTest, ClosedBeforeTheResultItPaysNothing) {

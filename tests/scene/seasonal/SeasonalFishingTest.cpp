@@ -3,6 +3,7 @@
 // it is tapped, shows the prize panel for 6 s and goes 3 s after the tap. With the event off no
 // gift ever comes. The first test also draws the screens it passes through.
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <unistd.h>
 #include <cstdlib>
@@ -113,7 +114,7 @@ protected:
         ASSERT_EQ(runner.RunText(script, "test"), 0) << runner.error();
     }
     void Play(float seconds) {
-        for (int i = 0, n = static_cast<int>(seconds / kStep + 0.5f); i < n; ++i) app_->Frame(kStep);
+        for (int i = 0, n = static_cast<int>(std::lround(seconds / kStep)); i < n; ++i) app_->Frame(kStep);
     }
     Node* Find(const std::string& name) { return app_->scenes().current()->Find(name); }
     bool Shown(const std::string& name) {
@@ -237,10 +238,11 @@ TEST_F(SeasonalFishing, AGiftComesUpInReachIsTakenOnceShowsItsPrizeAndGoes) {
     Play(6);
     EXPECT_EQ(Gifts(), 0);
 
-    if (!std::getenv("QUILLMERE_SHOTS_DIR"))
+    if (!std::getenv("QUILLMERE_SHOTS_DIR")) {
         for (const char* shot :
              {"seasonal_fishing_loading.png", "seasonal_fishing_gift.png", "seasonal_prize_panel.png"})
             EXPECT_TRUE(fs::exists(shots_ / shot)) << shot;
+    }
 }
 
 TEST_F(SeasonalFishing, NoGiftAndNoDecorationWhenTheEventIsOff) {

@@ -191,7 +191,9 @@ TEST_F(ConfirmTest, SellingAWornReelRemovesItAndRepairingARodMakesItWhole) {
         Click("PressButtonYes");
         EXPECT_FALSE(confirm->Shown());
         EXPECT_EQ(StaticInstance::GetItemInInventory(c.kind, c.id), c.owned);
-        if (c.owned) EXPECT_EQ(StaticInstance::GetInventoryValue(c.kind, c.id), c.condition);
+        if (c.owned) {
+            EXPECT_EQ(StaticInstance::GetInventoryValue(c.kind, c.id), c.condition);
+        }
         EXPECT_EQ(StaticInstance::Gsc(), c.silver);
         EXPECT_EQ(SavedSilver(), c.silver);
     }

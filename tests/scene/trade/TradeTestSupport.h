@@ -3,6 +3,7 @@
 // random source, the authored catalog and texts), an app on the null backend, and a scene that
 // holds the location screen, the store, the market, the cage window and the shared confirm
 // window, wired to links that record what the menu would be asked to do.
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -79,7 +80,7 @@ protected:
     void Frames(int n, float step = 0.02f) {
         for (int i = 0; i < n; ++i) app->Frame(step);
     }
-    void RunFor(float seconds) { Frames(static_cast<int>(seconds / 0.02f + 0.5f)); }
+    void RunFor(float seconds) { Frames(static_cast<int>(std::lround(seconds / 0.02f))); }
 
     Node& Find(const std::string& name) {
         Node* n = app->scenes().current()->ui().Find(name);

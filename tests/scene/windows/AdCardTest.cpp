@@ -2,6 +2,7 @@
 // off-screen: watched to its end, skipped after 5 seconds, or failing for a missing picture;
 // every way the window stays usable and game time runs again.
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <filesystem>
 #include <memory>
@@ -65,7 +66,7 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) app_->Frame(app_->options().virtualFrameStep);
     }
-    void Play(float seconds) { Frames(static_cast<int>(seconds / app_->options().virtualFrameStep + 0.5f)); }
+    void Play(float seconds) { Frames(static_cast<int>(std::lround(seconds / app_->options().virtualFrameStep))); }
     void Press(const std::string& name) {
         ScriptRunner runner(*app_);
         ASSERT_EQ(runner.RunText("press " + name + "\n", "test"), 0) << runner.error();

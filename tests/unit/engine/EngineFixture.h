@@ -1,5 +1,6 @@
 #pragma once
 // A running app on the null backend with a scene named "Test" whose builder the test chooses.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ struct EngineFixture {
     }
     // Runs frames of 1/50 s until `seconds` of unscaled time have passed.
     void RunFor(float seconds, float frame = 0.02f) {
-        int frames = static_cast<int>(seconds / frame + 0.5f);
+        int frames = static_cast<int>(std::lround(seconds / frame));
         for (int i = 0; i < frames; ++i) app.Frame(frame);
     }
 };

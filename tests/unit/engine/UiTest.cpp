@@ -15,7 +15,8 @@ using namespace quillmere::testing;
 
 namespace {
 InputEvent Pointer(InputEvent::Type t, Vec2 p, int id = 0) {
-    InputEvent e{t};
+    InputEvent e{};
+    e.type = t;
     e.canvas = p;
     e.pointerId = id;
     return e;
@@ -53,7 +54,9 @@ TEST(TextLayout, WrapsAtSpacesCountingCodePointsAndBreaksLongWords) {
             std::string s;
             for (auto& r : l.runs) s += r.text;
             got.push_back(s);
-            if (c.width > 0) EXPECT_LE(l.width, c.width) << c.text;
+            if (c.width > 0) {
+                EXPECT_LE(l.width, c.width) << c.text;
+            }
         }
         EXPECT_EQ(got, c.lines) << c.text;
     }
@@ -173,13 +176,16 @@ TEST(InputField, TypingBackspaceLimitAndSubmit) {
     auto c = field->onSubmit.Connect([&](const std::string& s) { submitted = s; });
     f.app.QueueEvent(Pointer(InputEvent::Type::PointerDown, {10, 10}));
     f.app.QueueEvent(Pointer(InputEvent::Type::PointerUp, {10, 10}));
-    InputEvent text{InputEvent::Type::Text};
+    InputEvent text{};
+    text.type = InputEvent::Type::Text;
     text.text = "Щука\x07рыба";
     f.app.QueueEvent(text);
-    InputEvent bs{InputEvent::Type::KeyDown};
+    InputEvent bs{};
+    bs.type = InputEvent::Type::KeyDown;
     bs.key = Key::Backspace;
     f.app.QueueEvent(bs);
-    InputEvent enter{InputEvent::Type::KeyDown};
+    InputEvent enter{};
+    enter.type = InputEvent::Type::KeyDown;
     enter.key = Key::Enter;
     f.app.QueueEvent(enter);
     f.app.Frame(0.02f);
@@ -194,7 +200,7 @@ TEST(Animation, ClipsPlayBothWaysAndSignalTheirEnd) {
         n.CreateChild("Inner");
         anim = &n.AddBehaviour<Animation>();
     });
-    Clip clip{"HideShowGamePanel"};
+    Clip clip{"HideShowGamePanel", 0, {}};
     clip.Add("", AnimProperty::PositionY, {{0, 0}, {0.5f, 200}});
     clip.Add("Inner", AnimProperty::Alpha, {{0, 1}, {0.25f, 0}});
     anim->AddClip(clip);

@@ -88,7 +88,9 @@ TEST_F(SeededRules, SetCatchDrawsFindsMonstersAndRareFindsWithTheirChancesIn101)
         EXPECT_NEAR(static_cast<double>(rare) / finds, c.rareAmongFinds, 4 * std::sqrt(0.25 / finds) + 1e-9) << c.what;
         EXPECT_NEAR(static_cast<double>(monsters) / fish, c.monsterAmongFish, 4 * std::sqrt(0.25 / fish) * 0.5 + 1e-9)
             << c.what;
-        if (!c.rareFinds) EXPECT_EQ(rare, 0) << c.what;
+        if (!c.rareFinds) {
+            EXPECT_EQ(rare, 0) << c.what;
+        }
     }
 }
 

@@ -32,8 +32,12 @@ TEST_F(WheelRules, EveryShowingHasTheTwelvePrizesOfThePlanInSomeOrder) {
         EXPECT_EQ(Kinds(prizes), want);
         for (const auto& p : prizes) {
             const WheelPrize w = W::SplitPrize(p);
-            if (w.kind == "silver") EXPECT_TRUE(std::stoi(w.value) >= 500 && std::stoi(w.value) <= 2499) << p;
-            if (w.kind == "gold") EXPECT_TRUE(std::stoi(w.value) >= 5 && std::stoi(w.value) <= 9) << p;
+            if (w.kind == "silver") {
+                EXPECT_TRUE(std::stoi(w.value) >= 500 && std::stoi(w.value) <= 2499) << p;
+            }
+            if (w.kind == "gold") {
+                EXPECT_TRUE(std::stoi(w.value) >= 5 && std::stoi(w.value) <= 9) << p;
+            }
             if (w.kind == "inventory") {
                 EXPECT_TRUE(std::stoi(w.value) >= 4 && std::stoi(w.value) <= 10) << p;
                 EXPECT_NE(StaticCatalog::GetBaitName(w.id), "Error") << p;

@@ -307,8 +307,9 @@ TEST_F(NGEvent, APrizeThatCannotBeGivenFallsBackToCoins) {
         NGEventControl::AddNGPrizeWithDraw(c.r);
         ExpectPrize(c.expected, b);
         EXPECT_EQ(SI::VIPPermanent(), permanentBefore);
-        if (c.ownsFestiveRods)  // the owned rods keep their condition
+        if (c.ownsFestiveRods) {  // the owned rods keep their condition
             for (auto id : NGEventControl::Rods) EXPECT_EQ(SI::GetInventoryValue(UserInventoryEnums::Rods, id), 40);
+        }
     }
 }
 

@@ -70,7 +70,7 @@ protected:
         std::optional<CloudMeta> meta;
         bool answered = false;
         c.Open("UserProgressData", [&](GpStatus, std::optional<CloudMeta> m) {
-            meta = m;
+            meta = std::move(m);
             answered = true;
         });
         Await(c, [&] { return answered; });
@@ -103,14 +103,14 @@ TEST_F(ServiceClientTest, SignsInWithAKeptDeviceKeyAndRoundTripsASave) {
     std::optional<CloudMeta> committed;
     client->Commit("UserProgressData", u, [&](GpStatus s, std::optional<CloudMeta> m) {
         EXPECT_EQ(s, GpStatus::Success);
-        committed = m;
+        committed = std::move(m);
     });
     ASSERT_TRUE(Await(*client, [&] { return committed.has_value(); }));
     EXPECT_EQ(committed->version, 1);
     std::string bytes;
     std::optional<CloudMeta> read;
     again->Read("UserProgressData", [&](GpStatus, std::optional<CloudMeta> m, const std::string& b) {
-        read = m;
+        read = std::move(m);
         bytes = b;
     });
     ASSERT_TRUE(Await(*again, [&] { return read.has_value(); }));
@@ -227,7 +227,7 @@ TEST_F(ServiceClientTest, WithoutAServerOrOfflineEverythingAnswersSignedOut) {
         EXPECT_FALSE(c->SignedIn());
         int answers = 0;
         GpStatus open = GpStatus::Success, board = GpStatus::Success;
-        c->Open("UserProgressData", [&](GpStatus s, std::optional<CloudMeta>) { open = s, ++answers; });
+        c->Open("UserProgressData", [&](GpStatus s, const std::optional<CloudMeta>&) { open = s, ++answers; });
         c->ReadBoard("leaderboard_level", [&](GpStatus s, const BoardPage&) { board = s, ++answers; });
         ASSERT_TRUE(Await(*c, [&] { return answers == 2; }));
         EXPECT_EQ(open, GpStatus::AuthError);

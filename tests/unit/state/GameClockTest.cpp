@@ -141,8 +141,9 @@ TEST_F(GameClock, TemperatureFollowsTheHourRainAndTheOffset) {
     ASSERT_EQ(StaticInstance::LocationWeather.size(), cat->Locations.size());
     for (std::size_t i = 0; i < cat->Locations.size(); ++i) {
         const auto& possible = cat->Locations[i].LocationWeather;
-        if (!possible.empty())
+        if (!possible.empty()) {
             EXPECT_NE(std::find(possible.begin(), possible.end(), StaticInstance::LocationWeather[i]), possible.end());
+        }
     }
     EXPECT_EQ(StaticInstance::GetLocationWeather("NoSuchPlace"), WeatherEnum::Cloudy);
 

@@ -47,7 +47,9 @@ TEST_F(Inventory, SetInventoryValueLimitsRemovalAndCurrentGoods) {
         StaticInstance::SetInventoryValue(s.kind, s.type, s.id, s.add, s.value, s.del);
         EXPECT_EQ(StaticInstance::GetInventoryValue(s.kind, s.id), s.after) << s.id;
         EXPECT_EQ(StaticInstance::GetItemInInventory(s.kind, s.id), s.present) << s.id;
-        if (s.current) EXPECT_EQ(*StaticInstance::CurrentIDOf(s.kind), s.current) << s.id;
+        if (s.current) {
+            EXPECT_EQ(*StaticInstance::CurrentIDOf(s.kind), s.current) << s.id;
+        }
     }
     EXPECT_TRUE(Ids(K::Floats) == std::vector<std::string>{"Float_Goose"});
 }

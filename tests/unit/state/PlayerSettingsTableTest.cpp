@@ -20,22 +20,22 @@ struct Expected {
 
 const std::vector<Expected>& Table() {
     static const std::vector<Expected> rows = {
-        {"Lng", 0, 0, 1, [] -> int& { return SI::IndexCurentLanguage; }, {}},
-        {"Vbr", 1, 0, 1, [] -> int& { return SI::Vibration; }, {}},
-        {"Ntc", 1, 0, 1, [] -> int& { return SI::Notice; }, {}},
-        {"Bsd", 100, 0, 100, [] -> int& { return SI::ButtonsSound; }, {}},
-        {"Sfx", 100, 0, 100, [] -> int& { return SI::SoundFX; }, {}},
-        {"Nsd", 100, 0, 100, [] -> int& { return SI::NatureSound; }, {}},
-        {"Msc", 70, 0, 100, [] -> int& { return SI::Music; }, {}},
-        {"Fat", 1, 0, 1, {}, [] -> bool& { return SI::ShowFishFatigueScale; }},
-        {"Pot", 1, 0, 1, {}, [] -> bool& { return SI::ShowPullOutScale; }},
-        {"Sfl", 1, 0, 1, {}, [] -> bool& { return SI::ShowSubFloat; }},
-        {"Och", 50, 10, 100, [] -> int& { return SI::OpasityChatValue; }, {}},
-        {"Sfc", 1, 0, 1, {}, [] -> bool& { return SI::ShowFishInChat; }},
+        {"Lng", 0, 0, 1, []() -> int& { return SI::IndexCurentLanguage; }, {}},
+        {"Vbr", 1, 0, 1, []() -> int& { return SI::Vibration; }, {}},
+        {"Ntc", 1, 0, 1, []() -> int& { return SI::Notice; }, {}},
+        {"Bsd", 100, 0, 100, []() -> int& { return SI::ButtonsSound; }, {}},
+        {"Sfx", 100, 0, 100, []() -> int& { return SI::SoundFX; }, {}},
+        {"Nsd", 100, 0, 100, []() -> int& { return SI::NatureSound; }, {}},
+        {"Msc", 70, 0, 100, []() -> int& { return SI::Music; }, {}},
+        {"Fat", 1, 0, 1, {}, []() -> bool& { return SI::ShowFishFatigueScale; }},
+        {"Pot", 1, 0, 1, {}, []() -> bool& { return SI::ShowPullOutScale; }},
+        {"Sfl", 1, 0, 1, {}, []() -> bool& { return SI::ShowSubFloat; }},
+        {"Och", 50, 10, 100, []() -> int& { return SI::OpasityChatValue; }, {}},
+        {"Sfc", 1, 0, 1, {}, []() -> bool& { return SI::ShowFishInChat; }},
         // The desktop's own: a window, text as built, bars told apart by colour.
-        {"Fsc", 0, 0, 1, {}, [] -> bool& { return SI::FullScreen; }},
-        {"Tsz", 100, 100, 150, [] -> int& { return SI::TextSize; }, {}},
-        {"Cbl", 0, 0, 1, {}, [] -> bool& { return SI::ColourSafeBars; }},
+        {"Fsc", 0, 0, 1, {}, []() -> bool& { return SI::FullScreen; }},
+        {"Tsz", 100, 100, 150, []() -> int& { return SI::TextSize; }, {}},
+        {"Cbl", 0, 0, 1, {}, []() -> bool& { return SI::ColourSafeBars; }},
     };
     return rows;
 }

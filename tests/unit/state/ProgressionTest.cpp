@@ -44,7 +44,9 @@ TEST_F(Progression, LevelTableFromTotalExperience) {
         StaticInstance::PlayerEXPCODE = StaticInstance::EncodeInt(c.exp);
         StaticInstance::Calcuple();
         EXPECT_EQ(StaticInstance::Gple(), c.level) << c.exp;
-        if (c.bar >= 0) EXPECT_NEAR(StaticInstance::LevelBarValue, c.bar, 1e-5) << c.exp;
+        if (c.bar >= 0) {
+            EXPECT_NEAR(StaticInstance::LevelBarValue, c.bar, 1e-5) << c.exp;
+        }
     }
     // The steps into level 40 and 41 as the table gives them.
     StaticInstance::PlayerEXPCODE = StaticInstance::EncodeInt(297803);

@@ -86,7 +86,6 @@ TEST_F(SaveRecordRepair, NumbersBeyondTheGamesLimitsAreClampedOnLoadAndLogged) {
     FillProfile();
     const auto good = Fields(StaticInstance::CreateSaveDataString());
     const int topCage = static_cast<int>(StaticCatalog::GameCatalog->Cages.size()) - 1;
-    const int topBackpack = static_cast<int>(StaticCatalog::GameCatalog->Backpacks.size()) - 1;
     const std::string rod = StaticInstance::CurrentUserRodID;
     auto enc = [](std::int64_t v) { return Coder::Encrypt(std::to_string(v)); };
     struct Case {
