@@ -10,7 +10,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     CLI::App cli{"Quillmere, a fishing game"};
     cli.add_flag("--headless", out.headless, "No window: off-screen drawing, virtual time, no sound");
     cli.add_option("--data-dir", out.dataDir, "Folder for the save file, preferences and log");
-    cli.add_flag("--fresh-data", out.freshData, "Empty the --data-dir folder before starting");
+    cli.add_flag("--fresh-data", out.freshData,
+                 "Remove the game's own files from the --data-dir folder before starting (a folder holding "
+                 "anything else is refused)");
     std::uint32_t seed = 0;
     auto* seedOption = cli.add_option("--seed", seed, "Seed of the random source");
     auto* clockOption = cli.add_option("--clock", out.clock, "Start the wall clock at \"YYYY-MM-DD HH:MM:SS\"");
