@@ -1,10 +1,12 @@
 // quillmere: the game. Installs the platform services (data folder, preferences, random source,
 // clock), opens the window (or the off-screen surface with --headless), starts the first scene
 // and runs frames until the game quits; with --script, plays the script and exits with its status.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,13 +55,53 @@ std::vector<std::string> ServerFiles() {
 }
 
 // The authored catalog must read whole before anything starts: a game without its catalog has
-// nothing to fish, buy or load a profile against.
-bool CatalogReadable() {
+// nothing to fish, buy or load a profile against. A --location must be one of its waters.
+bool CatalogReadable(const CommandLine& cmd) {
     const auto dir = Platform::ContentDir() / "catalog";
     auto result = CatalogLoader::LoadFromDirectory(dir);
-    if (result.Ok()) return true;
-    Log::Line("Quillmere cannot start: the catalog in " + dir.string() + " cannot be read:\n" + result.Message());
+    if (!result.Ok()) {
+        Log::Line("Quillmere cannot start: the catalog in " + Log::Shorten(dir.string()) + " cannot be read:\n" +
+                  result.Message());
+        return false;
+    }
+    if (cmd.location.empty()) return true;
+    const auto& waters = result.catalog->Locations;
+    if (std::any_of(waters.begin(), waters.end(), [&](const auto& l) { return l.ID == cmd.location; })) return true;
+    Log::Line("--location: the catalog has no location \"" + Log::Shorten(cmd.location) + "\" (its " +
+              std::to_string(waters.size()) + " locations are " + (waters.empty() ? "none" : waters.front().ID) +
+              (waters.size() > 1 ? " to " + waters.back().ID : "") + ")");
     return false;
+}
+
+// A folder of pictures or data that is not there would start a game of empty frames.
+bool FolderGiven(const char* option, const fs::path& dir) {
+    std::error_code ec;
+    if (fs::is_directory(dir, ec)) return true;
+    Log::Line(std::string(option) + ": " + Log::Shorten(dir.string()) +
+              (fs::exists(dir, ec) ? " is not a folder" : " does not exist"));
+    return false;
+}
+
+// Everything the command line names is checked before the game touches the disk: a refused start
+// creates no data folder, no log and removes nothing (--fresh-data included).
+std::optional<int> RefusedStart(const CommandLine& cmd, std::shared_ptr<VirtualClock>& virtualClock) {
+    if (!cmd.clock.empty()) {
+        auto parsed = VirtualClock::FromText(cmd.clock);
+        if (!parsed) {
+            Log::Line("--clock wants \"YYYY-MM-DD HH:MM:SS\", not \"" + Log::Shorten(cmd.clock) + "\"");
+            return 2;
+        }
+        virtualClock = std::make_shared<VirtualClock>(*parsed);
+    }
+    if (!FolderGiven("--assets-dir", cmd.assetsDir) || !FolderGiven("--content-dir", cmd.contentDir)) return 2;
+    Platform::SetAssetsDir(cmd.assetsDir);
+    Platform::SetContentDir(cmd.contentDir);
+    if (!CatalogReadable(cmd)) return 2;
+    if (cmd.freshData && cmd.dataDir.empty()) {
+        Log::Line("--fresh-data works only on a folder given with --data-dir");
+        return 2;
+    }
+    return std::nullopt;
 }
 
 // The game starts in the menu. A script may ask for another scene on its first line
@@ -81,11 +123,10 @@ int main(int argc, char** argv) {
     CommandLine cmd;
     if (auto status = ParseCommandLine(argc, argv, cmd)) return *status;
 
+    std::shared_ptr<VirtualClock> virtualClock;
+    if (auto status = RefusedStart(cmd, virtualClock)) return *status;
+
     if (cmd.freshData) {
-        if (cmd.dataDir.empty()) {
-            Log::Line("--fresh-data empties only a folder given with --data-dir");
-            return 2;
-        }
         std::string error;
         if (!DataFolder(cmd.dataDir).RemoveOwnFiles(GameFiles(), error, ServerFiles())) {
             Log::Line("--fresh-data: " + error);
@@ -101,18 +142,8 @@ int main(int argc, char** argv) {
     auto preferences = std::make_shared<PreferenceStore>(folder->File("preferences.json"));
     Platform::SetPreferences(preferences);
     Platform::SetRandom(std::make_shared<Random>(cmd.seed.value_or(Random::kDefaultSeed)));
-    std::shared_ptr<VirtualClock> virtualClock;
-    if (!cmd.clock.empty()) {
-        auto parsed = VirtualClock::FromText(cmd.clock);
-        if (!parsed) {
-            Log::Line("--clock wants \"YYYY-MM-DD HH:MM:SS\", not \"" + cmd.clock + "\"");
-            return 2;
-        }
-        virtualClock = std::make_shared<VirtualClock>(*parsed);
-        Platform::SetClock(virtualClock);
-    } else {
-        Platform::SetClock(std::make_shared<SystemClock>());
-    }
+    if (virtualClock) Platform::SetClock(virtualClock);
+    else Platform::SetClock(std::make_shared<SystemClock>());
 
     // A headless run writes numbers the same way on every machine: with a point.
     if (cmd.headless) Platform::GetDevice().SetDecimalSeparator('.');
@@ -122,9 +153,6 @@ int main(int argc, char** argv) {
     backendOptions.assetsDir = cmd.assetsDir;
     backendOptions.windowWidth = cmd.windowWidth;
     backendOptions.windowHeight = cmd.windowHeight;
-    Platform::SetAssetsDir(cmd.assetsDir);
-    Platform::SetContentDir(cmd.contentDir);
-    if (!CatalogReadable()) return 2;
     GameSettings::Load(Platform::ContentDir() / "settings.json", folder->File("settings.json"));
     // A headless run (tests, screenshots) talks to no games service it was not pointed at.
     if (cmd.gamesService) GameSettings::Override("GamesServiceUrl", *cmd.gamesService);
@@ -160,7 +188,7 @@ int main(int argc, char** argv) {
         if (!cmd.location.empty()) Level01Scene::RequestedLocation = cmd.location;
         std::string start = StartScene(cmd);
         if (!app.scenes().IsRegistered(start)) {
-            Log::Line("No scene named " + start);
+            Log::Line("No scene named " + Log::Shorten(start));
             return 2;
         }
         app.scenes().Load(start);

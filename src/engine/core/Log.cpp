@@ -53,6 +53,14 @@ void Log::Line(std::string_view text) {
     }
 }
 
+std::string Log::Shorten(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return std::string(text);
+    std::size_t cut = maxBytes;
+    // Never inside a UTF-8 sequence: back to the start of the character.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 void Log::SetFile(const std::filesystem::path& path, std::uintmax_t maxBytes, std::size_t maxLineBytes) {
     auto& s = State();
     std::lock_guard lock(s.mutex);

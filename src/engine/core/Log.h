@@ -30,6 +30,11 @@ public:
 
     // When false, lines go only to the sink / file, not to stderr (quiet test runs).
     static void SetEchoToStderr(bool echo);
+
+    // A text from outside (a name from a script or the command line) as a message quotes it: at
+    // most `maxBytes`, cut at a character's start, with the length of the whole when cut.
+    static constexpr std::size_t kQuoteBytes = 120;
+    static std::string Shorten(std::string_view text, std::size_t maxBytes = kQuoteBytes);
 };
 
 }  // namespace quillmere

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -56,6 +57,22 @@ bool IsWithin(const Node* n, const Node* ancestor) {
     return false;
 }
 
+// A message quotes names and texts of the script line; a name of megabytes is cut in it (each
+// word at most Log::kQuoteBytes, the whole at most a few lines), so the terminal and the log get
+// a readable line.
+std::string Quotable(std::string_view message) {
+    constexpr std::size_t kMessageBytes = 8 * Log::kQuoteBytes;
+    std::string out;
+    while (!message.empty()) {
+        const std::size_t gap = std::min(message.find_first_of(" \t"), message.size());
+        out += Log::Shorten(message.substr(0, gap));
+        const std::size_t next = std::min(message.find_first_not_of(" \t", gap), message.size());
+        out += message.substr(gap, next - gap);
+        message.remove_prefix(next);
+    }
+    return Log::Shorten(out, kMessageBytes);
+}
+
 std::string Format(double v) {
     std::ostringstream s;
     s << v;
@@ -91,6 +108,12 @@ int ScriptRunner::RunText(std::string_view script, const std::string& label) {
         std::string_view raw = script.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
         pos = nl == std::string_view::npos ? script.size() : nl + 1;
         ++number;
+        // A script is text: a NUL byte (a binary file, a broken editor) would silently end a name
+        // or a number early.
+        if (raw.find('\0') != std::string_view::npos) {
+            Fail(Line{label, number, {}, {}}, "the line holds a NUL byte; a script is plain text");
+            return 1;
+        }
         std::string_view body = Trim(raw);
         if (body.empty() || body.front() == '#') continue;
         Line line{label, number, std::string(NextWord(body)), std::string(body)};
@@ -105,7 +128,7 @@ int ScriptRunner::RunText(std::string_view script, const std::string& label) {
 }
 
 bool ScriptRunner::Fail(const Line& line, const std::string& message) {
-    error_ = "script " + line.file + ":" + std::to_string(line.number) + ": " + message;
+    error_ = "script " + line.file + ":" + std::to_string(line.number) + ": " + Quotable(message);
     Log::Line(error_);
     return false;
 }

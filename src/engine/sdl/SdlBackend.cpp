@@ -168,13 +168,26 @@ int SdlBackend::FingerPointer(SDL_FingerID finger, bool create) {
 }
 
 void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
-    // Scripts feed headless runs (and tests may add a virtual gamepad).
-    if (options_.headless && !options_.headlessGamepads) return;
     SDL_Event e;
+    if (options_.headless && !options_.headlessGamepads) {
+        // Scripts feed headless runs; of SDL's events only its quit is read, which SIGTERM and
+        // SIGINT become: a stopped run saves and exits at once, as a window does.
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0) QuitAsked(out);
+        return;
+    }
     while (SDL_PollEvent(&e)) {
         if (gamepads_.Translate(e, out)) continue;
         if (!options_.headless) Translate(e, out);
+        else if (e.type == SDL_QUIT) QuitAsked(out);
     }
+}
+
+void SdlBackend::QuitAsked(std::vector<InputEvent>& out) {
+    Log::Line("Asked to stop (SIGTERM or SIGINT): saving and quitting");
+    InputEvent ev{};
+    ev.type = InputEvent::Type::Quit;
+    out.push_back(ev);
 }
 
 void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {

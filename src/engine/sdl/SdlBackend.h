@@ -60,6 +60,8 @@ public:
 
 private:
     void Translate(const SDL_Event& e, std::vector<InputEvent>& out);
+    // A headless run's quit event (from a signal), told in the log.
+    static void QuitAsked(std::vector<InputEvent>& out);
     Vec2 WindowToCanvas(float x, float y) const;
     int FingerPointer(SDL_FingerID finger, bool create);
 

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include <chrono>
+#include <csignal>
+#include <thread>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -166,4 +170,115 @@ TEST_F(GameStart, ADataFolderThatCannotBeWrittenIsToldInTheMenuAsSoonAsPlayBegin
     GameRun r = Game("--clock \"2026-06-01 10:00:00\"" + Data(notAFolder) + " --script \"" + script.string() + "\"");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(r.output.find("kept in the preference store"), std::string::npos) << r.output;
+}
+
+// What the command line names is checked before the game touches the disk: a refused start says
+// why in one short line, exits 2, and creates or removes nothing.
+TEST_F(GameStart, BadStartingPointsAreRefusedWithExitTwoBeforeAnythingIsCreated) {
+    Write(work / "a-file", "not a folder");
+    const std::string longName(100000, 'L');
+    struct Case {
+        std::string args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"--clock \"2026-13-40 10:00:00\"", "--clock wants \"YYYY-MM-DD HH:MM:SS\", not \"2026-13-40 10:00:00\""},
+        {"--clock soon", "--clock wants"},
+        {"--scene Level01 --location Location_99", "the catalog has no location \"Location_99\" (its "},
+        {"--location " + longName, "the catalog has no location \"LLLL"},
+        {"--assets-dir /nonexistent", "--assets-dir: /nonexistent does not exist"},
+        {"--assets-dir \"" + (work / "a-file").string() + "\"", "a-file is not a folder"},
+        {"--content-dir /nonexistent", "--content-dir: /nonexistent does not exist"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const fs::path data = work / ("data-" + std::to_string(n++));
+        GameRun r = Game(c.args + Data(data) + " --script \"" + quit.string() + "\"");
+        EXPECT_EQ(r.status, 2) << c.args.substr(0, 80) << "\n" << r.output.substr(0, 500);
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output.substr(0, 500);
+        EXPECT_LT(r.output.size(), 1000u) << "a long name is cut in the message";
+        EXPECT_FALSE(fs::exists(data)) << c.args.substr(0, 80) << ": the refused start made its data folder";
+    }
+    // --fresh-data with a refused clock removes nothing and starts no log.
+    const fs::path kept = work / "kept";
+    Write(kept / "zqkpd.txt", "the player's save");
+    GameRun r = Game("--clock never" + Data(kept) + " --fresh-data --script \"" + quit.string() + "\"");
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_EQ(Read(kept / "zqkpd.txt"), "the player's save");
+    EXPECT_FALSE(fs::exists(kept / "quillmere.log"));
+}
+
+// SIGTERM or SIGINT stops a headless run as closing the window stops a window run: the game's quit
+// handling writes what it keeps, and the process ends at once, not when the script would have.
+TEST_F(GameStart, ASignalEndsAHeadlessRunAtOnceAfterTheQuitHandling) {
+    const fs::path script = work / "into-the-menu.txt";
+    Write(script,
+          "wait-active SelectLanguagePanel 2\n"
+          "press EventButtonsLeftRight_1\n"
+          "press ResumeLoadinSelectLanguage\n"
+          "wait-active OBJPrivacyPanel 1\n"
+          "press PolicyAcceptEvent\n"
+          "wait-active ContinueButton 9\n"
+          "press ContinueButton\n"
+          "frames 2\n"
+          "screenshot in-the-menu.png\n"
+          "wait 86400\n"
+          "frames 1\n");
+    struct Case {
+        int signal;
+        bool scripted;
+        int status;  // a script cut short fails at its next line; a free run ends as a window does
+    };
+    const Case cases[] = {{SIGTERM, true, 1}, {SIGINT, true, 1}, {SIGTERM, false, 0}};
+    int n = 0;
+    for (const Case& c : cases) {
+        const fs::path data = work / ("run-" + std::to_string(n++));
+        const fs::path out = work / ("run-" + std::to_string(n) + ".txt");
+        std::vector<std::string> args = {QUILLMERE_GAME_BINARY, "--headless", "--seed",     "7", "--clock",
+                                         "2026-06-01 10:00:00", "--data-dir", data.string()};
+        if (c.scripted) args.insert(args.end(), {"--script", script.string(), "--screenshot-dir", work.string()});
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            if (!freopen(out.c_str(), "w", stdout) || !freopen(out.c_str(), "a", stderr)) _exit(127);
+            std::vector<char*> argv;
+            for (auto& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        // Signalled once the game is running: in the menu (its screenshot is written), or for the
+        // free run once the start-up panel has started the advertisement manager.
+        const auto started = [&] {
+            return c.scripted ? fs::exists(work / "in-the-menu.png")
+                              : Read(data / "quillmere.log").find("[ADS MANAGER] Initialize") != std::string::npos;
+        };
+        for (int i = 0; i < 1200 && !started(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_TRUE(started()) << Read(out);
+        fs::remove(work / "in-the-menu.png");
+        kill(pid, c.signal);
+        int raw = 0;
+        bool ended = false;
+        for (int i = 0; i < 300 && !ended; ++i) {
+            ended = waitpid(pid, &raw, WNOHANG) == pid;
+            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (!ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &raw, 0);
+        }
+        ASSERT_TRUE(ended) << "signal " << c.signal << ": the run went on for 30 s";
+        ASSERT_TRUE(WIFEXITED(raw)) << "signal " << c.signal << ": killed instead of quitting";
+        EXPECT_EQ(WEXITSTATUS(raw), c.status) << Read(out);
+        EXPECT_NE(Read(out).find("Asked to stop (SIGTERM or SIGINT): saving and quitting"), std::string::npos);
+        if (c.scripted) {
+            // The language and the accepted policy, kept by the quit handling.
+            const std::string prefs = Read(data / "preferences.json");
+            EXPECT_NE(prefs.find("\"Lng\""), std::string::npos) << prefs;
+            EXPECT_NE(prefs.find("\"PP1\""), std::string::npos) << prefs;
+            EXPECT_TRUE(fs::exists(data / "zqkpd.txt"));
+        }
+    }
 }

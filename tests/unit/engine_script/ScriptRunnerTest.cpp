@@ -163,6 +163,38 @@ TEST_F(ScriptFixture, FailuresEndTheRunWithTheFileLineAndAClearReason) {
     EXPECT_TRUE(app.input().pointers().empty());
 }
 
+// What is not a script line is refused whole, and what a line quotes back stays a readable line.
+TEST_F(ScriptFixture, NulBytesAreRefusedAndHugeNamesAreCutInTheMessage) {
+    const std::string huge(10'000'000, 'A');  // NOLINT(bugprone-string-constructor): a 10 MB name
+    std::string words;
+    for (int i = 0; i < 200'000; ++i) words += "ab ";
+    struct Case {
+        std::string script;
+        std::string starts;  // the error line begins so
+        std::string ends;    // ... and ends so
+    };
+    const Case cases[] = {
+        {std::string("frames 1\nwait 1\0\0\n", 18), "script test.txt:2: the line holds a NUL byte",
+         "a script is plain text"},
+        {std::string("# a comment\0\nframes 1\n", 22), "script test.txt:1: the line holds a NUL byte",
+         "a script is plain text"},
+        {"press " + huge + "\n", "script test.txt:1: no node named AAAA", "... (10000000 bytes)"},
+        {"expect-text Counter " + words + "\n", "script test.txt:1: Counter shows \"Count 0\", expected \"ab ab",
+         " bytes)"},
+    };
+    for (const Case& c : cases) {
+        ScriptRunner runner(app);
+        const int before = clicks;
+        EXPECT_EQ(Run(c.script + "press CountButton\n", runner), 1) << c.starts;
+        EXPECT_EQ(runner.error().rfind(c.starts, 0), 0u) << runner.error().substr(0, 200);
+        EXPECT_TRUE(runner.error().size() >= c.ends.size() &&
+                    runner.error().compare(runner.error().size() - c.ends.size(), c.ends.size(), c.ends) == 0)
+            << runner.error().substr(0, 2000);
+        EXPECT_LT(runner.error().size(), 1200u);
+        EXPECT_EQ(clicks, before) << c.starts << ": the run went on";
+    }
+}
+
 // Without the pointer: the arrows move the focus between the buttons a press could reach (not
 // the covered one, not the disabled one below), Enter presses, keys are held.
 TEST_F(ScriptFixture, KeysMoveTheFocusAndPressTheFocusedButton) {
