@@ -120,8 +120,7 @@ void TripPreview::Build(Scene& scene) {
     };
     // The close control of the contents window went through empty links above; bind it now.
     if (auto* close = infoNode->Find("ShowCloseLocationInfo_0"))
-        if (auto* b = close->Get<Button>())
-            self.Keep(b->onClick.Connect([p] { p->BGMenuWindows->SetActive(false); }));
+        if (auto* b = close->Get<Button>()) self.Keep(b->onClick.Connect([p] { p->BGMenuWindows->SetActive(false); }));
     auto& fishList = InfoArrayWindow::Build(overlays, "InfoArrayPanel", false);
     auto& details = DetailsWindow::Build(overlays, "DetailsPanel", false);
     Node* fishNode = &fishList.node();
