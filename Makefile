@@ -4,7 +4,7 @@ DATA_DIR ?=
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= save_record preferences catalog languages script command_line
 
-.PHONY: deps run test bench fuzz build release format clean
+.PHONY: deps run test bench fuzz build release package format clean
 
 deps:
 	@bash scripts/install-deps
@@ -16,7 +16,15 @@ release: deps
 run: release
 	@scripts/run-game $(if $(DATA_DIR),--data-dir $(DATA_DIR))
 
-test: deps
+# The Debian packages quillmere and quillmere-server in build/package/ (README: Installing),
+# built with Debian's hardening flags; `make test` installs them in a scratch root and plays them.
+package: deps
+	cmake --preset package -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	      -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+	cmake --build --preset package -j $(JOBS)
+	cd build/package && cpack -G DEB >/dev/null && ls -l *.deb
+
+test: deps package
 	cmake --preset debug -DQUILLMERE_CHECK_JOBS=$(JOBS) >/dev/null
 	cmake --build --preset debug -j $(JOBS)
 	ctest --preset debug -j $(JOBS)

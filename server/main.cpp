@@ -230,6 +230,12 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1.0, 1000000.0))
         ->capture_default_str();
 
+    // Every option above (and any added later) may also be set in a file, one `name = value` line
+    // each (the long name without its dashes); the command line wins over the file.
+    app.set_config("--config", "", "read options from this file (/etc/quillmere/quillmere-server.conf as installed)");
+    // A name in the file that is no option (a typing slip) stops the start instead of being passed over.
+    app.allow_config_extras(CLI::config_extras_mode::error);
+
     auto* admin = app.add_subcommand("admin", "work on the store (the server may be running)");
     admin->require_subcommand(1);
     auto* setRole = admin->add_subcommand("set-role", "give a player a role");

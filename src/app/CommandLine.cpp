@@ -6,6 +6,21 @@
 
 namespace quillmere {
 
+namespace {
+// Where the game's data lies when no --assets-dir or --content-dir says: beside the program as
+// installed (/usr/games/quillmere reads /usr/share/games/quillmere, and a package unpacked
+// anywhere runs where it lies), else the source tree it was built from.
+std::filesystem::path DataRoot() {
+    std::error_code ec;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        auto installed = program.parent_path().parent_path() / "share" / "games" / "quillmere";
+        if (std::filesystem::is_directory(installed / "content", ec)) return installed;
+    }
+    return QUILLMERE_SOURCE_DIR;
+}
+}  // namespace
+
 std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     CLI::App cli{"Quillmere, a fishing game"};
     cli.add_flag("--headless", out.headless, "No window: off-screen drawing, virtual time, no sound");
@@ -18,10 +33,14 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     auto* clockOption = cli.add_option("--clock", out.clock, "Start the wall clock at \"YYYY-MM-DD HH:MM:SS\"");
     cli.add_option("--script", out.script, "Play this script, then quit with its status");
     cli.add_option("--screenshot-dir", out.screenshotDir, "Folder for the script's screenshots");
-    out.assetsDir = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "assets";
-    out.contentDir = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "content";
-    cli.add_option("--assets-dir", out.assetsDir, "Pictures, sounds and fonts")->capture_default_str();
-    cli.add_option("--content-dir", out.contentDir, "Authored game data")->capture_default_str();
+    const auto root = DataRoot();
+    out.assetsDir = root / "assets";
+    out.contentDir = root / "content";
+    cli.add_option("--assets-dir", out.assetsDir,
+                   "Pictures and sounds (by default ../share/games/quillmere beside the program, else the source tree)")
+        ->capture_default_str();
+    cli.add_option("--content-dir", out.contentDir, "Authored game data (found as --assets-dir is)")
+        ->capture_default_str();
     cli.add_option("--scene", out.scene, "Scene to start with");
     cli.add_option(
         "--games-service", out.gamesService,
