@@ -37,9 +37,9 @@ constexpr int kSpeciesSample = 20;  // a species hooked fewer times is not judge
 // The what-ifs in force, printed above and below the table so that it is never taken for a
 // table of the game's own rules.
 void PrintWhatIfs(const RunSetup& run) {
-    if (run.floorSpeed != CatchRules::MinSpeedMoveBar)
+    if (run.floorSpeed != StrainBars::MinSpeedMoveBar)
         std::printf("WHAT-IF, not the game's rules: the slowest bar rise speed is %.3g a second (the game's is %.3g)\n",
-                    run.floorSpeed, CatchRules::MinSpeedMoveBar);
+                    run.floorSpeed, StrainBars::MinSpeedMoveBar);
     if (run.judgeLandable)
         std::printf(
             "WHAT-IF, not the game's target: the holder is judged only on fights a held reel can land at the "
@@ -55,8 +55,8 @@ void PrintHeader() {
 void PrintRow(const std::string& loc, int level, Policy p, const WaterTotals& w) {
     const double hours = w.seconds / 3600.0;
     std::printf("%-12s %3d %-9s %6d %6.1f%% %6.1f %6.1f %6.1f %6.1f %6.1fs %6.1fs %5.0f%% %7.1f %8.0f %7.0f\n",
-                loc.c_str(), level, PolicyName(p), w.hooked, w.LandedPer100(), w.LossPer100(Outcome::FlineTorn),
-                w.LossPer100(Outcome::ReelBroken), w.LossPer100(Outcome::RodBroken), w.LossPer100(Outcome::FishLost),
+                loc.c_str(), level, PolicyName(p), w.hooked, w.LandedPer100(), w.LossPer100(FightEnd::FlineTorn),
+                w.LossPer100(FightEnd::ReelBroken), w.LossPer100(FightEnd::RodBroken), w.LossPer100(FightEnd::FishLost),
                 w.FightQuantile(0.5), w.FightQuantile(0.9), w.hooked ? 100.0 * w.barsApart / w.hooked : 0,
                 w.fish / hours, w.coins / hours, w.exp / hours);
 }

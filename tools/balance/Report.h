@@ -17,7 +17,7 @@ struct RunSetup {
     std::vector<Policy> policies;
     std::vector<std::string> waived;  // targets reported but not held against the catalog
     // What-ifs of candidate rule changes, played by the simulator only, never by the game:
-    float floorSpeed = CatchRules::MinSpeedMoveBar;  // the slowest bar rise speed
+    float floorSpeed = StrainBars::MinSpeedMoveBar;  // the slowest bar rise speed
     bool judgeLandable = false;                      // the holder's target over the fights a held reel can land
 };
 

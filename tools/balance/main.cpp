@@ -105,7 +105,7 @@ struct Options {
     std::string tackle = "starter";
     bool check = false;
     std::vector<std::string> waived;
-    float floorSpeed = CatchRules::MinSpeedMoveBar;
+    float floorSpeed = StrainBars::MinSpeedMoveBar;
     std::string judgeHolder = "all";
     std::filesystem::path content = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "content";
     Tackle t;
