@@ -97,6 +97,8 @@ Fight::Start FightStartOf(const FightSetup& s) {
     start.lineLimit = s.lineLimit;
     start.reelLimit = s.reelLimit;
     start.rodLimit = s.rodLimit;
+    start.reelCondition = s.reelCondition;
+    start.rodCondition = s.rodCondition;
     start.fishLostTime = s.fishLostTime;
     return start;
 }
@@ -126,6 +128,8 @@ FightResult PlayFight(const FightSetup& s, const Hand& hand, std::mt19937& rng) 
         r.topStrain = std::max(r.topStrain, bars.TopStrain());
         if (end != FightEnd::Going) {
             r.outcome = end;
+            r.reelLeft = bars.CurrentPercentReel;
+            r.rodLeft = bars.CurrentPercentRod;
             return r;
         }
     }

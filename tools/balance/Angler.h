@@ -51,7 +51,8 @@ struct FightSetup {
     // A what-if: the slowest rise speed of a bar (the game's is StrainBars::MinSpeedMoveBar);
     // the speed still runs from the fastest at half the weight to this one at one and a half.
     float floorSpeed = StrainBars::MinSpeedMoveBar;
-    bool energy = false;  // the Energy addition was running at the hook-up
+    bool energy = false;                          // the Energy addition was running at the hook-up
+    int reelCondition = 100, rodCondition = 100;  // per cent, at the cast
     // Seconds the catch may be left unreeled; 0 draws it from the game's range with the rng.
     float fishLostTime = 0;
 };
@@ -65,6 +66,7 @@ struct FightResult {
     // A held reel could land it if every bar rose at the floor speed: held for less than the
     // time the floor speed takes to fill a bar.
     bool landableHeld = false;
+    float reelLeft = 1, rodLeft = 1;  // the reel's and rod's condition at the end, 0..1
 };
 
 // A bar's rise speed for a catch of `weight` against an item's `limit` with the slowest speed

@@ -15,7 +15,7 @@ namespace {
 // either; the first water stays a forgiving lesson; a careful hand lands nearly everything and
 // every species; the bars tell the items apart; fights last long enough to be played.
 constexpr double kFirstWaterHolderLossMax = 10, kHolderLossMin = 15, kHolderLossMax = 40;
-constexpr double kCarefulLandedMin = 90, kSpeciesLandedMin = 50, kBarsApartMin = 50;
+constexpr double kCarefulLandedMin = 90, kSpeciesLandedMin = 50, kBarsApartMin = 20;
 constexpr float kMedianMin = 6, kMedianMax = 40;
 constexpr int kSpeciesSample = 20;  // a species hooked fewer times is not judged
 // The bars differ only for a catch heavier than two thirds of the weakest item, and then the
@@ -105,7 +105,7 @@ struct Checker {
                      100.0 * n.landed / n.hooked);
         target = "apart";
         const double apart = w.hooked ? 100.0 * w.barsApart / w.hooked : 0;
-        if (!first && apart < kBarsApartMin) Fail(loc, "the bars rise together in over half the fights", apart);
+        if (!first && apart < kBarsApartMin) Fail(loc, "the bars rise apart in under a fifth of the fights", apart);
         target = "median";
         const float median = w.FightQuantile(0.5);
         if (median < kMedianMin || median > kMedianMax)

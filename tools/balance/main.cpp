@@ -42,6 +42,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "ProgressionReport.h"
 #include "Report.h"
 #include "catalog/CatalogLoader.h"
 #include "catalog/StaticCatalog.h"
@@ -109,6 +110,9 @@ struct Options {
     std::string judgeHolder = "all";
     std::filesystem::path content = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "content";
     Tackle t;
+    int progression = 0;  // minutes; 0: the fight table instead
+    int seeds = 200;
+    int session = 20;
 };
 
 void AddOptions(CLI::App& cli, Options& o) {
@@ -168,6 +172,16 @@ void AddOptions(CLI::App& cli, Options& o) {
                    "at the floor speed, held for under 0.99 / floor seconds)")
         ->check(CLI::IsMember({"all", "landable"}))
         ->capture_default_str();
+    cli.add_option("--progression", o.progression,
+                   "Play a careful player from a new profile for this many minutes, over many seeds, and print the "
+                   "median seed's timeline and where the silver came from (with --check: the economy's targets)")
+        ->check(CLI::Range(1, 6000));
+    cli.add_option("--seeds", o.seeds, "Seeds of the progression (one new profile each)")
+        ->check(CLI::Range(1, 100000))
+        ->capture_default_str();
+    cli.add_option("--session", o.session, "Minutes of a progression session (one a day)")
+        ->check(CLI::Range(1, 600))
+        ->capture_default_str();
     cli.add_option("--content", o.content, "Content folder (holds catalog/)")
         ->check(CLI::ExistingDirectory)
         ->capture_default_str();
@@ -221,6 +235,19 @@ int main(int argc, char** argv) {
         return 1;
     }
     const Catalog& cat = *result.catalog;
+    if (o.progression > 0) {
+        StaticCatalog::SetGameCatalog(result.catalog);
+        ProgressionOptions p;
+        p.plan.minutes = o.progression;
+        p.plan.sessionMinutes = o.session;
+        p.plan.seed = o.seed;
+        p.plan.hand = o.hand;
+        p.plan.hand.policy = Policy::Careful;
+        p.plan.strike = o.strike;
+        p.seeds = o.seeds;
+        p.check = o.check;
+        return RunProgression(p);
+    }
     Resolve(cat, o);
     if (!CheckIds(cat, o.locations, o.t)) return 2;
     // The store kits are read from the plain records, before installing protects the prices.
