@@ -1,6 +1,7 @@
-#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
+#include "engine/audio/Audio.h"
 
 namespace quillmere {
 

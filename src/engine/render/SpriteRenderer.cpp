@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/render/MaterialDraw.h"
 #include "engine/scene/Node.h"
 
@@ -45,22 +45,6 @@ void SpriteRenderer::Draw(Renderer& r) {
         o.tint = Color::White().WithAlpha(static_cast<std::uint8_t>(std::clamp(oa, 0.f, 1.f) * c.a));
         r.DrawSprite(overlay, o);
     }
-}
-
-void LineRenderer::Draw(Renderer& r) {
-    if (points.size() < 2 || color.a == 0) return;
-    Color c = color.Mul(node().WorldTint());
-    if (node().space() == Space::UI) {
-        r.DrawLine(points, width, c);
-        return;
-    }
-    Scene* s = node().scene();
-    if (!s) return;
-    std::vector<Vec2> canvas;
-    canvas.reserve(points.size());
-    for (auto& p : points) canvas.push_back(s->camera().WorldToCanvas(p, {1920, 1080}));
-    float px = width * s->camera().PixelsPerUnit(1080);
-    r.DrawLine(canvas, std::max(1.f, px), c);
 }
 
 }  // namespace quillmere

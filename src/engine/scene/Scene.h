@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Camera.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 
 namespace quillmere {

@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/scene/Node.h"
 
 namespace quillmere {
@@ -36,13 +36,6 @@ void Image::Draw(Renderer& r) {
     d.fillAmount = fillAmount;
     d.flipX = flipX;
     r.DrawSprite(sprite, d);
-}
-
-void Panel::Draw(Renderer& r) {
-    Rect box = App::CanvasRectOf(node());
-    Color tint = node().WorldTint();
-    if (fillColor.a) r.FillRect(box, fillColor.Mul(tint), radius);
-    if (borderWidth > 0 && borderColor.a) r.StrokeRect(box, borderColor.Mul(tint), borderWidth, radius);
 }
 
 }  // namespace quillmere

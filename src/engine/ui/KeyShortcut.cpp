@@ -1,6 +1,6 @@
 #include "engine/ui/KeyShortcut.h"
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -24,15 +24,6 @@ void KeyShortcut::Start() {
         if (k != ShortcutKey || !IsActiveAndEnabled() || !Reachable()) return;
         node().Get<Button>()->SimulateClick();
     }));
-}
-
-void FocusRing::Draw(Renderer& r) {
-    if (!app() || !app()->focus().Shown()) return;
-    Node* n = app()->focus().Focused(*app());
-    if (!n) return;
-    Rect rect = App::CanvasRectOf(*n);
-    const float grow = Width + 3;
-    r.StrokeRect({rect.x - grow, rect.y - grow, rect.w + 2 * grow, rect.h + 2 * grow}, RingColor, Width, 18);
 }
 
 }  // namespace quillmere

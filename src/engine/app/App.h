@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Backend.h"
+#include "engine/app/Backend.h"
+#include "engine/app/FocusNavigator.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Time.h"
-#include "engine/input/FocusNavigator.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameRecorder.h"
 #include "engine/scene/SceneManager.h"

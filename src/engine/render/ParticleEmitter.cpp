@@ -1,8 +1,8 @@
-#include "engine/render/Particles.h"
+#include "engine/render/ParticleEmitter.h"
 
 #include <cmath>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
