@@ -1,7 +1,8 @@
 #include "engine/anim/Animation.h"
 
-#include "engine/app/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/AppServices.h"
 #include "engine/scene/Node.h"
 
 namespace quillmere {
@@ -57,7 +58,7 @@ void Animation::Update() {
         playing_ = false;
         return;
     }
-    const Time& time = app()->time();
+    const Time& time = services()->time();
     float dt = (unscaledTime ? time.unscaledDeltaTime : time.deltaTime) * speed;
     const Clip& clip = it->second;
     bool ended = false;

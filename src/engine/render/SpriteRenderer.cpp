@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-#include "engine/app/App.h"
+#include "engine/core/Time.h"
 #include "engine/render/MaterialDraw.h"
+#include "engine/scene/AppServices.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace quillmere {
 
@@ -12,14 +14,14 @@ void SpriteRenderer::Update() {
     const Material& m = ActiveMaterial();
     float sx = m.GetFloat("_ScrollX"), sy = m.GetFloat("_ScrollY");
     if (sx != 0 || sy != 0) {
-        float dt = app()->time().deltaTime;
+        float dt = services()->time().deltaTime;
         scroll_.x = std::fmod(scroll_.x + sx * dt, 1.f);
         scroll_.y = std::fmod(scroll_.y + sy * dt, 1.f);
     }
 }
 
 void SpriteRenderer::Draw(Renderer& r) {
-    Rect box = App::CanvasRectOf(node());
+    Rect box = CanvasRectOf(node());
     const Material& material = ActiveMaterial();
     Color c = color.Mul(node().WorldTint());
     float bright = material.GetFloat("_Brightness", 1);

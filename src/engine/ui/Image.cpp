@@ -1,12 +1,12 @@
 #include "engine/ui/Image.h"
 
-#include "engine/app/App.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace quillmere {
 
 void Image::Draw(Renderer& r) {
-    Rect box = App::CanvasRectOf(node());
+    Rect box = CanvasRectOf(node());
     Color c = color.Mul(node().WorldTint());
     if (c.a == 0) return;
     if (sprite.empty()) {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/app/App.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace quillmere {
 
@@ -19,7 +19,7 @@ void Slider::SetValue(float v, bool notify) {
 
 void Slider::SetFromPointer(const PointerEvent& e) {
     if (!interactable) return;
-    Rect r = App::CanvasRectOf(node());
+    Rect r = CanvasRectOf(node());
     float t = r.w > 0 ? Clamp01((e.canvas.x - r.x) / r.w) : 0;
     SetValue(minValue + t * (maxValue - minValue));
 }

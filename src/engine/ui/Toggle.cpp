@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/app/App.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 
