@@ -1,6 +1,6 @@
 #include "common/AmountStepper.h"
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/ui/Button.h"
 
 namespace quillmere {
