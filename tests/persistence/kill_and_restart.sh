@@ -22,7 +22,13 @@ for _ in $(seq 1 3000); do
   sleep 0.1
 done
 [ -s "$work/data/zqkpd.txt" ] || { echo "no save file after the purchase"; cat "$work/first.log"; kill -9 "$pid"; exit 1; }
-sleep 0.5
+# The preference store follows on its own writer thread: give it up to 30 s to hold the mirror of
+# that save (it takes milliseconds; a game that writes it only at a quit never does).
+mirrored() {
+  python3 -c 'import json,sys; d=sys.argv[1]; p=json.load(open(d+"/preferences.json")); sys.exit(p.get("strings",{}).get("reszqkpd.txt")!=open(d+"/zqkpd.txt").read())' "$work/data" 2>/dev/null
+}
+for _ in $(seq 1 150); do mirrored && break; sleep 0.2; done
+sleep 0.2
 kill -9 "$pid"
 wait "$pid" 2>/dev/null || true
 cp "$work/data/zqkpd.txt" "$work/saved.txt"
