@@ -14,8 +14,8 @@
 
 #include "Angler.h"
 #include "catalog/StaticCatalog.h"
-#include "engine/core/App.h"
-#include "engine/core/ScriptRunner.h"
+#include "engine/app/App.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/null/NullBackend.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
