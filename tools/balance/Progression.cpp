@@ -128,7 +128,7 @@ void ProgressionPlayer::LevelsReached(int before) {
 void ProgressionPlayer::Play() {
     const double total = plan_.minutes * 60.0;
     Advance(0);
-    for (int day = 0; t_ < total; ++day) {
+    while (t_ < total) {
         out_.sessions.push_back({});
         session_ = &out_.sessions.back();
         Session(std::min(total, t_ + plan_.sessionMinutes * 60.0));
