@@ -5,11 +5,14 @@
 #include "catalog/StaticCatalog.h"
 #include "common/EffectPresets.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/input/HitArea.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "fishing/DragCastingZone.h"
 #include "fishing/FLineScript.h"
+#include "fishing/FightRules.h"
 #include "fishing/RodScript.h"
 
 namespace quillmere {
@@ -107,12 +110,13 @@ WorldView BuildWorldView(Node& world, const std::string& location, FishingNodes&
     water.sortingOrder = -50;
     auto& waterArea = water.AddBehaviour<HitArea>("RayCast");
 
-    Node& zone = WorldSprite(world, "CastingZone", "ui/casting_zone", {1, -2.4f}, {1.5f, 1.5f}, 5);
+    Node& zone = WorldSprite(world, "CastingZone", "ui/casting_zone", {FightWater::MaxDeltaX, FightWater::MinDeltaY},
+                             {1.5f, 1.5f}, 5);
     auto& drag = zone.AddBehaviour<DragCastingZone>();
     drag.Listen(waterArea);
 
     Node& pullOut = world.CreateChild("PullOutZone");
-    pullOut.position = {3.4f, -4.1f};
+    pullOut.position = FightWater::PullOutPoint;
     Node& tip = world.CreateChild("RodTip");
     tip.position = {3.25f, 0.95f};
 
