@@ -5,6 +5,7 @@
 // only shows here.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -241,7 +242,7 @@ TEST_F(FightParity, TheSceneAndTheSimulatorEndEveryFightAlikeAfterTheSameFrames)
         std::mt19937 rng(c.seed);
         const FightResult sim = PlayFight(s, HandOf(c), rng);
         EXPECT_EQ(static_cast<int>(sim.outcome), static_cast<int>(scene.end));
-        EXPECT_EQ(static_cast<int>(sim.seconds / kFrame + 0.5f), scene.frames);
+        EXPECT_EQ(static_cast<int>(std::lround(sim.seconds / kFrame)), scene.frames);
         seen.insert(scene.end);
         Close();
     }

@@ -220,12 +220,12 @@ void ProgressionPlayer::Storage() {
     const int cage = SI::GetCageLevel(), backpack = SI::GetBackpackLevel();
     if (cage + 1 < static_cast<int>(cat.Cages.size()))
         improve(cageWasFull_, UserInventoryEnums::Cage, cage, static_cast<int>(cat.Cages.size()),
-                cat.Cages[static_cast<size_t>(cage + 1)].CurrencyTypePrice,
-                cat.Cages[static_cast<size_t>(cage + 1)].Cost);
+                cat.Cages[static_cast<size_t>(cage) + 1].CurrencyTypePrice,
+                cat.Cages[static_cast<size_t>(cage) + 1].Cost);
     if (backpack + 1 < static_cast<int>(cat.Backpacks.size()))
         improve(backpackWasFull_, UserInventoryEnums::Backpack, backpack, static_cast<int>(cat.Backpacks.size()),
-                cat.Backpacks[static_cast<size_t>(backpack + 1)].CurrencyTypePrice,
-                cat.Backpacks[static_cast<size_t>(backpack + 1)].Cost);
+                cat.Backpacks[static_cast<size_t>(backpack) + 1].CurrencyTypePrice,
+                cat.Backpacks[static_cast<size_t>(backpack) + 1].Cost);
 }
 
 // To the best water open to him: free back to the water of his last paid trip, else paid.

@@ -216,7 +216,8 @@ void CheckPrices(Checker& c) {
 double Quantile(std::vector<double> values, double q) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
-    const size_t i = std::min(values.size() - 1, static_cast<size_t>(q * static_cast<double>(values.size() - 1) + 0.5));
+    const size_t i =
+        std::min(values.size() - 1, static_cast<size_t>(std::lround(q * static_cast<double>(values.size() - 1))));
     return values[i];
 }
 

@@ -203,7 +203,9 @@ TEST_F(SaveBlocked, ASaveThatCannotBeTakenOverIsKeptAndThePlayerIsTold) {
         if (c.copyFails) {
             EXPECT_TRUE(copies.empty());
             // With nowhere safe to keep it, the new game is not saved over the old mirror either.
-            if (!c.mirror) EXPECT_FALSE(prefs->HasKey(JsonSaveLoad::MirrorKey()));
+            if (!c.mirror) {
+                EXPECT_FALSE(prefs->HasKey(JsonSaveLoad::MirrorKey()));
+            }
             continue;
         }
         // The copy holds the file as it was, and the notice says where it is.
