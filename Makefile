@@ -17,7 +17,8 @@ run: release
 	@scripts/run-game $(if $(DATA_DIR),--data-dir $(DATA_DIR))
 
 # The Debian packages quillmere and quillmere-server in build/package/ (README: Installing),
-# built with Debian's hardening flags; `make test` installs them in a scratch root and plays them.
+# built with all of Debian's hardening flags; `make test` installs them in a scratch root and plays them.
+package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 package: deps
 	cmake --preset package -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
 	      -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
