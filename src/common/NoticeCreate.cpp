@@ -58,13 +58,11 @@ void NoticeCreate::Awake() {
 }
 
 void NoticeCreate::Start() {
-    StaticInstance::SCRNoticeCreate = this;
+    current_.Set(*this);
     if (SlotPanelTransform) SlotPanelTransform->DestroyChildren();
 }
 
-void NoticeCreate::OnDestroy() {
-    if (StaticInstance::SCRNoticeCreate == this) StaticInstance::SCRNoticeCreate = nullptr;
-}
+void NoticeCreate::OnDestroy() { current_.Clear(); }
 
 int NoticeCreate::VisibleCount() const {
     if (!SlotPanelTransform) return 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "state/NoticeCreator.h"
@@ -59,6 +60,7 @@ protected:
 
 private:
     int serial_ = 0;
+    CurrentInstance<NoticeCreator> current_;  // StaticInstance::SCRNoticeCreate from Start on
 };
 
 }  // namespace quillmere

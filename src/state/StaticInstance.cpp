@@ -274,44 +274,9 @@ void StaticInstance::SaveSettings() {
 // ---- reset ---------------------------------------------------------------------------------
 
 void StaticInstance::ResetForTests() {
-    PlayerEXPCODE.clear();
-    PlayerlevelCODE.clear();
-    pscCODE.clear();
-    pgcCODE.clear();
-    DateStartGameCODE.clear();
-    PlayerCageLevelCODE.clear();
-    PlayerBackpackLevelCODE.clear();
-    EXPForNextLevel = CurentAllExp = ExpForMinusCurentEXP = 0;
-    LevelBarValue = 0.0f;
-    VIPTime = 0;
-    VIPTimePaused = true;
-    ValueTrophyFish = ValueFinds = ValueValuableFinds = ValueLuckyJerks = 0;
-    ValueCatchInSessionValue = 0;
-    CurrentValueCatchForAd = DefaultAndSetGame::DefValueCatchForAd();
-    WOFShowInSession = false;
-    IDCurentLocation = IDLocationFreeBack = "None";
-    AlienLocation = false;
-    for (std::string* id : {&CurrentUserBaitID, &CurrentUserHookID, &CurrentUserFloatID, &CurrentUserWobblerID,
-                            &CurrentUserFLineID, &CurrentUserReelID, &CurrentUserRodID, &CurrentUserEhoID})
-        *id = "None";
-    for (auto* list : {&UserBaits, &UserHooks, &UserFloats, &UserWobblers, &UserFLines, &UserReels, &UserRods,
-                       &UserAdditions, &FishInCage, &ItemsInBackpack, &FishInAlbum, &FavoritesFish, &UserSystemID})
-        list->clear();
-    LocationWeather.clear();
-    SaveAllowed = false;
-    CoinsSprite.clear();
-    SCRNoticeCreate = nullptr;
-    IndexItemInInventory = 0;
+    Fields = ProfileFields{};
     UpdateLevelInfoUI().DisconnectAll();
     UpdateCoinsInfoUI().DisconnectAll();
-
-    MassiveStringsForGame.reset();
-    LanguageImages.clear();
-    CurentLTexts = CurentLHelpTexts = CurentLDialogueTexts = nullptr;
-    ValueHelpTextLanguages = 0;
-#define QUILLMERE_RESET(key, field, def, ...) field = def;
-    QUILLMERE_PLAYER_SETTINGS(QUILLMERE_RESET, QUILLMERE_RESET, QUILLMERE_RESET)
-#undef QUILLMERE_RESET
 }
 
 }  // namespace quillmere

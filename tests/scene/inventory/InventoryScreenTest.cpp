@@ -31,12 +31,10 @@ protected:
         StateTest::SetUp();
         StaticInstance::SetDefaultProfile();
         StaticInstance::SaveAllowed = true;
-        StaticInstance::SCRNoticeCreate = &notices;
     }
     void TearDown() override {
         app.reset();
         backend.reset();
-        StaticInstance::SCRNoticeCreate = nullptr;
         StateTest::TearDown();
     }
     // The inventory screen (0) or the store (1) shown, with the shared confirm window.

@@ -107,7 +107,7 @@ TEST_F(MenuOverlaysTest, TwentyCatchesOfferTheWheelOncePerRunAndItClosesWithItsB
 
 TEST_F(MenuOverlaysTest, NoticesCloseUpWhenOneExpiresAndLetPressesThrough) {
     StartToMenu();
-    auto* notices = StaticInstance::SCRNoticeCreate;
+    NoticeCreator* notices = StaticInstance::SCRNoticeCreate;
     ASSERT_NE(notices, nullptr);
     notices->CreateNotice("ui/coin_silver", Color::White(), "first", true, true);
     Play(2);

@@ -30,12 +30,10 @@ protected:
         StateTest::SetUp();
         StaticInstance::SetDefaultProfile();
         StaticInstance::SaveAllowed = true;
-        StaticInstance::SCRNoticeCreate = &notices;
     }
     void TearDown() override {
         app.reset();
         backend.reset();
-        StaticInstance::SCRNoticeCreate = nullptr;
         StateTest::TearDown();
     }
 

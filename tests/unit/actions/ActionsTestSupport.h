@@ -23,7 +23,6 @@ protected:
         Fresh();
     }
     void TearDown() override {
-        SI::SCRNoticeCreate = nullptr;
         StateTest::TearDown();
     }
 
@@ -36,7 +35,6 @@ protected:
         SI::SetDefaultProfile();
         SI::SaveAllowed = true;
         notices.shown.clear();
-        SI::SCRNoticeCreate = &notices;
     }
     // Replaces the profile in memory by the one saved on disk; false when nothing was saved.
     static bool ReloadFromDisk() {

@@ -100,7 +100,6 @@ TEST_F(GameClock, DayBeginsAtEightAndNightAtTwentyTwo) {
 
 TEST_F(GameClock, VipRunsDownOnlyWhenNotPausedAndEndsWithOneNotice) {
     RecordingNotices notices;
-    StaticInstance::SCRNoticeCreate = &notices;
     script.StartGameTimer();
     StaticInstance::VIPTime = 2;
     StaticInstance::VIPTimePaused = true;

@@ -17,10 +17,8 @@ class SaveBlocked : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        StaticInstance::SCRNoticeCreate = &notices;
     }
     void TearDown() override {
-        StaticInstance::SCRNoticeCreate = nullptr;
         StateTest::TearDown();
     }
     // Saves a profile with `silver` coins; answers its record.
@@ -34,7 +32,6 @@ protected:
     // A fresh process, whose scene has its notice stack.
     void Restart() {
         ResetState();
-        StaticInstance::SCRNoticeCreate = &notices;
         logLines.clear();
         notices.shown.clear();
     }

@@ -11,6 +11,7 @@
 
 #include "catalog/CatalogLoader.h"
 #include "catalog/StaticCatalog.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "state/DefaultAndSetGame.h"
@@ -36,6 +37,8 @@ inline std::shared_ptr<const Languages> AuthoredLanguages() {
     return l;
 }
 
+// Stands in for the scene's notice stack (StaticInstance::SCRNoticeCreate) while it lives, until
+// a scene's own stack starts.
 struct RecordingNotices : NoticeCreator {
     struct Notice {
         std::string sprite;
@@ -48,6 +51,7 @@ struct RecordingNotices : NoticeCreator {
                       bool forced) override {
         shown.push_back({sprite, tint, text, positive, forced});
     }
+    CurrentInstance<NoticeCreator> current{*this};
 };
 
 class StateTest : public ::testing::Test {
