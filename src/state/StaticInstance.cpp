@@ -239,10 +239,10 @@ bool StaticInstance::LoadSettings() {
         const char* key;
         int def, lo, hi;
     };
-#define QUILLMERE_READ_LANGUAGE(key, field, def, lo, hi, help) const LanguageKey language{key, def, lo, hi};
-#define QUILLMERE_READ_NUMBER(key, field, def, lo, hi, help) \
+#define QUILLMERE_READ_LANGUAGE(key, field, def, lo, hi, ...) const LanguageKey language{key, def, lo, hi};
+#define QUILLMERE_READ_NUMBER(key, field, def, lo, hi, ...) \
     if (p.HasKey(key)) field = std::clamp(p.GetInt(key, field), lo, hi);
-#define QUILLMERE_READ_SWITCH(key, field, def, help) \
+#define QUILLMERE_READ_SWITCH(key, field, ...) \
     if (p.HasKey(key)) field = p.GetInt(key, field ? 1 : 0) > 0;
     QUILLMERE_PLAYER_SETTINGS(QUILLMERE_READ_LANGUAGE, QUILLMERE_READ_NUMBER, QUILLMERE_READ_SWITCH)
 #undef QUILLMERE_READ_LANGUAGE
@@ -263,8 +263,8 @@ bool StaticInstance::LoadSettings() {
 
 void StaticInstance::SaveSettings() {
     auto& p = Platform::GetPreferences();
-#define QUILLMERE_WRITE_NUMBER(key, field, def, lo, hi, help) p.SetInt(key, field);
-#define QUILLMERE_WRITE_SWITCH(key, field, def, help) p.SetInt(key, field ? 1 : 0);
+#define QUILLMERE_WRITE_NUMBER(key, field, ...) p.SetInt(key, field);
+#define QUILLMERE_WRITE_SWITCH(key, field, ...) p.SetInt(key, field ? 1 : 0);
     QUILLMERE_PLAYER_SETTINGS(QUILLMERE_WRITE_NUMBER, QUILLMERE_WRITE_NUMBER, QUILLMERE_WRITE_SWITCH)
 #undef QUILLMERE_WRITE_NUMBER
 #undef QUILLMERE_WRITE_SWITCH
