@@ -204,17 +204,15 @@ void ConfirmWindow::PressButtonNo() {
     Show(false);
 }
 
+// The action prices the good itself from the catalog: the window names only what it is about.
 ActionOutcome ConfirmWindow::Perform() const {
-    const std::int64_t price = UnitPrice();
     switch (ActionType) {
-        case ConfirmTypeEnum::Buy:
-            return GameActions::Buy(InventoryType, ItemType, IDItem, AmountItemValue, CurType, price);
-        case ConfirmTypeEnum::Sell:
-            return GameActions::Sell(InventoryType, ItemType, IDItem, AmountItemValue, CurType, price);
-        case ConfirmTypeEnum::Destroy: return GameActions::Destroy(InventoryType, ItemType, IDItem, AmountItemValue);
-        case ConfirmTypeEnum::Repair: return GameActions::Repair(InventoryType, ItemType, IDItem, CurType, price);
-        case ConfirmTypeEnum::GoLocation: return GameActions::PayTrip(IDItem, CurType, price);
-        case ConfirmTypeEnum::Improve: return GameActions::Improve(InventoryType, CurType, price);
+        case ConfirmTypeEnum::Buy: return GameActions::Buy(InventoryType, IDItem, AmountItemValue);
+        case ConfirmTypeEnum::Sell: return GameActions::Sell(InventoryType, IDItem, AmountItemValue);
+        case ConfirmTypeEnum::Destroy: return GameActions::Destroy(InventoryType, IDItem, AmountItemValue);
+        case ConfirmTypeEnum::Repair: return GameActions::Repair(InventoryType, IDItem);
+        case ConfirmTypeEnum::GoLocation: return GameActions::PayTrip(IDItem);
+        case ConfirmTypeEnum::Improve: return GameActions::Improve(InventoryType);
     }
     ActionOutcome none;
     none.result = ActionResult::NotFound;

@@ -10,6 +10,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollBox.h"
 #include "engine/ui/Text.h"
+#include "state/GameActions.h"
 #include "state/StaticInstance.h"
 #include "state/Txt.h"
 
@@ -78,10 +79,8 @@ void LevelUpWindow::SetWindow() {
     TXTCongratulationText->SetText(Txt(text::LevelUpCongratulation));
     TXTAccessIsOpenText->SetText(Txt(text::NowAvailableHeading));
     CheckItemsAndAdd();
-    if (CurrentLevel == 2 && !StaticInstance::VIPPermanent() && StaticInstance::GetVIPSeconds() + 3600 <= 86399) {
-        StaticInstance::AddMinusVIPTime(true, 3600, false);
-        OBJBonusPanel->SetActive(true);
-    }
+    // The bonus of level 2 (an hour of VIP), given and saved by its action.
+    if (GameActions::GiveLevelUpBonus().Done()) OBJBonusPanel->SetActive(true);
     if (SaveToGP) SaveToGP();
 }
 
