@@ -3,7 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/KeyShortcut.h"
 
-#include "menu/TripPreview.h"
+#include "scenes/TripPreview.h"
 #include "scenes/Level01Scene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/ShowcaseScene.h"

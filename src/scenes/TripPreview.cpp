@@ -1,4 +1,4 @@
-#include "menu/TripPreview.h"
+#include "scenes/TripPreview.h"
 
 #include <memory>
 #include <string>
