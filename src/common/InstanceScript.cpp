@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "catalog/StaticCatalog.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
 #include "state/DefaultAndSetGame.h"

@@ -12,7 +12,7 @@
 #include "common/SmallWindows.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollBox.h"
+#include "engine/ui/VerticalScrollBox.h"
 #include "menu/MenuTitles.h"
 #include "menu/TaskMenu.h"
 #include "menu/TaskPanels.h"

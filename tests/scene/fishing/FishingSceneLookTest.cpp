@@ -15,13 +15,13 @@
 #include <sstream>
 
 #include "catalog/StaticCatalog.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/core/Log.h"
-#include "engine/core/ScriptRunner.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/ui/Image.h"

@@ -1,7 +1,7 @@
 // A still screen is not drawn again; anything that changes what is drawn is.
 #include <gtest/gtest.h>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/null/NullBackend.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
