@@ -122,7 +122,7 @@ AlbumMenu& AlbumMenu::Build(Node& container, Node& windows, const TripLinks& lin
     menu.BuildDetailPanel(d);
 
     menu.OBJEncyclopediaPanel = &Encyclopedia::Create(windows, "OBJEncyclopediaPanel", "CloseEncyclopedia");
-    menu.OBJCatchInfoPanel = &FishCatchInfoScript::Build(windows);
+    menu.OBJCatchInfoPanel = &FishCatchInfoScript::Create(windows);
     menu.built_ = true;
     if (root.activeInHierarchy()) menu.OnEnable();
     return menu;

@@ -142,7 +142,7 @@ void CageBPGame::ShowNotItemsMessage() {
         SCRNotItems->SetWindow(CurrentCatchType == CatchTypeEnums::Fish ? text::CageEmpty : text::BackpackEmpty);
 }
 
-CageBPGame& CageBPGame::Build(Node& parent, bool ownShade) {
+CageBPGame& CageBPGame::Create(Node& parent, bool ownShade) {
     constexpr Vec2 kPanel{1500, 900};
     Node& panel = ui::MakeWindow(parent, "CageBPGame", kPanel);
     Node& root = *panel.parent();

@@ -70,7 +70,7 @@ void FishCatchInfoScript::SetWindow(FishEnums idfish) {
     for (const auto& id : baits) entry(StaticCatalog::GetBaitSprite(id), StaticCatalog::GetBaitName(id));
 }
 
-FishCatchInfoScript& FishCatchInfoScript::Build(Node& parent) {
+FishCatchInfoScript& FishCatchInfoScript::Create(Node& parent) {
     Node& panel = ui::MakeWindow(parent, "OBJCatchInfoPanel", kPanel);
     Node& root = *panel.parent();
     auto& w = root.AddBehaviour<FishCatchInfoScript>();

@@ -85,7 +85,7 @@ void WindowExit::OnEnable() {
     }
 }
 
-WindowExit& WindowExit::Build(Node& parent) {
+WindowExit& WindowExit::Create(Node& parent) {
     Node& panel = ui::MakeWindow(parent, "ExitPanel", {1000, 620}, "");
     Node& root = *panel.parent();
     if (auto* shade = root.Get<Image>()) shade->color = Color::Clear();
@@ -137,7 +137,7 @@ void SocialWindow::PressButtonDiscord() {
     OpenLinkOrTell(Link(StaticInstance::IndexCurentLanguage == 0 ? "DiscordRu" : "Discord"));
 }
 
-SocialWindow& SocialWindow::Build(Node& parent) {
+SocialWindow& SocialWindow::Create(Node& parent) {
     Node& panel = SharedShadeWindow(parent, "SocialPanel", {1000, 430}, "");
     auto& w = panel.parent()->AddBehaviour<SocialWindow>();
     w.TXTHeader =
@@ -175,7 +175,7 @@ void Credits::CloseButton() {
     if (HideBackground) HideBackground();
 }
 
-Credits& Credits::Build(Node& parent) {
+Credits& Credits::Create(Node& parent) {
     Node& panel = SharedShadeWindow(parent, "CreditsPanel", {1000, 600}, "Quillmere");
     auto& c = panel.parent()->AddBehaviour<Credits>();
     ui::Picture(panel, "CreditsIcon", {400, 110}, {200, 200}, "ui/rod");

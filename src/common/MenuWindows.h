@@ -1,6 +1,6 @@
 #pragma once
 // The small windows of the menu: the exit question with its rating request, the community
-// window and the credits. Each Build makes the window hidden; the scene binds the buttons that
+// window and the credits. Each Create makes the window hidden; the scene binds the buttons that
 // leave the window (yes, no, close) to its own toggles.
 #include <functional>
 #include <string>
@@ -41,7 +41,7 @@ public:
     Button* BUTYes = nullptr;
 
     // The window's root is this behaviour's node (hidden); its panel holds the buttons.
-    static WindowExit& Build(Node& parent);
+    static WindowExit& Create(Node& parent);
 
 protected:
     void OnEnable() override;
@@ -60,7 +60,7 @@ public:
     // The link of one community page: the setting "CommunityLink<Page>" when declared,
     // otherwise "CommunityLink" itself.
     static std::string Link(const std::string& page);
-    static SocialWindow& Build(Node& parent);
+    static SocialWindow& Create(Node& parent);
 
 protected:
     void OnEnable() override;
@@ -73,7 +73,7 @@ public:
 
     void CloseButton();
     static std::string VersionText();
-    static Credits& Build(Node& parent);
+    static Credits& Create(Node& parent);
 
 protected:
     void OnEnable() override;

@@ -110,7 +110,7 @@ Node& WindowRoot(Node& parent, const std::string& name, Vec2 size, bool ownShade
 }
 }  // namespace
 
-DetailsWindow& DetailsWindow::Build(Node& parent, const std::string& name, bool ownShade) {
+DetailsWindow& DetailsWindow::Create(Node& parent, const std::string& name, bool ownShade) {
     Node& panel = WindowRoot(parent, name, {1100, 640}, ownShade);
     auto& w = panel.parent()->AddBehaviour<DetailsWindow>();
     w.TXTHeader =
@@ -149,7 +149,7 @@ void InfoArrayWindow::SetWindow(const std::string& headertext, const std::vector
     }
 }
 
-InfoArrayWindow& InfoArrayWindow::Build(Node& parent, const std::string& name, bool ownShade) {
+InfoArrayWindow& InfoArrayWindow::Create(Node& parent, const std::string& name, bool ownShade) {
     Node& panel = WindowRoot(parent, name, {900, 820}, ownShade);
     auto& w = panel.parent()->AddBehaviour<InfoArrayWindow>();
     w.TXTHeader =
@@ -169,7 +169,7 @@ void DialogueWindow::SetWindow(int indextext) {
     if (TXTDialogue) TXTDialogue->SetText(StaticInstance::GetlocalisedDialogueText(indextext));
 }
 
-DialogueWindow& DialogueWindow::Build(Node& parent, const std::string& name) {
+DialogueWindow& DialogueWindow::Create(Node& parent, const std::string& name) {
     Node& n = parent.CreateChild(name);
     n.Place(layout::Bottom, {0.5f, 1}, {0, -40}, {1200, 220});
     n.AddBehaviour<Panel>(ui::color::Window, 28, ui::color::Frame, 3);

@@ -1,7 +1,8 @@
 #pragma once
 // The small shared pieces of both scenes' screens: the coloured note line, the empty-list
 // message, the details window, the fish list window, the dialogue window and the list entries.
-// Each builds its own nodes with Build and keeps the references it fills.
+// The pieces build their nodes with Build, the windows with Create; each keeps the references
+// it fills.
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,7 +57,7 @@ public:
     static NotItemsMessage& Build(Node& parent, const std::string& name, Vec2 at, Vec2 size);
 };
 
-// A header, an optional picture and a text. Build makes the window (shaded or not) and hides it.
+// A header, an optional picture and a text. Create makes the window (shaded or not) and hides it.
 class DetailsWindow : public Behaviour {
 public:
     Text* TXTHeader = nullptr;
@@ -66,7 +67,7 @@ public:
     Text* TXTInfoNoPicture = nullptr;
     void SetWindow(const std::string& headertext, const std::string& infosprite, const std::string& infotext);
     // Returns the window's root (the node to show and hide); `close` is bound by the caller.
-    static DetailsWindow& Build(Node& parent, const std::string& name, bool ownShade = true);
+    static DetailsWindow& Create(Node& parent, const std::string& name, bool ownShade = true);
 };
 
 // A list of fish: one entry per occurrence of a species in the given list, in catalog order;
@@ -76,7 +77,7 @@ public:
     Text* TXTHeader = nullptr;
     VerticalScrollBox* SCRScroll = nullptr;
     void SetWindow(const std::string& headertext, const std::vector<FishEnums>& fishes);
-    static InfoArrayWindow& Build(Node& parent, const std::string& name, bool ownShade = true);
+    static InfoArrayWindow& Create(Node& parent, const std::string& name, bool ownShade = true);
 };
 
 // The fishing scene's hint window: dialogue text i.
@@ -84,7 +85,7 @@ class DialogueWindow : public Behaviour {
 public:
     Text* TXTDialogue = nullptr;
     void SetWindow(int indextext);
-    static DialogueWindow& Build(Node& parent, const std::string& name);
+    static DialogueWindow& Create(Node& parent, const std::string& name);
 };
 
 }  // namespace quillmere

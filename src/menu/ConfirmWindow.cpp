@@ -268,7 +268,7 @@ void ConfirmWindow::PressButtonYes() {
     Finish();
 }
 
-ConfirmWindow& ConfirmWindow::Build(Node& parent, TripLinks links) {
+ConfirmWindow& ConfirmWindow::Create(Node& parent, TripLinks links) {
     Node& panel = ui::MakeWindow(parent, "ConfirmWindow", {1100, 700});
     Node& root = *panel.parent();
     // The menu's background already darkens the screen; this shade only takes the presses.

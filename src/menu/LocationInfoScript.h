@@ -27,7 +27,7 @@ public:
     void AddSlots(const std::vector<FishEnums>& fishes, const std::vector<GarbageEnums>& garbages);
 
     // The window (hidden); its close control calls ShowCloseLocationInfo(false) of the links.
-    static LocationInfoScript& Build(Node& parent, TripLinks links);
+    static LocationInfoScript& Create(Node& parent, TripLinks links);
 
 private:
     void AddEntry(const std::string& sprite, const std::string& name, Color color);

@@ -37,6 +37,8 @@ struct SettingsMenuNodes {
 class SettingsMenu : public Behaviour, public SettingsMenuNodes {
 public:
     void Bind(const SettingsMenuNodes& nodes) { static_cast<SettingsMenuNodes&>(*this) = nodes; }
+    // Builds the screen into its container (SettingsMenuView.cpp) and answers its controller.
+    static SettingsMenu& Build(Node& container, MenuLogicScript& menu);
 
     int OpenedSettingsSubMenu = 0;
     int CurentLanguageIndex = 0;
@@ -99,8 +101,5 @@ private:
     template <typename Player>
     Player* Find(const char* name) const;
 };
-
-// Builds the screen into its container and answers its controller.
-SettingsMenu& BuildSettingsPages(Node& container, MenuLogicScript& menu);
 
 }  // namespace quillmere

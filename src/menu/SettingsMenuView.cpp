@@ -198,7 +198,7 @@ void ChatPage(Node& page, SettingsMenu& s) {
 }
 }  // namespace
 
-SettingsMenu& BuildSettingsPages(Node& c, MenuLogicScript& menu) {
+SettingsMenu& SettingsMenu::Build(Node& c, MenuLogicScript& menu) {
     auto& s = c.AddBehaviour<SettingsMenu>();
     s.MenuLogic = &menu;
     s.ASComponent = &c.AddBehaviour<AudioSource>();

@@ -30,7 +30,7 @@ Node& BuildNGDecoration(Node& parent) {
     return deco;
 }
 
-LSP& BuildStartupPanel(Node& uiRoot, MenuLogicScript* menu, UISoundsPlay* uiSounds, SCRSoundFX* soundFX) {
+LSP& LSP::Build(Node& uiRoot, MenuLogicScript* menu, UISoundsPlay* uiSounds, SCRSoundFX* soundFX) {
     Node& root = uiRoot.CreateChild("LSP");
     root.Fill();
     auto& lsp = root.AddBehaviour<LSP>();

@@ -45,7 +45,7 @@ ConfirmWindow& TripMenu::Confirm(Node& anyNode, MenuLogicScript& menu) {
     Node& top = WindowLayer(anyNode);
     if (Node* n = top.FindChild("ConfirmWindow"))
         if (auto* w = n->Get<ConfirmWindow>()) return *w;
-    auto& w = ConfirmWindow::Build(top, LinksFor(menu));
+    auto& w = ConfirmWindow::Create(top, LinksFor(menu));
     menu.SCRConfirmWindow = &w;
     return w;
 }
@@ -57,7 +57,7 @@ LocationInfoScript& TripMenu::LocationInfo(Node& anyNode, MenuLogicScript& menu)
     MenuLogicScript* m = &menu;
     // Shown and hidden together with the menu's background; the menu's own placeholder of
     // this window stays hidden.
-    auto& info = LocationInfoScript::Build(top, {});
+    auto& info = LocationInfoScript::Create(top, {});
     Node* node = &info.node();
     if (Node* close = node->Find("ShowCloseLocationInfo_0"))
         if (auto* b = close->Get<Button>()) info.Keep(b->onClick.Connect([m] { m->ShowHideBGMenuWindows(false); }));

@@ -20,7 +20,7 @@
 #include "fishing/EhoSounder.h"
 #include "fishing/FishingNodes.h"
 #include "fishing/FoneScript.h"
-#include "fishing/GiftView.h"
+#include "fishing/GameGiftScript.h"
 #include "fishing/HudView.h"
 #include "fishing/LoadingView.h"
 #include "fishing/ReelButton.h"
@@ -185,7 +185,7 @@ void Level01Scene::Build(Scene& scene) {
     n.logic.SCRGamePlay = &play;
     n.logic.SCRMainGameUI = &ui;
     n.logic.WorldCamera = &camera;
-    n.logic.OBJNGGamePrize = [&layer = *hud.giftLayer, &camera]() { return &BuildGiftView(layer, camera); };
+    n.logic.OBJNGGamePrize = [&layer = *hud.giftLayer, &camera]() { return &GameGiftScript::Build(layer, camera); };
     n.hud.SCRGameLogic = &logic;
     n.hud.SCRFXSoundControl = sound;
     n.rig.SCRGamePlay = &play;

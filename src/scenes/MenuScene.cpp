@@ -17,6 +17,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
+#include "menu/LSP.h"
 #include "menu/LSPCompanions.h"
 #include "menu/LocationInfoScript.h"
 #include "menu/MenuLogicScript.h"
@@ -24,7 +25,6 @@
 #include "menu/MenuScreens.h"
 #include "menu/MenuStarterScript.h"
 #include "menu/ServiceScreens.h"
-#include "menu/StartupPanel.h"
 #include "menu/TripMenu.h"
 #include "rewards/WOFWindow.h"
 #include "scenes/AdsWiring.h"
@@ -132,23 +132,23 @@ void MenuScene::Build(Scene& scene) {
     bg.SetActive(false);
     menu.BGMenuWindows = &bg;
 
-    auto& details = DetailsWindow::Build(root, "DetailsPanel", false);
+    auto& details = DetailsWindow::Create(root, "DetailsPanel", false);
     menu.DetailsPanel = &details.node();
     auto& closeDetails = ui::IconButton(*details.node().FindChild("DetailsPanelPanel"), "ShowCloseDetailsWindow",
                                         {1020, 16}, 64, "ui/close");
     menu.Keep(closeDetails.onClick.Connect([&menu] { menu.ShowCloseDetailsWindow(); }));
 
-    auto& info = InfoArrayWindow::Build(root, "InfoArrayPanel", false);
+    auto& info = InfoArrayWindow::Create(root, "InfoArrayPanel", false);
     menu.InfoArrayPanel = &info.node();
     auto& closeInfo = ui::IconButton(*info.node().FindChild("InfoArrayPanelPanel"), "ShowCloseInfoArrayWindow",
                                      {820, 16}, 64, "ui/close");
     menu.Keep(closeInfo.onClick.Connect([&menu] { menu.ShowCloseInfoArrayWindow(); }));
 
-    auto& social = SocialWindow::Build(root);
+    auto& social = SocialWindow::Create(root);
     menu.SocialPanel = &social.node();
     menu.Keep(social.BUTClose->onClick.Connect([&menu] { menu.SHowCloseSocialWindow(); }));
 
-    auto& credits = Credits::Build(root);
+    auto& credits = Credits::Create(root);
     credits.HideBackground = [&menu] { menu.ShowHideBGMenuWindows(false); };
     menu.CreditsPanel = &credits.node();
 
@@ -158,7 +158,7 @@ void MenuScene::Build(Scene& scene) {
     wheel.onClose = [&menu] { menu.ShowWOF(false); };
     menu.OBJWOFWindow = &wheel.node();
 
-    auto& exit = WindowExit::Build(root);
+    auto& exit = WindowExit::Create(root);
     menu.ExitPanel = &exit.node();
     menu.Keep(exit.BUTNo->onClick.Connect([&menu] { menu.OpenCloseExitMenu(); }));
     menu.Keep(exit.BUTYes->onClick.Connect([&menu] { menu.ExitGame(); }));
@@ -193,7 +193,7 @@ void MenuScene::Build(Scene& scene) {
         LinkChatToGamesService(persistent);
     };
     start.objLoadSession = [&ui, &menu, &uiSounds, &soundFX] {
-        LSP& lsp = BuildStartupPanel(ui, &menu, &uiSounds, &soundFX);
+        LSP& lsp = LSP::Build(ui, &menu, &uiSounds, &soundFX);
         // The start-up panel sits under the notices.
         if (Node* n = ui.FindChild("NoticeCreate")) n->SetAsLastSibling();
         (void)lsp;

@@ -113,7 +113,7 @@ void TripPreview::Build(Scene& scene) {
         if (p->Trip) p->Trip->SetText("Trip: " + StaticInstance::IDCurentLocation);
         p->BGMenuWindows->SetActive(false);
     };
-    auto& info = LocationInfoScript::Build(overlays, {});
+    auto& info = LocationInfoScript::Create(overlays, {});
     Node* infoNode = &info.node();
     links.ShowCloseLocationInfo = [p, infoNode](bool show) {
         infoNode->SetActive(show);
@@ -123,8 +123,8 @@ void TripPreview::Build(Scene& scene) {
     if (auto* close = infoNode->Find("ShowCloseLocationInfo_0"))
         if (auto* b = close->Get<Button>())
             self.Keep(b->onClick.Connect([p, infoNode] { p->BGMenuWindows->SetActive(false); }));
-    auto& fishList = InfoArrayWindow::Build(overlays, "InfoArrayPanel", false);
-    auto& details = DetailsWindow::Build(overlays, "DetailsPanel", false);
+    auto& fishList = InfoArrayWindow::Create(overlays, "InfoArrayPanel", false);
+    auto& details = DetailsWindow::Create(overlays, "DetailsPanel", false);
     Node* fishNode = &fishList.node();
     Node* detailsNode = &details.node();
     links.ShowCloseInfoArrayWindow = [p, fishNode, &fishList](const std::string& h, const std::vector<FishEnums>& f) {
@@ -158,7 +158,7 @@ void TripPreview::Build(Scene& scene) {
     Node* loadingNode = &loading;
     links.ShowCloseLoadingItemsPanel = [loadingNode](bool show) { loadingNode->SetActive(show); };
 
-    auto& confirm = ConfirmWindow::Build(overlays, links);
+    auto& confirm = ConfirmWindow::Create(overlays, links);
     overlays.CreateChild("NoticeCreate").AddBehaviour<NoticeCreate>();
 
     for (int i = 0; i < 3; ++i) {
@@ -170,7 +170,7 @@ void TripPreview::Build(Scene& scene) {
     confirm.SCRStoreScrollMenu = [&store] { store.UpdateWindow(); };
     MarketScript::Build(*self.Screens[2], links);
     // The cage window as the fishing scene shows it, over the whole screen.
-    auto& cage = CageBPGame::Build(overlays);
+    auto& cage = CageBPGame::Create(overlays);
     self.Screens[3] = &cage.node();
     for (auto* s : self.Screens) s->SetActive(false);
     loading.SetAsLastSibling();

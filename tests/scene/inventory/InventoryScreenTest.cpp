@@ -63,7 +63,7 @@ protected:
             c[i]->Place({0, 0}, {0, 0}, {60, 200}, {1800, 660});
             c[i]->SetActive(i == screen);
         }
-        confirm = &ConfirmWindow::Build(ui, links);
+        confirm = &ConfirmWindow::Create(ui, links);
         inventory = &InventoryMenu::Build(*c[0], links, confirm);
         MenuInventoryScrollPanel* list = inventory->StoreScrollPanel;
         confirm->SCRInventoryScrollMenu = [list](bool toTop) { list->SetWindow(toTop); };

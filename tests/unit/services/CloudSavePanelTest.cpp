@@ -31,7 +31,7 @@ protected:
         StaticInstance::SetMassiveStringsForGame(state_test::AuthoredLanguages());
         engine.LoadScene("Test", [this](Scene& s) {
             gp = &s.ui().CreateChild("Services").AddBehaviour<GPServices>();
-            panel = &CloudSavePanel::Build(s.ui(), [this] { panel->node().SetActive(false); });
+            panel = &CloudSavePanel::Create(s.ui(), [this] { panel->node().SetActive(false); });
             panel->FindGPServices = [this] { return gp; };
             panel->SCRNeedAuth->GPAuthUser = [this](AuthTypeResalt r) { gp->GPAuthUser(r); };
         });
