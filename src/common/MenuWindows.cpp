@@ -1,5 +1,6 @@
 #include "common/MenuWindows.h"
 
+#include "common/OpenLink.h"
 #include "common/UiKit.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
@@ -19,21 +20,11 @@ namespace quillmere {
 namespace {
 constexpr const char* kRateKey = "OpenAppForShowRate";
 
-// A window over the scene's shared background: its own layer carries no shade of its own.
+// A window over the scene's shared background (its own layer carries no shade), hidden.
 Node& SharedShadeWindow(Node& parent, const std::string& name, Vec2 size, const std::string& title) {
-    Node& panel = ui::MakeWindow(parent, name, size, title);
-    if (auto* shade = panel.parent()->Get<Image>()) shade->color = Color::Clear();
+    Node& panel = ui::MakeWindow(parent, name, size, title, false);
     panel.parent()->SetActive(false);
     return panel;
-}
-
-// Opens a link; where the device cannot, the player sees the address in a notice instead of
-// nothing at all.
-void OpenLinkOrTell(const std::string& url) {
-    if (Platform::GetDevice().OpenLink(url)) return;
-    if (StaticInstance::SCRNoticeCreate)
-        StaticInstance::SCRNoticeCreate->CreateNotice("ui/broken", Color::White(),
-                                                      Txt(text::LinkNotOpenedNotice) + "\n" + url, false, true);
 }
 }  // namespace
 
@@ -86,9 +77,8 @@ void WindowExit::OnEnable() {
 }
 
 WindowExit& WindowExit::Create(Node& parent) {
-    Node& panel = ui::MakeWindow(parent, "ExitPanel", {1000, 620}, "");
+    Node& panel = ui::MakeWindow(parent, "ExitPanel", {1000, 620}, "", false);
     Node& root = *panel.parent();
-    if (auto* shade = root.Get<Image>()) shade->color = Color::Clear();
     auto& w = root.AddBehaviour<WindowExit>();
     w.TXTQuestion =
         &ui::Label(panel, "TXTQuestion", {40, 30}, {920, 90}, "", ui::size::Title, ui::color::Ink, HAlign::Center);

@@ -99,19 +99,8 @@ void DetailsWindow::SetWindow(const std::string& headertext, const std::string& 
     }
 }
 
-namespace {
-Node& WindowRoot(Node& parent, const std::string& name, Vec2 size, bool ownShade) {
-    Node& panel = ui::MakeWindow(parent, name, size, "");
-    if (!ownShade) {
-        // The scene's shared background darkens behind it; this layer only holds the panel.
-        if (auto* shade = panel.parent()->Get<Image>()) shade->color = Color::Clear();
-    }
-    return panel;
-}
-}  // namespace
-
 DetailsWindow& DetailsWindow::Create(Node& parent, const std::string& name, bool ownShade) {
-    Node& panel = WindowRoot(parent, name, {1100, 640}, ownShade);
+    Node& panel = ui::MakeWindow(parent, name, {1100, 640}, "", ownShade);
     auto& w = panel.parent()->AddBehaviour<DetailsWindow>();
     w.TXTHeader =
         &ui::Label(panel, "TXTHeader", {40, 24}, {1020, 70}, "", ui::size::Heading, ui::color::Ink, HAlign::Center);
@@ -150,7 +139,7 @@ void InfoArrayWindow::SetWindow(const std::string& headertext, const std::vector
 }
 
 InfoArrayWindow& InfoArrayWindow::Create(Node& parent, const std::string& name, bool ownShade) {
-    Node& panel = WindowRoot(parent, name, {900, 820}, ownShade);
+    Node& panel = ui::MakeWindow(parent, name, {900, 820}, "", ownShade);
     auto& w = panel.parent()->AddBehaviour<InfoArrayWindow>();
     w.TXTHeader =
         &ui::Label(panel, "TXTHeader", {40, 24}, {820, 70}, "", ui::size::Heading, ui::color::Ink, HAlign::Center);
