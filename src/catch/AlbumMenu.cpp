@@ -7,7 +7,7 @@
 #include "catalog/StaticCatalog.h"
 #include "catch/Encyclopedia.h"
 #include "catch/FishCatchInfoScript.h"
-#include "common/SmallWindows.h"
+#include "common/NotItemsMessage.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"

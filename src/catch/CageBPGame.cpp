@@ -4,7 +4,7 @@
 
 #include "catalog/StaticCatalog.h"
 #include "catch/CageBackpackSlot.h"
-#include "common/SmallWindows.h"
+#include "common/NotItemsMessage.h"
 #include "common/SoundPlayers.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"

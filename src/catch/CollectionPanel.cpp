@@ -4,7 +4,7 @@
 
 #include "catalog/StaticCatalog.h"
 #include "catch/InventoryGoods.h"
-#include "common/SmallWindows.h"
+#include "common/NotItemsMessage.h"
 #include "common/UiKit.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"

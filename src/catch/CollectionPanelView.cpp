@@ -2,7 +2,7 @@
 #include <string>
 
 #include "catch/CollectionPanel.h"
-#include "common/SmallWindows.h"
+#include "common/NotItemsMessage.h"
 #include "common/UiKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"

@@ -2,7 +2,8 @@
 
 #include "catalog/StaticCatalog.h"
 #include "catch/InventoryGoods.h"
-#include "common/SmallWindows.h"
+#include "common/NOTEPanel.h"
+#include "common/NotItemsMessage.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"

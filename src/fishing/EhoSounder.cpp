@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "catalog/StaticCatalog.h"
-#include "common/SmallWindows.h"
+#include "common/SlotInfo.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalScrollBox.h"

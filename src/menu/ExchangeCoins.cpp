@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/AmountStepper.h"
-#include "common/SmallWindows.h"
+#include "common/NOTEPanel.h"
 #include "common/SoundPlayers.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"

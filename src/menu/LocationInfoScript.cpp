@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "catalog/StaticCatalog.h"
-#include "common/SmallWindows.h"
+#include "common/InfoSlotHeader.h"
+#include "common/SlotInfo.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"

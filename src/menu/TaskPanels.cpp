@@ -4,7 +4,7 @@
 
 #include "catalog/StaticCatalog.h"
 #include "common/InstanceScript.h"
-#include "common/SmallWindows.h"
+#include "common/NotItemsMessage.h"
 #include "common/UiKit.h"
 #include "engine/app/App.h"
 #include "engine/scene/Node.h"

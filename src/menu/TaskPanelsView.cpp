@@ -1,5 +1,5 @@
 // The nodes of the daily and epic pages: the list on the left, the details on the right.
-#include "common/SmallWindows.h"
+#include "common/NotItemsMessage.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Panel.h"

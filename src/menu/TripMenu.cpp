@@ -1,7 +1,8 @@
 #include "menu/TripMenu.h"
 
 #include "catch/MarketScript.h"
-#include "common/SmallWindows.h"
+#include "common/DetailsWindow.h"
+#include "common/InfoArrayWindow.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "menu/ConfirmWindow.h"

@@ -7,7 +7,7 @@
 #include "catch/WindowFindCatch.h"
 #include "catch/WindowFishLost.h"
 #include "chat/ChatManager.h"
-#include "common/SmallWindows.h"
+#include "common/InfoArrayWindow.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"

@@ -5,7 +5,7 @@
 
 #include "../../unit/state/StateTestSupport.h"
 #include "catch/InventoryGameWindow.h"
-#include "common/SmallWindows.h"
+#include "common/NOTEPanel.h"
 #include "engine/app/App.h"
 #include "engine/null/NullBackend.h"
 #include "engine/scene/Node.h"

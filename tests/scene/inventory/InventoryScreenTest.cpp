@@ -4,7 +4,8 @@
 
 #include "../../unit/state/StateTestSupport.h"
 #include "common/AmountStepper.h"
-#include "common/SmallWindows.h"
+#include "common/NOTEPanel.h"
+#include "common/NotItemsMessage.h"
 #include "engine/app/App.h"
 #include "engine/null/NullBackend.h"
 #include "engine/scene/Node.h"

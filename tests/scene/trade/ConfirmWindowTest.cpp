@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/SmallWindows.h"
+#include "common/NOTEPanel.h"
 
 namespace quillmere::trade_test {
 namespace {
