@@ -19,13 +19,6 @@ namespace quillmere {
 
 namespace {
 constexpr const char* kRateKey = "OpenAppForShowRate";
-
-// A window over the scene's shared background (its own layer carries no shade), hidden.
-Node& SharedShadeWindow(Node& parent, const std::string& name, Vec2 size, const std::string& title) {
-    Node& panel = ui::MakeWindow(parent, name, size, title, false);
-    panel.parent()->SetActive(false);
-    return panel;
-}
 }  // namespace
 
 // ---- rating request -------------------------------------------------------------------------
@@ -128,7 +121,9 @@ void SocialWindow::PressButtonDiscord() {
 }
 
 SocialWindow& SocialWindow::Create(Node& parent) {
-    Node& panel = SharedShadeWindow(parent, "SocialPanel", {1000, 430}, "");
+    // Over the scene's shared background, hidden.
+    Node& panel = ui::MakeWindow(parent, "SocialPanel", {1000, 430}, "", false);
+    panel.parent()->SetActive(false);
     auto& w = panel.parent()->AddBehaviour<SocialWindow>();
     w.TXTHeader =
         &ui::Label(panel, "TXTHeader", {40, 28}, {920, 80}, "", ui::size::Heading, ui::color::Ink, HAlign::Center);
@@ -166,7 +161,9 @@ void Credits::CloseButton() {
 }
 
 Credits& Credits::Create(Node& parent) {
-    Node& panel = SharedShadeWindow(parent, "CreditsPanel", {1000, 600}, "Quillmere");
+    // Over the scene's shared background, hidden.
+    Node& panel = ui::MakeWindow(parent, "CreditsPanel", {1000, 600}, "Quillmere", false);
+    panel.parent()->SetActive(false);
     auto& c = panel.parent()->AddBehaviour<Credits>();
     ui::Picture(panel, "CreditsIcon", {400, 110}, {200, 200}, "ui/rod");
     ui::Label(panel, "CreditsText", {60, 320}, {880, 120}, "© 2026 Quillmere", ui::size::Body, ui::color::Muted,
