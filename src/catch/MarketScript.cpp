@@ -5,7 +5,7 @@
 #include "catalog/StaticCatalog.h"
 #include "catch/CageBackpackSlot.h"
 #include "common/NotItemsMessage.h"
-#include "common/SoundPlayers.h"
+#include "common/SCRSoundFX.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"

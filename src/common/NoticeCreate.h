@@ -12,32 +12,8 @@
 
 namespace quillmere {
 
-class Image;
-class NoticeCreate;
-class Text;
+class Node;
 class UISoundsPlay;
-
-class Notice : public Behaviour {
-public:
-    static constexpr float LifeTime = 4.0f;
-    static constexpr float FadeTime = 0.35f;
-
-    Image* NoticeImage = nullptr;
-    Text* NoticeText = nullptr;
-    Image* BGImage = nullptr;
-    UISoundsPlay* SoundUILogic = nullptr;
-    NoticeCreate* Stack = nullptr;  // laid out again when this notice goes
-
-    void SetNotice(const std::string& sprite, Color tint, const std::string& text, Color background);
-    void CloseNotice();
-
-protected:
-    void Start() override;
-
-private:
-    Routine LifeRoutine();
-    void Go();
-};
 
 class NoticeCreate : public Behaviour, public NoticeCreator {
 public:

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "common/NOTEPanel.h"
-#include "common/SoundPlayers.h"
+#include "common/SCRSoundFX.h"
+#include "common/UISoundsPlay.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"

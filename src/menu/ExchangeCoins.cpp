@@ -4,7 +4,8 @@
 
 #include "common/AmountStepper.h"
 #include "common/NOTEPanel.h"
-#include "common/SoundPlayers.h"
+#include "common/SCRSoundFX.h"
+#include "common/UISoundsPlay.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"

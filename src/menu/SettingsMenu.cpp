@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "common/SoundPlayers.h"
+#include "common/SCRSoundFX.h"
+#include "common/UISoundsPlay.h"
 #include "engine/app/App.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/LocalisedText.h"
-#include "common/MenuWindows.h"
+#include "common/Credits.h"
 #include "common/UiKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"

@@ -1,7 +1,8 @@
 #include "menu/StartupPanel.h"
 
 #include "common/EffectPresets.h"
-#include "common/SoundPlayers.h"
+#include "common/SCRSoundFX.h"
+#include "common/UISoundsPlay.h"
 #include "common/UiKit.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/ParticleEmitter.h"

@@ -4,6 +4,7 @@
 
 #include "catalog/EnumNames.h"
 #include "catalog/StaticCatalog.h"
+#include "common/Notice.h"
 #include "common/NoticeCreate.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"

@@ -3,6 +3,7 @@
 // the language.
 #include "MenuFixture.h"
 
+#include "common/Notice.h"
 #include "common/NoticeCreate.h"
 #include "engine/audio/AudioSource.h"
 #include "menu/SettingsMenu.h"
