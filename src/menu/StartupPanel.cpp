@@ -12,8 +12,9 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "menu/LSP.h"
-#include "menu/LSPCompanions.h"
-#include "menu/LSPWindows.h"
+#include "menu/LoadingBG.h"
+#include "menu/PrivacyPolicyWindow.h"
+#include "menu/SetLanguageFirstStart.h"
 #include "menu/MenuLogicScript.h"
 #include "menu/ServiceScreens.h"
 

@@ -7,7 +7,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "menu/TaskPanels.h"
+#include "menu/DayTaskPanel.h"
+#include "menu/EpicTaskPanel.h"
 #include "state/Txt.h"
 
 namespace quillmere {

@@ -17,6 +17,7 @@
 #include "fishing/CameraShake.h"
 #include "fishing/ChatPanelView.h"
 #include "fishing/DragCastingZone.h"
+#include "fishing/EhoFishWindow.h"
 #include "fishing/EhoSounder.h"
 #include "fishing/FishingNodes.h"
 #include "fishing/FoneScript.h"

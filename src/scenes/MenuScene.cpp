@@ -22,7 +22,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "menu/LSP.h"
-#include "menu/LSPCompanions.h"
+#include "menu/SetGame.h"
 #include "menu/LocationInfoScript.h"
 #include "menu/MenuLogicScript.h"
 #include "menu/MenuMusicControl.h"

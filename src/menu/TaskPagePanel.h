@@ -1,6 +1,6 @@
 #pragma once
-// The daily and epic pages of the tasks screen: a list of task entries and the details of the
-// selected task beside it (its goal, progress, reward, or the task to do first).
+// What the daily and epic pages of the tasks screen share: a list of task entries and the details
+// of the selected task beside it (its goal, progress, reward, or the task to do first).
 #include <string>
 #include <vector>
 
@@ -12,7 +12,6 @@
 namespace quillmere {
 
 class Image;
-class InstanceScript;
 class Node;
 class NotItemsMessage;
 class Text;
@@ -47,40 +46,15 @@ public:
     virtual void SetWindow() = 0;
 
 protected:
+    // A task's progress as a share (0 .. 100) and as "count / target".
+    static float Percent(long long count, long long target);
+    static std::string Progress(long long count, long long target);
     void AddSlot(const std::string& name, Color color, float percent, const std::string& image, bool done, bool closed,
                  TaskTypeEnums type);
     void BuildNodes(Node& root, const std::string& slotsName);
     void StartList(int count);
     void OnEnable() override;
     bool built_ = false;
-};
-
-class DayTaskPanel : public TaskPagePanel {
-public:
-    InstanceScript* SCRInstance = nullptr;
-
-    void SetWindow() override;
-    void SetGeneralWindow(int IndexTask) override;
-    // New tasks were made at a day change: a shown page lists them at once.
-    void UpdateDTaskNewday();
-
-    static DayTaskPanel& Build(Node& parent, Vec2 at, Vec2 size);
-
-protected:
-    void OnEnable() override;
-
-private:
-    bool subscribed_ = false;
-};
-
-class EpicTaskPanel : public TaskPagePanel {
-public:
-    void SetWindow() override;
-    void SetGeneralWindow(int IndexTask) override;
-    // Hands out the reward goods of completed tasks that were never paid (each task once).
-    void CheckAndAddRewards();
-
-    static EpicTaskPanel& Build(Node& parent, Vec2 at, Vec2 size);
 };
 
 }  // namespace quillmere

@@ -1,14 +1,14 @@
 #pragma once
-// The two windows of the start-up panel: the first-start language chooser and the privacy
-// policy question.
+// The language chooser of the first start: the language's own name and flag between the
+// previous and next buttons.
 #include <functional>
 
 #include "engine/scene/Behaviour.h"
 
 namespace quillmere {
 
-class Text;
 class Image;
+class Text;
 
 class SetLanguageFirstStart : public Behaviour {
 public:
@@ -24,15 +24,6 @@ public:
 
 protected:
     void OnEnable() override { SetTexts(); }
-};
-
-class PrivacyPolicyWindow : public Behaviour {
-public:
-    Text* HeaderText = nullptr;  // text 179
-    Text* AcceptText = nullptr;  // text 178
-
-protected:
-    void OnEnable() override;
 };
 
 }  // namespace quillmere

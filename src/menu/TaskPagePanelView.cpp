@@ -5,7 +5,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalScrollBox.h"
-#include "menu/TaskPanels.h"
+#include "menu/TaskPagePanel.h"
 
 namespace quillmere {
 
@@ -81,24 +81,6 @@ void TaskPagePanel::BuildNodes(Node& root, const std::string& slotsName) {
     TXTNameItemReward = &Line(*OBJItemRewardPanel, "TXTNameItemReward", {bh - 30, 0}, {iw - bh + 0, bh - 32},
                               ui::size::Body, Color::White());
     built_ = true;
-}
-
-DayTaskPanel& DayTaskPanel::Build(Node& parent, Vec2 at, Vec2 size) {
-    Node& n = parent.CreateChild("DayTaskPanel");
-    n.Place({0, 0}, {0, 0}, at, size);
-    auto& p = n.AddBehaviour<DayTaskPanel>();
-    p.BuildNodes(n, "SCRScrollBox");
-    if (n.activeInHierarchy()) p.OnEnable();
-    return p;
-}
-
-EpicTaskPanel& EpicTaskPanel::Build(Node& parent, Vec2 at, Vec2 size) {
-    Node& n = parent.CreateChild("EpicTaskPanel");
-    n.Place({0, 0}, {0, 0}, at, size);
-    auto& p = n.AddBehaviour<EpicTaskPanel>();
-    p.BuildNodes(n, "SCRScrollBox");
-    if (n.activeInHierarchy()) p.OnEnable();
-    return p;
 }
 
 }  // namespace quillmere

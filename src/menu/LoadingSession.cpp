@@ -1,6 +1,5 @@
-#include "menu/LSPCompanions.h"
+#include "menu/LoadingSession.h"
 
-#include "engine/app/App.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "menu/LSP.h"
@@ -23,14 +22,6 @@ void LoadingSession::PressFinish() {
     if (OBJNGUIDecorationCOPY) OBJNGUIDecorationCOPY->Destroy();
     OBJNGUIDecorationCOPY = nullptr;
     node().Destroy();
-}
-
-void LoadingBG::WriteText() {
-    if (LoadingText) LoadingText->SetText(Txt(text::LoadingLine));
-}
-
-void SetGame::Start() {
-    if (app()) app()->SetTargetFrameRate(FrameRate);
 }
 
 }  // namespace quillmere

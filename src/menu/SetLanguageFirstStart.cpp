@@ -1,4 +1,4 @@
-#include "menu/LSPWindows.h"
+#include "menu/SetLanguageFirstStart.h"
 
 #include <algorithm>
 
@@ -31,11 +31,6 @@ void SetLanguageFirstStart::SetTexts() {
     if (PromptText) PromptText->SetText(Txt(text::SelectButton));
     if (LanguageText) LanguageText->SetText(Txt(text::LanguageOwnName));
     if (LanguageImage) LanguageImage->sprite = StaticInstance::GetLanguageImage();
-}
-
-void PrivacyPolicyWindow::OnEnable() {
-    if (HeaderText) HeaderText->SetText(Txt(text::AcceptPrivacyPolicyHeader));
-    if (AcceptText) AcceptText->SetText(Txt(text::AcceptButton));
 }
 
 }  // namespace quillmere
