@@ -5,6 +5,7 @@
 #include "catalog/StaticCatalog.h"
 #include "catch/CageBackpackSlot.h"
 #include "common/NotItemsMessage.h"
+#include "common/PageTabs.h"
 #include "common/SCRSoundFX.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
@@ -47,8 +48,7 @@ void CageBPGame::WriteCount() {
 void CageBPGame::OpenWindow(CatchTypeEnums catchtype) {
     CurrentCatchType = catchtype;
     node().SetActive(true);
-    for (int i = 0; i < 2; ++i)
-        if (BUTTabs[i]) BUTTabs[i]->SetInteractable(i != static_cast<int>(catchtype));
+    PageTabs::Select(BUTTabs, {}, static_cast<int>(catchtype));
     SetWindow();
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/InstanceScript.h"
 #include "common/LocalisedText.h"
+#include "common/PageTabs.h"
 #include "common/PlayerInfoTopPanel.h"
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
@@ -41,10 +42,7 @@ void MenuLogicScript::ActiveSubMenu(int IndexSubMenu) {
 }
 
 void MenuLogicScript::SetActiveButtonsMainMenu() {
-    for (int i = 0; i < SubMenuCount; ++i) {
-        if (ActiveImagesMainMenu[i]) ActiveImagesMainMenu[i]->SetActive(i == OpenedSubMenu);
-        if (ButtonsMainMenu[i]) ButtonsMainMenu[i]->SetInteractable(i != OpenedSubMenu);
-    }
+    PageTabs::Select(ButtonsMainMenu, ActiveImagesMainMenu, OpenedSubMenu);
     SetNameSubMenu();
     OpenSubMenu();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/PageTabs.h"
 #include "common/SCRSoundFX.h"
 #include "common/UISoundsPlay.h"
 #include "engine/app/App.h"
@@ -80,10 +81,7 @@ void SettingsMenu::WriteTexts() {
 }
 
 void SettingsMenu::SetPageButtons() {
-    for (int i = 0; i < 4; ++i) {
-        if (ActiveImagesSETMenu[i]) ActiveImagesSETMenu[i]->SetActive(i == OpenedSettingsSubMenu);
-        if (ButtonsSettingsMenu[i]) ButtonsSettingsMenu[i]->SetInteractable(i != OpenedSettingsSubMenu);
-    }
+    PageTabs::Select(ButtonsSettingsMenu, ActiveImagesSETMenu, OpenedSettingsSubMenu);
 }
 
 void SettingsMenu::OpenPage() {
