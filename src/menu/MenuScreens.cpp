@@ -64,11 +64,11 @@ void FillChatBlockList(SettingsMenu& settings, Node& list, Text& empty) {
         names->AddBehaviour<VerticalScrollBox>();
         SettingsMenu* s = &settings;
         settings.Keep(chat->onBlackListChanged.Connect([s, chat, names] {
-            const int n = BuildBlacklist(*names->Get<VerticalScrollBox>(), *chat);
+            const int n = BlacklistSlot::FillList(*names->Get<VerticalScrollBox>(), *chat);
             s->BlockListChanged(n == 0);
         }));
     }
-    const int n = BuildBlacklist(*names->Get<VerticalScrollBox>(), *chat);
+    const int n = BlacklistSlot::FillList(*names->Get<VerticalScrollBox>(), *chat);
     empty.node().SetActive(n == 0);
 }
 

@@ -13,14 +13,14 @@
 #include "engine/ui/Text.h"
 #include "menu/LSP.h"
 #include "menu/LoadingBG.h"
-#include "menu/PrivacyPolicyWindow.h"
-#include "menu/SetLanguageFirstStart.h"
 #include "menu/MenuLogicScript.h"
+#include "menu/PrivacyPolicyWindow.h"
 #include "menu/ServiceScreens.h"
+#include "menu/SetLanguageFirstStart.h"
 
 namespace quillmere {
 
-Node& BuildNGDecoration(Node& parent) {
+Node& BuildNGDecorationView(Node& parent) {
     Node& deco = parent.CreateChild("NGUIDecoration");
     deco.Fill();
     Node& snow = deco.CreateChild("NGSnowfall");
@@ -46,7 +46,7 @@ LSP& LSP::Build(Node& uiRoot, MenuLogicScript* menu, UISoundsPlay* uiSounds, SCR
     };
     if (menu) lsp.StartMainMenu = [menu] { menu->StartMainMenu(); };
     LinkStartupSignIn(lsp);  // the games-service branch whenever a service address is set
-    lsp.OBJNGUIDecoration = [](Node& parent) { return &BuildNGDecoration(parent); };
+    lsp.OBJNGUIDecoration = [](Node& parent) { return &BuildNGDecorationView(parent); };
 
     // The loading cover: the lake at dawn, the game's name, the loading line and a help text.
     Node& loading = root.CreateChild("LoadingPanel");

@@ -7,6 +7,6 @@ class Node;
 
 // The New Year decoration: a garland of lights along the top edge and a light snowfall, in front
 // of whatever it is made under. It never takes a press.
-Node& BuildNGDecoration(Node& parent);
+Node& BuildNGDecorationView(Node& parent);
 
 }  // namespace quillmere

@@ -212,7 +212,7 @@ void Level01Scene::Build(Scene& scene) {
     logic.UpdateCageInfo = [&ui] { ui.UpdateCageInfo(); };
     logic.UpdateBackpackInfo = [&ui] { ui.UpdateBackpackInfo(); };
     WireRoomWindows(rooms, play, logic, ui, sound);
-    loading.OBJNGUIDecoration = [](Node& parent) { return &BuildNGDecoration(parent); };
+    loading.OBJNGUIDecoration = [](Node& parent) { return &BuildNGDecorationView(parent); };
     if (FoneScript* fone = backdrop.fone) {
         loading.SetFone = [fone] { fone->SetFone(); };
         loading.StartFone = [fone] { fone->StartFone(); };
