@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalog/StaticCatalog.h"
+#include "catch/CollectionSlot.h"
 #include "catch/InventoryGoods.h"
 #include "common/NotItemsMessage.h"
 #include "common/UiKit.h"

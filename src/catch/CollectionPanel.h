@@ -2,25 +2,19 @@
 // The collections page of the tasks screen: one entry per collection with its finds, how many
 // of each the backpack holds, and its prize; a ready collection is handed in from its entry
 // (as often as the finds come together again).
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "catalog/CatalogEnums.h"
 #include "catalog/SharedEnums.h"
-#include "catch/CollectionSlot.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
 
 namespace quillmere {
 
 class AudioSource;
-class Button;
-class CollectionPanel;
-class Image;
+class CollectionSlot;
 class Node;
 class NotItemsMessage;
-class Text;
 class VerticalScrollBox;
 
 class CollectionPanel : public Behaviour {

@@ -82,8 +82,7 @@ DayTaskPanel& DayTaskPanel::Build(Node& parent, Vec2 at, Vec2 size) {
     Node& n = parent.CreateChild("DayTaskPanel");
     n.Place({0, 0}, {0, 0}, at, size);
     auto& p = n.AddBehaviour<DayTaskPanel>();
-    p.BuildNodes(n, "SCRScrollBox");
-    if (n.activeInHierarchy()) p.OnEnable();
+    p.BuildNodes(n);
     return p;
 }
 

@@ -80,8 +80,7 @@ EpicTaskPanel& EpicTaskPanel::Build(Node& parent, Vec2 at, Vec2 size) {
     Node& n = parent.CreateChild("EpicTaskPanel");
     n.Place({0, 0}, {0, 0}, at, size);
     auto& p = n.AddBehaviour<EpicTaskPanel>();
-    p.BuildNodes(n, "SCRScrollBox");
-    if (n.activeInHierarchy()) p.OnEnable();
+    p.BuildNodes(n);
     return p;
 }
 

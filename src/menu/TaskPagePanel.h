@@ -51,7 +51,9 @@ protected:
     static std::string Progress(long long count, long long target);
     void AddSlot(const std::string& name, Color color, float percent, const std::string& image, bool done, bool closed,
                  TaskTypeEnums type);
-    void BuildNodes(Node& root, const std::string& slotsName);
+    // Makes the page's nodes under `root` (TaskPagePanelView.cpp) and, when it shows already,
+    // fills it.
+    void BuildNodes(Node& root);
     void StartList(int count);
     void OnEnable() override;
     bool built_ = false;

@@ -20,9 +20,9 @@ Text& Line(Node& parent, const std::string& name, Vec2 at, Vec2 size, float font
 }
 }  // namespace
 
-void TaskPagePanel::BuildNodes(Node& root, const std::string& slotsName) {
+void TaskPagePanel::BuildNodes(Node& root) {
     const Vec2 size = root.size;
-    Node& list = root.CreateChild(slotsName);
+    Node& list = root.CreateChild("SCRScrollBox");
     list.Place({0, 0}, {0, 0}, {0, 0}, {kListW, size.y});
     list.AddBehaviour<Panel>(ui::color::WindowDark, 22, ui::color::Frame, 2).raycastTarget = false;
     SCRScrollBox = &list.AddBehaviour<VerticalScrollBox>();
@@ -81,6 +81,7 @@ void TaskPagePanel::BuildNodes(Node& root, const std::string& slotsName) {
     TXTNameItemReward = &Line(*OBJItemRewardPanel, "TXTNameItemReward", {bh - 30, 0}, {iw - bh + 0, bh - 32},
                               ui::size::Body, Color::White());
     built_ = true;
+    if (root.activeInHierarchy()) OnEnable();
 }
 
 }  // namespace quillmere

@@ -8,6 +8,7 @@
 #include "catalog/StaticCatalog.h"
 #include "catch/AlbumMenu.h"
 #include "catch/CollectionPanel.h"
+#include "catch/CollectionSlot.h"
 #include "catch/FishCatchInfoScript.h"
 #include "common/InfoSlotHeader.h"
 #include "common/NotItemsMessage.h"
