@@ -134,10 +134,16 @@ ActionOutcome GameActions::Repair(UserInventoryEnums kind, const std::string& id
     return o;
 }
 
-ActionOutcome GameActions::RepairHere(UserInventoryEnums kind, const std::string& id, std::int64_t goldCost) {
+int GameActions::RepairHerePrice(UserInventoryEnums kind, const std::string& id) {
+    if (kind != UserInventoryEnums::Reels && kind != UserInventoryEnums::Rods) return 0;
+    const Merch* good = StaticCatalog::FindGood(kind, id);
+    return good && good->Cost > 0 ? DefaultAndSetGame::CostRepairInLocation() : 0;
+}
+
+ActionOutcome GameActions::RepairHere(UserInventoryEnums kind, const std::string& id) {
     if ((kind != UserInventoryEnums::Reels && kind != UserInventoryEnums::Rods) || !Owned(kind, id))
         return Refused(ActionResult::NotFound);
-    const std::int64_t cost = std::max<std::int64_t>(goldCost, 0);
+    const std::int64_t cost = RepairHerePrice(kind, id);
     if (Balance(CurrencyType::GoldCoins) < cost) return Refused(ActionResult::NotEnoughCoins);
     StaticInstance::SetInventoryValue(kind, TypeConsumableItemEnum::Damage, id, true, 100, true);
     if (cost > 0) Take(CurrencyType::GoldCoins, cost);

@@ -86,9 +86,13 @@ public:
     // Makes an owned good that wears whole again for the silver of RepairPrice (NotFound for any
     // other good).
     static ActionOutcome Repair(UserInventoryEnums kind, const std::string& id);
-    // Repairs a broken reel or rod on the spot, at the fishing place, for `goldCost` gold coins
-    // (0: free). Whole again (100), paid and saved at once.
-    static ActionOutcome RepairHere(UserInventoryEnums kind, const std::string& id, std::int64_t goldCost);
+    // What repairing a reel or rod on the spot costs, in gold: the game's fixed price
+    // (CostRepairInLocation) for a good the catalog sells for something, 0 for a free one or
+    // any other good.
+    static int RepairHerePrice(UserInventoryEnums kind, const std::string& id);
+    // Repairs a broken reel or rod on the spot, at the fishing place, for RepairHerePrice gold
+    // coins. Whole again (100), paid and saved at once.
+    static ActionOutcome RepairHere(UserInventoryEnums kind, const std::string& id);
     // The alien-location device wears by `wear` per cent each time it is used (kept at 0 when
     // spent) and the wear is saved at once.
     static constexpr const char* AlienDeviceID = "Add_AFm";

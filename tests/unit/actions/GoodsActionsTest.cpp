@@ -259,6 +259,42 @@ TEST_F(Goods, RepairingMakesAWornGoodWholeForItsRepairPrice) {
     }
 }
 
+TEST_F(Goods, ARepairAtTheWaterCostsTheFixedGoldForAGoodWithAPrice) {
+    const int here = DefaultAndSetGame::CostRepairInLocation();
+    struct Case {
+        const char* name;
+        K kind;
+        const char* id;
+        int condition;  // -1: not owned
+        int gold;
+        int price;  // what the window offers
+        R result;
+        int paid;
+    };
+    const Case cases[] = {
+        {"a broken rod with a price", K::Rods, "Rod_Telescope", 0, 5, here, R::Done, here},
+        {"a broken reel with a price", K::Reels, "Reel_Spin1000", 0, here, here, R::Done, here},
+        {"one gold short", K::Rods, "Rod_Telescope", 0, here - 1, here, R::NotEnoughCoins, 0},
+        {"the free rod mends for nothing", K::Rods, "Rod_Bamboo", 0, 0, 0, R::Done, 0},
+        {"a rod not owned", K::Rods, "Rod_Match", -1, 5, here, R::NotFound, 0},
+        {"only reels and rods", K::Additions, "Add_AFm", 0, 5, 0, R::NotFound, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        if (c.condition >= 0) SetOwned(c.kind, c.id, c.condition);
+        SetGold(c.gold);
+        EXPECT_EQ(GameActions::RepairHerePrice(c.kind, c.id), c.price);
+        const ActionOutcome o = GameActions::RepairHere(c.kind, c.id);
+        EXPECT_EQ(o.result, c.result);
+        EXPECT_EQ(o.coins, c.paid);
+        EXPECT_EQ(SI::Ggc(), c.gold - c.paid);
+        EXPECT_EQ(Saved(), c.result == R::Done);
+        if (c.result != R::Done) continue;
+        EXPECT_EQ(SI::GetInventoryValue(c.kind, c.id), 100);
+    }
+}
+
 TEST_F(Goods, ImprovingRaisesTheLevelByOneAtTheNextLevelsPriceUpToTheLast) {
     const int lastCage = static_cast<int>(StaticCatalog::GameCatalog->Cages.size()) - 1;
     const int lastBackpack = static_cast<int>(StaticCatalog::GameCatalog->Backpacks.size()) - 1;
