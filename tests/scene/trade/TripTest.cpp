@@ -1,6 +1,10 @@
 // Trips from the location screen: the paid trip, the free way back, the alien draw, locks.
 #include "TradeTestSupport.h"
 
+#include <cmath>
+
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
 #include "menu/GeneralLocationPanel.h"
 #include "menu/LocationButton.h"
@@ -13,9 +17,9 @@ TEST_F(TradeTest, APaidTripTakesTheFareStoresTheLocationAndSaves) {
     SetLevel(5);
     SetSilver(1000);
     Open(0);
-    const int k = CatalogIndex("Location_2");  // level 4, 130 silver
+    const int k = CatalogIndex("Location_2");  // level 4, 630 silver
     Click("PressLocationButton_" + std::to_string(k));
-    EXPECT_EQ(TextOf("TravelCostValue"), "130");
+    EXPECT_EQ(TextOf("TravelCostValue"), "630");
     Click("GoFishingButton");
     ASSERT_TRUE(confirm->Shown());
     EXPECT_EQ(TextOf("HeaderText"), Tx(27) + " \"" + StaticCatalog::GetLocationName("Location_2") + "\"?");
@@ -23,11 +27,11 @@ TEST_F(TradeTest, APaidTripTakesTheFareStoresTheLocationAndSaves) {
     Click("PressButtonYes");
     EXPECT_FALSE(confirm->Shown());
     EXPECT_TRUE(background) << "the background stays while the scene changes";
-    EXPECT_EQ(StaticInstance::Gsc(), 870);
+    EXPECT_EQ(StaticInstance::Gsc(), 370);
     EXPECT_EQ(StaticInstance::IDCurentLocation, "Location_2");
     EXPECT_EQ(StaticInstance::IDLocationFreeBack, "Location_2");
     EXPECT_EQ(levelOpened, 1);
-    EXPECT_EQ(SavedSilver(), 870);
+    EXPECT_EQ(SavedSilver(), 370);
 }
 
 TEST_F(TradeTest, TooFewCoinsForATripChangeNothing) {
@@ -160,6 +164,11 @@ TEST_F(TradeTest, ASunnyWaterShowsTheMoonAtNightAndTheSunByDay) {
     Open(0);
     ASSERT_NE(clock, nullptr);
     clock->DayNight = false;
+    // Half a degree over a whole one, on a device that writes a decimal comma.
+    clock->RandomAddMinusTemp = 0;
+    const float base = clock->GetLocationTemperature("Location_0");
+    clock->RandomAddMinusTemp = std::round(base) - base + 0.5f;
+    Platform::GetDevice().SetDecimalSeparator(',');
     locations->SetLocationButtons();
     auto* button = Find("PressLocationButton_0").Get<LocationButton>();
     EXPECT_EQ(button->IMGWeather->sprite, clock->WeatherMoonSprite);
@@ -168,6 +177,8 @@ TEST_F(TradeTest, ASunnyWaterShowsTheMoonAtNightAndTheSunByDay) {
     EXPECT_EQ(panel->WeatherImage->sprite, clock->WeatherMoonSprite);
     const std::string degrees = panel->WeatherValue->text;
     EXPECT_EQ(degrees.substr(degrees.size() - 3), "\u2103");
+    EXPECT_NE(degrees.find(','), std::string::npos) << degrees;
+    Platform::GetDevice().SetDecimalSeparator('.');
     clock->DayNight = true;
     clock->WeatherUpdate.Emit();
     EXPECT_EQ(panel->WeatherImage->sprite, clock->WeatherSunnySprite);

@@ -197,13 +197,13 @@ TEST_F(Goods, TheOfferedSellPriceIsWhatTheSaleReallyBrings) {
         int repair;
     };
     const Case cases[] = {
-        // Half of 140 is 70; a repair from 35 per cent costs 70 / 3 / 100 * 65 = 15.
-        {"a worn silver reel sells for its half price less its repair", K::Reels, "Reel_Spin1000", 35, 55, 15},
-        {"a whole reel has no repair price", K::Reels, "Reel_Spin1000", 100, 70, 0},
+        // Half of 2000 is 1000; a repair from 35 per cent costs 1000 / 3 / 100 * 65 = 216.
+        {"a worn silver reel sells for its half price less its repair", K::Reels, "Reel_Spin1000", 35, 784, 216},
+        {"a whole reel has no repair price", K::Reels, "Reel_Spin1000", 100, 1000, 0},
         {"a worn cheap reel brings nothing", K::Reels, "Reel_Cheap", 0, 0, 1},
         {"a good the catalog keeps from sale", K::Reels, "Reel_Kept", 50, 0, 11},
         {"a good not owned", K::Reels, "Reel_Spin2500", -1, 0, 0},
-        {"a counted good sells for half its price", K::Floats, "Float_Stick", 4, 3, 0},
+        {"a counted good sells for half its price", K::Floats, "Float_Stick", 4, 24, 0},
         {"no record in the catalog", K::Baits, "Bait_Nowhere", 4, 0, 0},
     };
     for (const Case& c : cases) {
@@ -232,7 +232,7 @@ TEST_F(Goods, RepairingMakesAWornGoodWholeForItsRepairPrice) {
         int after;
     };
     const Case cases[] = {
-        // Rod_Telescope costs 180 silver: from 35 per cent 90 / 3 / 100 * 65 = 19, from 0 it is 30.
+        // Rod_Telescope at 180 silver (below): from 35 per cent 90 / 3 / 100 * 65 = 19, from 0 it is 30.
         {"a rod at 35 per cent", K::Rods, "Rod_Telescope", 35, 100, R::Done, 19, 100},
         {"a broken rod", K::Rods, "Rod_Telescope", 0, 30, R::Done, 30, 100},
         {"too few coins", K::Rods, "Rod_Telescope", 35, 18, R::NotEnoughCoins, 0, 35},
@@ -241,9 +241,11 @@ TEST_F(Goods, RepairingMakesAWornGoodWholeForItsRepairPrice) {
         {"a counted good does not wear", K::Baits, "Bait_Worm", 5, 100, R::NotFound, 0, 5},
         {"a good the catalog does not hold", K::Rods, "Rod_Nowhere", 40, 100, R::NotFound, 0, 40},
     };
+    auto catalog = Priced(K::Rods, "Rod_Telescope", 180, C::SilverCoins);
+    state_test::GoodIn(*catalog, K::Rods, "Rod_Bamboo")->Cost = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fresh();
+        Fresh(catalog);
         if (c.condition >= 0) SetOwned(c.kind, c.id, c.condition);
         SetSilver(c.silver);
         const ActionOutcome o = GameActions::Repair(c.kind, c.id);
@@ -279,9 +281,11 @@ TEST_F(Goods, ARepairAtTheWaterCostsTheFixedGoldForAGoodWithAPrice) {
         {"a rod not owned", K::Rods, "Rod_Match", -1, 5, here, R::NotFound, 0},
         {"only reels and rods", K::Additions, "Add_AFm", 0, 5, 0, R::NotFound, 0},
     };
+    auto catalog = Priced(K::Rods, "Rod_Telescope", 180, C::SilverCoins);
+    state_test::GoodIn(*catalog, K::Rods, "Rod_Bamboo")->Cost = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fresh();
+        Fresh(catalog);
         if (c.condition >= 0) SetOwned(c.kind, c.id, c.condition);
         SetGold(c.gold);
         EXPECT_EQ(GameActions::RepairHerePrice(c.kind, c.id), c.price);
@@ -353,7 +357,10 @@ TEST_F(Goods, ImprovingRaisesTheLevelByOneAtTheNextLevelsPriceUpToTheLast) {
 }
 
 TEST_F(Goods, APaidTripTakesTheCatalogFareSetsTheWayBackAndSaves) {
-    // Location_1's fare is 40 silver.
+    auto fares = state_test::CatalogCopy();
+    for (auto& l : fares->Locations)
+        if (l.ID == "Location_1") l.Cost = 40, l.CurrencyTypePrice = C::SilverCoins;
+    Fresh(fares);
     SetSilver(39);
     EXPECT_EQ(GameActions::PayTrip("Location_1").result, R::NotEnoughCoins);
     EXPECT_EQ(SI::Gsc(), 39);

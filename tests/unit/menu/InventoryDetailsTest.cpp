@@ -67,7 +67,7 @@ TEST_F(InventoryDetailsTest, WornGoodsSellForTheirPriceLessTheRepair) {
     const Case cases[] = {
         {6, "Rod_Legend", 40, 24000, 6000, true},
         {6, "Rod_Legend", 100, 30000, 0, false},
-        {6, "Rod_Telescope", 0, 60, 30, true},
+        {6, "Rod_Telescope", 0, 834, 416, true},  // 2500 silver: half 1250, a full repair 1250 / 3
         {5, "Reel_Simple", 50, 1, 0, true},  // a free reel sells for the least coin and repairs for nothing
         {7, "Add_AFm", 50, 30000 - 5000, 5000, true},
     };
