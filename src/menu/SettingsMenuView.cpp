@@ -2,8 +2,8 @@
 // windows below them), the four pages on the right, each row a label and its control.
 #include <string>
 
-#include "common/LocalisedText.h"
 #include "common/Credits.h"
+#include "common/LocalisedText.h"
 #include "common/UiKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"

@@ -15,12 +15,8 @@ namespace {
 
 class SaveBlocked : public StateTest {
 protected:
-    void SetUp() override {
-        StateTest::SetUp();
-    }
-    void TearDown() override {
-        StateTest::TearDown();
-    }
+    void SetUp() override { StateTest::SetUp(); }
+    void TearDown() override { StateTest::TearDown(); }
     // Saves a profile with `silver` coins; answers its record.
     std::string SaveWithSilver(int silver) {
         StaticInstance::SaveAllowed = true;
