@@ -22,7 +22,6 @@ protected:
         StateTest::SetUp();
         Fresh();
     }
-    void TearDown() override { StateTest::TearDown(); }
 
     // The default profile of a new player, nothing on disk yet, saving on.
     void Fresh(std::shared_ptr<const Catalog> catalog = nullptr) {

@@ -15,8 +15,6 @@ namespace {
 
 class SaveBlocked : public StateTest {
 protected:
-    void SetUp() override { StateTest::SetUp(); }
-    void TearDown() override { StateTest::TearDown(); }
     // Saves a profile with `silver` coins; answers its record.
     std::string SaveWithSilver(int silver) {
         StaticInstance::SaveAllowed = true;
