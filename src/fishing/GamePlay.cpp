@@ -19,6 +19,7 @@
 #include "fishing/ReelButton.h"
 #include "fishing/RodScript.h"
 #include "fishing/WobblerVisualPanel.h"
+#include "state/RigSlots.h"
 #include "state/StaticInstance.h"
 #include "state/Txt.h"
 
@@ -50,6 +51,8 @@ void GamePlay::SetScript() {
     if (SCRGameLogic && SCRGameLogic->OBJRod) OBJRod = SCRGameLogic->OBJRod;
     if (OBJRod && !SCRRod) SCRRod = OBJRod->GetInChildren<RodScript>();
     rules.BuildPools(SI::IDCurentLocation);
+    // Tackle bought or won since the last trip goes into the rig's empty slots.
+    if (RigSlots::FillEmpty()) SI::SaveProfile();
     ShowTrainingStep1 = SI::ValueLuckyJerksCatch() <= 0;
     ShowTrainingStep2 = SI::FishInAlbum.empty() && SI::ValueCatchFinds() <= 0;
     if (TRFCastingZone) TRFCastingZone->SetDefCastingZone();

@@ -7,6 +7,7 @@
 #include "catalog/StaticCatalog.h"
 #include "engine/platform/Platform.h"
 #include "state/DefaultAndSetGame.h"
+#include "state/RigSlots.h"
 #include "state/StaticInstance.h"
 
 namespace quillmere {
@@ -90,6 +91,7 @@ ActionOutcome GameActions::Buy(UserInventoryEnums kind, TypeConsumableItemEnum t
     const std::int64_t cost = OperationCost(type, unitPrice, bought);
     if (Balance(currency) < cost) return Refused(ActionResult::NotEnoughCoins);
     StaticInstance::SetInventoryValue(kind, type, id, true, bought, true);
+    RigSlots::FillEmpty(kind);
     Take(currency, cost);
     StaticInstance::SaveProfile();
     ActionOutcome o;

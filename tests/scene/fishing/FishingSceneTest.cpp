@@ -117,8 +117,12 @@ TEST_F(FishingScene, TackleCheckNamesTheFirstMissingItemThenTheBrokenReelBeforeT
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"no line", [] { SI::CurrentUserFLineID = "None"; }, "OBJDetailsWindow/OBJDetailsWindowPanel/Info",
-         "To cast, you still need: \"Line\""},
+        {"no line left",
+         [] {
+             SI::SetInventoryValue(UserInventoryEnums::FLines, TypeConsumableItemEnum::Amount, SI::CurrentUserFLineID,
+                                   false, 999, true);
+         },
+         "OBJDetailsWindow/OBJDetailsWindowPanel/Info", "To cast, you still need: \"Line\""},
         {"reel at 0",
          [] {
              SI::SetInventoryValue(UserInventoryEnums::Reels, TypeConsumableItemEnum::Damage, SI::CurrentUserReelID,
@@ -388,6 +392,27 @@ TEST_F(FishingScene, CuttingTheLineTakesOnlyTheTackleStillOnTheRig) {
     EXPECT_EQ(amount(UserInventoryEnums::Hooks, SI::CurrentUserHookID), hooks - 1);
     EXPECT_EQ(amount(UserInventoryEnums::FLines, SI::CurrentUserFLineID), lines - 1);
     Run("press CloseWindowFishLost\nwait-active StartCast 3");
+}
+
+// Owned tackle goes into the rig's empty slots: worms bought after the last one ran out are on
+// the hook at the next water, and the last hook lost at the water is followed by the next one.
+TEST_F(FishingScene, OwnedTackleFillsTheEmptySlotsOnArrivalAndWhenTheLastPieceIsLost) {
+    Seasoned();
+    SI::CurrentUserBaitID = "None";  // the worms were bought while the slot was empty
+    SI::SetInventoryValue(UserInventoryEnums::Hooks, TypeConsumableItemEnum::Amount, SI::CurrentUserHookID, false, 9,
+                          true);  // the last hook of its kind on the line
+    const std::string lastHook = SI::CurrentUserHookID;
+    SI::SetInventoryValue(UserInventoryEnums::Hooks, TypeConsumableItemEnum::Amount, "Hook_No10", true, 3, false);
+    SI::SetInventoryValue(UserInventoryEnums::Hooks, TypeConsumableItemEnum::Amount, "Hook_No12", true, 3, false);
+    Enter();
+    EXPECT_EQ(SI::CurrentUserBaitID, "Bait_Worm");
+    EXPECT_EQ(TextOf("OBJInventoryValue1"), "20");
+    HookUp(300);
+    Run("press FLineClip\nwait 1");
+    EXPECT_FALSE(SI::GetItemInInventory(UserInventoryEnums::Hooks, lastHook));
+    EXPECT_EQ(SI::CurrentUserHookID, "Hook_No12") << "the cheapest hook owned";
+    Run("press CloseWindowFishLost\nwait-active StartCast 3");
+    EXPECT_EQ(TextOf("OBJInventoryValue2"), "3");
 }
 
 TEST_F(FishingScene, LandingAtTheLevelCapAddsNoExperience) {

@@ -5,6 +5,7 @@
 #include "menu/GeneralLocationPanel.h"
 #include "menu/LocationButton.h"
 #include "menu/TripScript.h"
+#include "state/TextNames.h"
 
 namespace quillmere::trade_test {
 namespace {
@@ -28,6 +29,44 @@ TEST_F(TradeTest, APaidTripTakesTheFareStoresTheLocationAndSaves) {
     EXPECT_EQ(StaticInstance::IDLocationFreeBack, "Location_2");
     EXPECT_EQ(levelOpened, 1);
     EXPECT_EQ(SavedSilver(), 870);
+}
+
+// A trip with a rig that cannot cast says what is missing before the fare is paid, and a rig
+// an owned good can complete (worms in the backpack, none on the hook) asks nothing.
+TEST_F(TradeTest, ATripWarnsBeforeTheFareWhenTheRigCannotCastAndNamesWhatIsMissing) {
+    struct Case {
+        const char* name;
+        bool noBaitLeft, breadOwned;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"the rig is complete", false, false, false},
+        {"the last bait is used up and none is owned", true, false, true},
+        {"no bait on the hook but bread in the backpack", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.reset();  // the screens of the case before go first
+        StaticInstance::SetDefaultProfile();
+        SetLevel(5);
+        SetSilver(1000);
+        if (c.noBaitLeft)
+            StaticInstance::SetInventoryValue(UserInventoryEnums::Baits, TypeConsumableItemEnum::Amount, "Bait_Worm",
+                                              false, 999, true);
+        if (c.breadOwned)
+            StaticInstance::SetInventoryValue(UserInventoryEnums::Baits, TypeConsumableItemEnum::Amount, "Bait_Bread",
+                                              true, 5, false);
+        Open(0);
+        Click("PressLocationButton_" + std::to_string(CatalogIndex("Location_2")));
+        Click("GoFishingButton");
+        ASSERT_TRUE(confirm->Shown());
+        EXPECT_EQ(Find("RigWarningText").activeSelf(), c.warned);
+        if (c.warned) {
+            EXPECT_EQ(TextOf("RigWarningText"),
+                      Tx(text::TackleNotReadyHeader) + ". " + Tx(text::StillNeedToCast) + " " + Tx(text::BaitLabel));
+        }
+        EXPECT_EQ(StaticInstance::Gsc(), 1000) << "nothing is paid before the answer";
+    }
 }
 
 TEST_F(TradeTest, TooFewCoinsForATripChangeNothing) {

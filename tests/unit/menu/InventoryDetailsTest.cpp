@@ -68,7 +68,7 @@ TEST_F(InventoryDetailsTest, WornGoodsSellForTheirPriceLessTheRepair) {
         {6, "Rod_Legend", 40, 24000, 6000, true},
         {6, "Rod_Legend", 100, 30000, 0, false},
         {6, "Rod_Telescope", 0, 60, 30, true},
-        {5, "Reel_Simple", 50, 1, 0, true},  // a free reel sells for the least coin and repairs for nothing
+        {5, "Reel_Simple", 50, 0, 0, true},  // a free reel sells for nothing (offered for destruction), repairs free
         {7, "Add_AFm", 50, 30000 - 5000, 5000, true},
     };
     for (const auto& c : cases) {
@@ -82,7 +82,7 @@ TEST_F(InventoryDetailsTest, WornGoodsSellForTheirPriceLessTheRepair) {
         EXPECT_EQ(d.sellCost, c.sell);
         EXPECT_EQ(d.repairCost, c.repair);
         EXPECT_EQ(d.subUsable, c.repairUsable);
-        EXPECT_TRUE(d.SellsForCoins());
+        EXPECT_EQ(d.SellsForCoins(), c.sell > 0);
     }
 }
 
