@@ -25,6 +25,7 @@
 #include "rewards/TaskCopletedWindow.h"
 #include "scenes/Level01Scene.h"
 #include "state/StaticInstance.h"
+#include "state/TextNames.h"
 #include "tasks/TasksGetSet.h"
 
 using namespace quillmere;
@@ -210,6 +211,48 @@ TEST_F(FishingScene, UnstruckBiteEndsAndTheNextWaitIsAThird) {
     EXPECT_TRUE(Play().BiteActive);
     EXPECT_FALSE(Play().SCRFloatWobbler->MoveToPullOut);
     EXPECT_FALSE(Shown("ButtonsMaskPanel"));
+}
+
+// A strike that misses says why over the float: before the float went under it was too early;
+// once it had come up again, or just after the bite passed, too late. The note then goes.
+TEST_F(FishingScene, AMissedStrikeSaysTooEarlyOrTooLateOverTheFloat) {
+    struct Case {
+        const char* name;
+        int moment;  // 0 during the wait, 1 at the start of a bite, 2 after the float came up, 3 after the bite
+        int text;
+    };
+    const Case cases[] = {
+        {"during the wait", 0, text::StrikeTooEarlyNotice},
+        {"before the float goes under", 1, text::StrikeTooEarlyNotice},
+        {"after the float came up again", 2, text::StrikeTooLateNotice},
+        {"just after the bite passed", 3, text::StrikeTooLateNotice},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SI::SetDefaultProfile();
+        Seasoned();
+        Enter();
+        Run("press StartCast");
+        if (c.moment == 0) {
+            ASSERT_TRUE(
+                Until([&] { return static_cast<bool>(Play().FishWaitingTimer) && !Shown("ButtonsMaskPanel"); }, 5));
+        } else {
+            ASSERT_TRUE(Until([&] { return Play().BiteActive; }, 40));
+        }
+        if (c.moment >= 2) {
+            ASSERT_TRUE(Until([&] { return Shown("StrikeNow"); }, 6));
+            ASSERT_TRUE(Until([&] { return !Shown("StrikeNow"); }, 6));
+        }
+        if (c.moment == 3) ASSERT_TRUE(Until([&] { return !Play().BiteActive; }, 6));
+        ASSERT_TRUE(c.moment != 2 || Play().BiteActive) << "the bite goes on after its dip";
+        EXPECT_FALSE(Shown("StrikeTimingNotice"));
+        Run("press FloatJerk");
+        EXPECT_FALSE(Play().ActionActive);
+        ASSERT_TRUE(Shown("StrikeTimingNotice"));
+        EXPECT_EQ(TextOf("StrikeTimingNotice/Text"), SI::GetlocalisedString(c.text));
+        Frames(GamePlay::StrikeTimingShown + 0.1f);
+        EXPECT_FALSE(Shown("StrikeTimingNotice"));
+    }
 }
 
 class WobblerScene : public FishingScene {
