@@ -202,7 +202,7 @@ TEST_F(WindowsTest, TheLossWindowShowsItsKindAndExplainsItInFigures) {
     EXPECT_EQ(lost->TXTHeaderText->text, SI::GetlocalisedString(151));
     // Figures are cut, never rounded up past what happened: 9.99 s reads 9.9 s.
     const std::string cut = WindowFishLost::ReasonText(TypeFishLostEnum::FishLost, {0, 0, 9.99f, 11.4f});
-    EXPECT_NE(cut.find("9.9 s;"), std::string::npos) << cut;
+    EXPECT_NE(cut.find("9.9 s "), std::string::npos) << cut;
     EXPECT_NE(cut.find("11.4 s"), std::string::npos) << cut;
 }
 
