@@ -68,6 +68,43 @@ TEST_F(CloudSavePanelTest, AFailedSignInBringsBackTheRequestWithItsButton) {
     EXPECT_TRUE(Active(panel->OBJNeedAuthPanel));
 }
 
+// A sign-in the player asks for says on screen that the service cannot be reached when nothing
+// answers (a server gone, or none configured); the start-up's own sign-in plays on quietly.
+TEST_F(CloudSavePanelTest, ASignInWithNoServiceAnsweringSaysSoOnScreen) {
+    state_test::RecordingNotices notices;
+    StaticInstance::SCRNoticeCreate = &notices;
+    std::string url;
+    {
+        testing::ServerProcess gone;
+        url = gone.url();
+    }  // stopped: its port answers no more
+    struct Case {
+        const char* name;
+        bool http;
+        AuthTypeResalt why;
+        bool told;
+    };
+    const Case cases[] = {
+        {"the cloud window's request to a server gone", true, AuthTypeResalt::CloudSave, true},
+        {"the chat's request with no service configured", false, AuthTypeResalt::Chat, true},
+        {"the start-up's sign-in to a server gone", true, AuthTypeResalt::StartSession, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notices.shown.clear();
+        gp->SetClient(c.http ? MakeHttpGamesClient(url, (folder / "device-key").string()) : MakeOfflineGamesClient());
+        bool answered = false;
+        gp->RefreshProfileLB = [&answered] { answered = true; };
+        gp->GPAuthUser(c.why);
+        ASSERT_TRUE(FramesUntil([&answered] { return answered; }));
+        EXPECT_FALSE(gp->CheckGPAuthUser());
+        ASSERT_EQ(notices.shown.size(), c.told ? 1u : 0u);
+        if (c.told) EXPECT_EQ(notices.shown[0].text, Txt(text::ServiceUnreachableNotice));
+    }
+    gp->RefreshProfileLB = nullptr;
+    StaticInstance::SCRNoticeCreate = nullptr;
+}
+
 TEST_F(CloudSavePanelTest, SavingShowsTheResultOnlyWhenTheCommitAnswers) {
     testing::ServerProcess server;
     SignIn(server);
