@@ -105,6 +105,31 @@ TEST_F(CloudSavePanelTest, ASignInWithNoServiceAnsweringSaysSoOnScreen) {
     StaticInstance::SCRNoticeCreate = nullptr;
 }
 
+// The sign-in request keeps its lock, its text and its button apart in every size a screen
+// builds it (the chat's low panel ran the request's second line under the button).
+TEST(NeedAuthGPPanelLayout, TheRequestSitsBetweenTheLockAndTheButtonInEverySize) {
+    auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    for (const Vec2 size : {Vec2{900, 400}, Vec2{680, 560}}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        quillmere::testing::EngineFixture engine;
+        NeedAuthGPPanel* panel = nullptr;
+        engine.LoadScene("Test", [&panel, size](Scene& s) {
+            s.ui().size = {1920, 1080};
+            panel = &NeedAuthGPPanel::Build(s.ui(), "NeedAuthGPPanel", {100, 100}, size);
+        });
+        const Rect lock = App::CanvasRectOf(*panel->node().Find("IMGLock"));
+        const Rect text = App::CanvasRectOf(panel->TXTInfoText->node());
+        const Rect button = App::CanvasRectOf(panel->BUTAuth->node());
+        const Rect whole = App::CanvasRectOf(panel->node());
+        EXPECT_FALSE(overlap(text, button));
+        EXPECT_FALSE(overlap(lock, text));
+        EXPECT_GE(text.h, 100) << "room for three lines of the request";
+        EXPECT_LE(button.y + button.h, whole.y + whole.h);
+    }
+}
+
 TEST_F(CloudSavePanelTest, SavingShowsTheResultOnlyWhenTheCommitAnswers) {
     testing::ServerProcess server;
     SignIn(server);
