@@ -266,6 +266,21 @@ TEST_F(WindowsTest, TheLevelUpListNamesWhatOpensAtThatLevelInCatalogOrder) {
     }
 }
 
+// A level that opens a water names it once more under the list and says the map opens on it.
+TEST_F(WindowsTest, ALevelThatOpensAWaterSaysWhichUnderTheList) {
+    const auto& c = *StaticCatalog::GameCatalog;
+    for (int level = 2; level <= 46; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        std::string water;
+        for (const auto& l : c.Locations)
+            if (l.RequiredLevel == level) water = StaticCatalog::GetLocationName(l.ID);
+        SI::PlayerlevelCODE = SI::EncodeInt(level);
+        levelUp->SetWindow();
+        EXPECT_EQ(levelUp->TXTNewWaterText->node().activeSelf(), !water.empty());
+        if (!water.empty()) EXPECT_NE(levelUp->TXTNewWaterText->text.find(water), std::string::npos);
+    }
+}
+
 TEST_F(WindowsTest, TheCloudSaveIsWrittenOnlyWhenAGamesServiceIsThere) {
     SI::PlayerlevelCODE = SI::EncodeInt(5);
     levelUp->SetWindow();  // no service: nothing to call, nothing breaks
