@@ -71,7 +71,7 @@ void EhoFishWindow::SetWindow(const std::vector<FishEnums>* fishes) {
         ScrollBox->AddSlot(std::move(slot));
     };
     if (SI::IDCurentLocation == GameActions::AlienLocationID) {
-        add("", Txt(text::UnknownCreatures), Color{200, 150, 255, 255});
+        add("ui/unknown_creatures", Txt(text::UnknownCreatures), Color{200, 150, 255, 255});
         return;
     }
     if (!StaticCatalog::GameCatalog) return;
