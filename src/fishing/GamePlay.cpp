@@ -142,11 +142,8 @@ Routine GamePlay::StartCastTimer() {
     JerkActive = false;
     BiteActive = false;
     ShowNode(OBJBiteIndicator, false);
-    ValueFlineBar = ValueReelBar = ValueRodBar = 0;
-    DefaultPercentReel = CurrentPercentReel =
-        SI::GetInventoryValue(UserInventoryEnums::Reels, SI::CurrentUserReelID) / 100.f;
-    DefaultPercentRod = CurrentPercentRod =
-        SI::GetInventoryValue(UserInventoryEnums::Rods, SI::CurrentUserRodID) / 100.f;
+    ResetForCast(SI::GetInventoryValue(UserInventoryEnums::Reels, SI::CurrentUserReelID),
+                 SI::GetInventoryValue(UserInventoryEnums::Rods, SI::CurrentUserRodID));
     ShowNode(OBJCastingZone, false);
     HideShowMainPanels(false);
     if (SCRFloatWobbler) SCRFloatWobbler->SetDefaultPosition();
@@ -403,10 +400,10 @@ void GamePlay::JerkLucky() {
     ShowNode(OBJStrikeHint, false);
     if (MakeLineTaut) MakeLineTaut();
     const int w = rules.WeightCatch;
-    SpeedUpFlineBar = CatchRules::RiseSpeed(w, StaticCatalog::GetFLineMaxWeight(SI::CurrentUserFLineID));
-    SpeedUpReelBar = CatchRules::RiseSpeed(w, StaticCatalog::GetReelMaxWeight(SI::CurrentUserReelID));
-    SpeedUpRodBar = CatchRules::RiseSpeed(w, StaticCatalog::GetRodMaxWeight(SI::CurrentUserRodID));
-    if (MarkFastestBar) MarkFastestBar(CatchRules::FastestBars(SpeedUpFlineBar, SpeedUpReelBar, SpeedUpRodBar));
+    SetRiseSpeeds(w, StaticCatalog::GetFLineMaxWeight(SI::CurrentUserFLineID),
+                  StaticCatalog::GetReelMaxWeight(SI::CurrentUserReelID),
+                  StaticCatalog::GetRodMaxWeight(SI::CurrentUserRodID));
+    if (MarkFastestBar) MarkFastestBar(FastestBars(SpeedUpFlineBar, SpeedUpReelBar, SpeedUpRodBar));
     const bool find = rules.CurrentTypeCatch == CatchTypeEnums::Finds;
     int index = find ? 3 : (w > 3000 ? 1 : 0);
     float power = find ? 0.f : StaticCatalog::GetPowerFish(rules.IDFishCatch);
@@ -426,10 +423,8 @@ Routine GamePlay::JerkLuckyTimer() {
     co_await Wait(ClipLength("HideShowGamePanel") + 0.5f);
     ShowNode(OBJFloatVisualPanel, false);
     ShowNode(OBJWobblerVisualPanel, false);
-    FishLostTime = Platform::GetRandom().RangeFloat(5.f, 15.f);
-    ValueFishLost = ValueReelReleased = 0;
+    StartEscapeClock(Platform::GetRandom().RangeFloat(MinFishLostTime, MaxFishLostTime));
     LostPartLimit = 0;
-    PressReelAction = false;
     SetPercentReelBar();
     SetPercentRodBar();
     SetPowerInventoryBars();

@@ -11,6 +11,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "fishing/CatchRules.h"
+#include "fishing/FightRules.h"
 
 namespace quillmere {
 
@@ -72,18 +73,17 @@ struct GamePlayNodes {
     std::function<void(int bars)> MarkFastestBar;
 };
 
-class GamePlay : public Behaviour, public GamePlayNodes {
+class GamePlay : public Behaviour, public GamePlayNodes, public StrainBars {
 public:
     void Bind(const GamePlayNodes& n) { static_cast<GamePlayNodes&>(*this) = n; }
 
-    // ---- state flags ----------------------------------------------------------------------
+    // ---- state flags (the fight's reel held, `PressReelAction`, is one of StrainBars') -----
     FishingGameType GameTypeEnum = FishingGameType::Float;
     bool JerkActive = false;
     bool BiteActive = false;
     bool ActionActive = false;
     bool ActivePullUpWobler = false;
     bool PressReelPullUpWobler = false;
-    bool PressReelAction = false;
     bool ShowTrainingStep1 = false;
     bool ShowTrainingStep2 = false;
     bool TrainingActiveStep1 = false;
@@ -98,21 +98,13 @@ public:
     Node* OBJRod = nullptr;
     RodScript* SCRRod = nullptr;
 
-    // ---- fight -----------------------------------------------------------------------------
-    float ValueFlineBar = 0, ValueReelBar = 0, ValueRodBar = 0;
-    float SpeedUpFlineBar = 0, SpeedUpReelBar = 0, SpeedUpRodBar = 0;
-    float MaxSpeedMoveBar = CatchRules::MaxSpeedMoveBar;
-    float MinSpeedMoveBar = CatchRules::MinSpeedMoveBar;
-    float DownSpeedMoveBar = CatchRules::DownSpeedMoveBar;
-    float DefaultPercentReel = 1, DefaultPercentRod = 1;
-    float CurrentPercentReel = 1, CurrentPercentRod = 1;
-    float FishLostTime = 10;
-    float ValueFishLost = 0;
+    // ---- fight (the strain bars, the reel's and rod's condition and the escape clock are the
+    // fight's rules, `StrainBars`, carried as this class's own fields) ---------------------
     // What the loss window explains: the limit of the part that tore or broke (read before the
-    // tackle is taken) and how long the reel had been released when the fish got away.
+    // tackle is taken) and how long the reel had been released when the fish got away
+    // (`ValueReelReleased`).
     int LostPartLimit = 0;
     std::string LostPartName;  // the item that gave way first, for the loss window
-    float ValueReelReleased = 0;
 
     // Windows of other rooms (catch windows, level-up, task completed) fill themselves here.
     std::function<void(const LandingResult&)> SetFishWindow;

@@ -21,9 +21,9 @@ TEST_F(TradeTest, APaidTripTakesTheFareStoresTheLocationAndSaves) {
     SetSilver(1000);
     Open(0);
     Click("PressContinentButton_0");           // level 5 opens the map on its newest water, in North America
-    const int k = CatalogIndex("Location_2");  // level 4, 130 silver
+    const int k = CatalogIndex("Location_2");  // level 4, 630 silver
     Click("PressLocationButton_" + std::to_string(k));
-    EXPECT_EQ(TextOf("TravelCostValue"), "130");
+    EXPECT_EQ(TextOf("TravelCostValue"), "630");
     Click("GoFishingButton");
     ASSERT_TRUE(confirm->Shown());
     EXPECT_EQ(TextOf("HeaderText"), Tx(27) + " \"" + StaticCatalog::GetLocationName("Location_2") + "\"?");
@@ -31,11 +31,11 @@ TEST_F(TradeTest, APaidTripTakesTheFareStoresTheLocationAndSaves) {
     Click("PressButtonYes");
     EXPECT_FALSE(confirm->Shown());
     EXPECT_TRUE(background) << "the background stays while the scene changes";
-    EXPECT_EQ(StaticInstance::Gsc(), 870);
+    EXPECT_EQ(StaticInstance::Gsc(), 370);
     EXPECT_EQ(StaticInstance::IDCurentLocation, "Location_2");
     EXPECT_EQ(StaticInstance::IDLocationFreeBack, "Location_2");
     EXPECT_EQ(levelOpened, 1);
-    EXPECT_EQ(SavedSilver(), 870);
+    EXPECT_EQ(SavedSilver(), 370);
 }
 
 // A trip with a rig that cannot cast says what is missing before the fare is paid, and a rig

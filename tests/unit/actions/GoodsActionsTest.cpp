@@ -204,14 +204,14 @@ TEST_F(Goods, TheOfferedSellPriceIsWhatTheSaleReallyBrings) {
         int repair;
     };
     const Case cases[] = {
-        // Half of 140 is 70; a repair from 35 per cent costs 70 / 3 / 100 * 65 = 15.
-        {"a worn silver reel sells for its half price less its repair", K::Reels, T::Damage, "Reel_Spin1000", 35, 55,
-         15},
-        {"a whole reel has no repair price", K::Reels, T::Damage, "Reel_Spin1000", 100, 70, 0},
+        // Half of 2000 is 1000; a repair from 35 per cent costs 1000 / 3 / 100 * 65 = 216.
+        {"a worn silver reel sells for its half price less its repair", K::Reels, T::Damage, "Reel_Spin1000", 35, 784,
+         216},
+        {"a whole reel has no repair price", K::Reels, T::Damage, "Reel_Spin1000", 100, 1000, 0},
         {"a worn cheap reel brings nothing", K::Reels, T::Damage, "Reel_Cheap", 0, 0, 1},
         {"a good the catalog keeps from sale", K::Reels, T::Damage, "Reel_Kept", 50, 0, 11},
         {"a good not owned", K::Reels, T::Damage, "Reel_Spin2500", -1, 0, 0},
-        {"a counted good sells for half its price", K::Floats, T::Amount, "Float_Stick", 4, 3, 0},
+        {"a counted good sells for half its price", K::Floats, T::Amount, "Float_Stick", 4, 24, 0},
         {"no record in the catalog", K::Baits, T::Amount, "Bait_Nowhere", 4, 0, 0},
     };
     for (const Case& c : cases) {
