@@ -2,6 +2,7 @@
 // lost release, improving at the last level; the coins that move are always the catalog's.
 #include "TradeTestSupport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -219,7 +220,9 @@ TEST_F(ConfirmTest, TheCostOfALargeAmountIsComputedWithoutOverflow) {
 }
 
 TEST_F(ConfirmTest, SellingAWornReelRemovesItAndRepairingARodMakesItWhole) {
-    const std::string reel = StaticCatalog::GameCatalog->Reels.front().ID;
+    // A reel the store sells (the free starter reel sells for nothing).
+    const auto& reels = StaticCatalog::GameCatalog->Reels;
+    const std::string reel = std::find_if(reels.begin(), reels.end(), [](const auto& r) { return r.Cost > 0; })->ID;
     const std::string rod = StaticCatalog::GameCatalog->Rods.front().ID;
     // Half of 140 less a repair from 35 per cent (15) is 55; a rod of 180 repairs from 35 for 19.
     Price(UserInventoryEnums::Reels, reel, 140);
