@@ -26,6 +26,7 @@
 #include "menu/ServiceScreens.h"
 #include "menu/StartupPanel.h"
 #include "menu/TripMenu.h"
+#include "menu/VIPInfoWindow.h"
 #include "rewards/WOFWindow.h"
 #include "scenes/AdsWiring.h"
 #include "state/Txt.h"
@@ -157,6 +158,9 @@ void MenuScene::Build(Scene& scene) {
     auto& wheel = WOFWindow::Create(root);
     wheel.onClose = [&menu] { menu.ShowWOF(false); };
     menu.OBJWOFWindow = &wheel.node();
+
+    auto& vip = VIPInfoWindow::Create(root);
+    menu.SCRPlayerInfoTopPanel->OnVIPPressed = [&vip] { vip.Show(true); };
 
     auto& exit = WindowExit::Build(root);
     menu.ExitPanel = &exit.node();
