@@ -4,6 +4,7 @@
 
 #include "chat/ChatManager.h"
 #include "common/LocalisedText.h"
+#include "common/LoopHintBanner.h"
 #include "common/MenuWindows.h"
 #include "common/NoticeCreate.h"
 #include "common/PlayerInfoTopPanel.h"
@@ -115,6 +116,11 @@ void MenuScene::Build(Scene& scene) {
     Node& nav = root.CreateChild("ButtonsMainMenu");
     nav.Place(layout::TopLeft, {0, 0}, {0, kNavY}, {1920, kNavH});
     for (int i = 0; i < SubMenuCount; ++i) NavButton(nav, menu, i);
+
+    // The first session's lesson, over the title line and under every window.
+    auto& hint = LoopHintBanner::Build(root, 110);
+    hint.OpenScreen = [&menu] { return menu.OpenedSubMenu; };
+    hint.ScreenName = [](int screen) { return Txt(SubMenuNameText(screen)); };
 
     // The cover takes the presses that land on it: nothing under it is pressed while a list builds.
     auto& loadingCover = ui::Box(root, "OBJLoadingItemsPanel", kContentAt, kContentSize, {10, 20, 32, 235}, 28);
