@@ -230,6 +230,42 @@ TEST_F(Goods, TheOfferedSellPriceIsWhatTheSaleReallyBrings) {
     EXPECT_TRUE(SI::GetItemInInventory(K::Reels, "Reel_Cheap"));
 }
 
+// The store never pays more for a good than it charges, so a good it gives away brings nothing
+// back: buying the free starter line by the hundred and selling it again made money from nothing.
+TEST_F(Goods, EveryGoodTheStoreGivesAwaySellsForNothingAndStaysOwned) {
+    const Catalog& authored = *state_test::AuthoredCatalog();
+    struct Free {
+        K kind;
+        T type;
+        std::string id;
+    };
+    std::vector<Free> free;
+    auto collect = [&free](K kind, const auto& list) {
+        for (const auto& r : list)
+            if (r.Cost <= 0 && r.CanSell) free.push_back({kind, r.ConsumableType, r.ID});
+    };
+    collect(K::Baits, authored.Baits), collect(K::Hooks, authored.Hooks), collect(K::Floats, authored.Floats);
+    collect(K::Wobblers, authored.Wobblers), collect(K::FLines, authored.FLines), collect(K::Reels, authored.Reels);
+    collect(K::Rods, authored.Rods), collect(K::Additions, authored.Additions);
+    ASSERT_FALSE(free.empty());  // the starter line, reel and rod
+    for (const Free& f : free) {
+        SCOPED_TRACE(f.id);
+        Fresh();
+        SetOwned(f.kind, f.type, f.id, f.type == T::Amount ? 0 : 100);
+        SetSilver(300);
+        const ActionOutcome bought = GameActions::Buy(f.kind, f.type, f.id, 101, C::SilverCoins, 0);
+        EXPECT_EQ(bought.coins, 0);
+        const int owned = SI::GetInventoryValue(f.kind, f.id);
+        EXPECT_EQ(GameActions::OfferedSellPrice(f.kind, f.id), 0);
+        // Even a caller that asks the old price of a silver a piece is paid nothing.
+        const ActionOutcome sold = GameActions::Sell(f.kind, f.type, f.id, 101, C::SilverCoins, 1);
+        EXPECT_EQ(sold.result, R::WorthNothing);
+        EXPECT_EQ(SI::Gsc(), 300);
+        EXPECT_TRUE(SI::GetItemInInventory(f.kind, f.id));
+        EXPECT_EQ(SI::GetInventoryValue(f.kind, f.id), owned);
+    }
+}
+
 TEST_F(Goods, RepairingMakesAWornGoodWholeForItsPrice) {
     struct Case {
         const char* name;
