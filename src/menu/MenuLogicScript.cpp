@@ -164,8 +164,8 @@ void MenuLogicScript::Back() {
     if (open(OBJLocationInfoPanel)) return ShowCloseLocationInfo(false);
     if (open(OBJWindowCloudSave)) return ShowCloseCloudSaveWindow(false);
     if (open(OBJWOFWindow)) return ShowWOF(false);
-    // The album's two windows carry their own background.
-    for (const char* window : {"OBJEncyclopediaPanel", "OBJCatchInfoPanel"})
+    // The album's two windows and the VIP window carry their own background.
+    for (const char* window : {"OBJEncyclopediaPanel", "OBJCatchInfoPanel", "OBJVIPInfoPanel"})
         if (Node* w = app()->scenes().FindActive(window)) return w->SetActive(false);
     OpenCloseExitMenu();
 }

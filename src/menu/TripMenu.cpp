@@ -10,6 +10,7 @@
 #include "menu/LocationInfoScript.h"
 #include "menu/MenuInventoryScrollPanel.h"
 #include "menu/MenuLogicScript.h"
+#include "menu/NextGoalLine.h"
 #include "menu/SelectLocationMenu.h"
 #include "menu/StoreMenu.h"
 #include "menu/UPCageBackpack.h"
@@ -75,6 +76,9 @@ SelectLocationMenu& TripMenu::BuildSelectLocation(Node& container, MenuLogicScri
         infoNode->SetActive(show);
     };
     auto& screen = SelectLocationMenu::Build(container, links, &Confirm(container, menu), &info);
+    // The next goal fills the row of the continent buttons to the right.
+    constexpr float goalX = 1264, goalH = 76;
+    NextGoalLine::Build(container, {goalX, container.size.y - goalH}, {container.size.x - goalX, goalH});
     SelectLocationMenu* s = &screen;
     menu.PageOf[0] = [s] { return static_cast<int>(s->GetSelectedContinent()); };
     return screen;

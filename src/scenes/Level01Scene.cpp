@@ -4,6 +4,7 @@
 #include "catalog/CatalogLoader.h"
 #include "catalog/StaticCatalog.h"
 #include "common/InstanceScript.h"
+#include "common/LoopHintBanner.h"
 #include "common/NoticeCreate.h"
 #include "engine/app/App.h"
 #include "engine/audio/Audio.h"
@@ -156,6 +157,8 @@ void Level01Scene::Build(Scene& scene) {
     FishingNodes n;
     WorldView world = BuildWorldView(scene.world(), SI::IDCurentLocation, n);
     HudView hud = BuildHudView(scene.ui(), world, n);
+    // The first session's lesson, over the HUD and under the windows.
+    auto& loopHint = LoopHintBanner::Build(*hud.controller, 164);
     RoomWindows rooms;
     WindowsView windows = BuildWindowsView(
         *hud.controller, n, [&rooms](Node& layer) { rooms.BuildUnderTop(layer); },
@@ -170,6 +173,7 @@ void Level01Scene::Build(Scene& scene) {
     auto& ui = controller.AddBehaviour<MainGameUI>();
     auto& logic = controller.AddBehaviour<GameLogicScript>();
     auto& play = controller.AddBehaviour<GamePlay>();
+    loopHint.FloatRig = [&logic] { return logic.TypeFishing == FishingGameType::Float; };
     auto& reelSource = controller.AddBehaviour<AudioSource>();
     auto& shake = controller.AddBehaviour<CameraShake>();
     shake.Anim = &camera;

@@ -7,6 +7,7 @@
 #include "common/DetailsWindow.h"
 #include "common/InfoArrayWindow.h"
 #include "common/LocalisedText.h"
+#include "common/LoopHintBanner.h"
 #include "common/NoticeCreate.h"
 #include "common/PlayerInfoTopPanel.h"
 #include "common/SCRSoundFX.h"
@@ -30,6 +31,7 @@
 #include "menu/ServiceScreens.h"
 #include "menu/SetGame.h"
 #include "menu/TripMenu.h"
+#include "menu/VIPInfoWindow.h"
 #include "rewards/WOFWindow.h"
 #include "scenes/AdsWiring.h"
 #include "state/Txt.h"
@@ -119,6 +121,11 @@ void MenuScene::Build(Scene& scene) {
     nav.Place(layout::TopLeft, {0, 0}, {0, kNavY}, {1920, kNavH});
     for (int i = 0; i < SubMenuCount; ++i) NavButton(nav, menu, i);
 
+    // The first session's lesson, over the title line and under every window.
+    auto& hint = LoopHintBanner::Build(root, 110);
+    hint.OpenScreen = [&menu] { return menu.OpenedSubMenu; };
+    hint.ScreenName = [](int screen) { return Txt(SubMenuNameText(screen)); };
+
     // The cover takes the presses that land on it: nothing under it is pressed while a list builds.
     auto& loadingCover = ui::Box(root, "OBJLoadingItemsPanel", kContentAt, kContentSize, {10, 20, 32, 235}, 28);
     loadingCover.raycastTarget = true;
@@ -161,6 +168,9 @@ void MenuScene::Build(Scene& scene) {
     auto& wheel = WOFWindow::Create(root);
     wheel.onClose = [&menu] { menu.ShowWOF(false); };
     menu.OBJWOFWindow = &wheel.node();
+
+    auto& vip = VIPInfoWindow::Create(root);
+    menu.SCRPlayerInfoTopPanel->OnVIPPressed = [&vip] { vip.Show(true); };
 
     auto& exit = WindowExit::Create(root);
     menu.ExitPanel = &exit.node();
