@@ -21,8 +21,6 @@
 
 namespace quillmere {
 
-WindowCatchFish* WindowCatchFish::Instance = nullptr;
-
 namespace {
 
 constexpr Vec2 kPanel{1500, 940};
@@ -205,7 +203,7 @@ WindowCatchFish& WindowCatchFish::Create(Node& parent, bool ownShade) {
         shade->raycastTarget = false;
     }
     auto& w = root.AddBehaviour<WindowCatchFish>();
-    Instance = &w;
+    w.current_.Set(w);
     w.AudioFX = &root.AddBehaviour<AudioSource>();
 
     BuildFishSide(w, panel);
@@ -230,6 +228,7 @@ WindowCatchFish& WindowCatchFish::Create(Node& parent, bool ownShade) {
     w.Keep(chat.onClick.Connect([&w] { w.SendFishInChat(); }));
     auto& keep = ui::MakeButton(panel, "GetFish", {kPanel.x - 460, by}, {420, bh}, "", ui::ButtonStyle::Green);
     w.TXTButtonGetFish = ui::ButtonLabel(keep.node());
+    w.BUTGetFish = &keep;
     w.Keep(keep.onClick.Connect([&w] { w.GetFish(); }));
 
     // The cover that holds the buttons while an advertisement runs.
@@ -249,9 +248,7 @@ WindowCatchFish& WindowCatchFish::Create(Node& parent, bool ownShade) {
     return w;
 }
 
-void WindowCatchFish::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void WindowCatchFish::OnDestroy() { current_.Clear(); }
 
 void WindowCatchFish::SetWindow(FishEnums IDFish, bool CurrentNewFish, bool CurrentNewRecord, int CurrentWeight,
                                 int FishEXP, int FishEXPVIPBonus, int FishEXPTrophyBonus, int FishEXPTotal,
@@ -312,6 +309,8 @@ void WindowCatchFish::SetWindow(FishEnums IDFish, bool CurrentNewFish, bool Curr
         OBJNewRecordPrint->SetActive(true);
         TXTNewRecord->SetText(Txt(NewFish ? text::NewSpeciesMark : text::NewRecordMark));
     }
+    keepFits_ = -1;
+    ShowKeepState();
 }
 
 void WindowCatchFish::SetValueColumn(int base) {
@@ -387,6 +386,21 @@ void WindowCatchFish::AdFinished() {
     ObjButtonsBlock->SetActive(false);
 }
 
+void WindowCatchFish::ShowKeepState() {
+    const int fits = StaticInstance::CatchFits(CatchTypeEnums::Fish, CurrentWeightFish) ? 1 : 0;
+    if (fits == keepFits_) return;
+    keepFits_ = fits;
+    if (BUTGetFish) BUTGetFish->SetInteractable(fits);
+    TXTButtonGetFish->SetText(Txt(fits ? text::KeepButton : text::CageFullButton));
+    if (fits) OBJNOTEPanel->Hide();
+    else OBJNOTEPanel->SetPanel(text::CageFullNote, 1);
+}
+
+void WindowCatchFish::Update() {
+    // Fish sold or released in the cage opened from here make room while the window waits.
+    if (keepFits_ >= 0) ShowKeepState();
+}
+
 void WindowCatchFish::AdFailure() { ObjButtonsBlock->SetActive(false); }
 
 void WindowCatchFish::GetFish() {
@@ -394,7 +408,8 @@ void WindowCatchFish::GetFish() {
     const ActionOutcome kept = GameActions::KeepCatch(CatchTypeEnums::Fish, std::string(EnumName(CurrentIDFish)),
                                                       CurrentWeightFish, TotalCostFish);
     if (!kept.Done()) {
-        OBJNOTEPanel->SetPanel(text::CageFullNote, 1);
+        keepFits_ = -1;
+        ShowKeepState();
         return;
     }
     if (CloseCatchWindow) CloseCatchWindow();

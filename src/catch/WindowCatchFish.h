@@ -15,6 +15,7 @@
 
 #include "catalog/CatalogEnums.h"
 #include "catch/WindowGuardedInt.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 
@@ -37,7 +38,7 @@ struct FishValue {
 class WindowCatchFish : public Behaviour {
 public:
     // The window of the current fishing scene (the advertisement manager reaches it here).
-    static WindowCatchFish* Instance;
+    static constexpr CurrentInstance<WindowCatchFish>::Reader Instance{};
 
     // Builds the window under `parent` as the node "OBJFishCatchWindow" (hidden). With `ownShade`
     // false the window leaves the darkening to the scene's shared window background.
@@ -90,6 +91,7 @@ public:
     // ---- scene objects -----------------------------------------------------------------------
     Text *TXTNameFish = nullptr, *TXTBait = nullptr, *TXTWeightFish = nullptr;
     Text *TXTButtonFishFree = nullptr, *TXTButtonOpenCage = nullptr, *TXTButtonGetFish = nullptr;
+    Button* BUTGetFish = nullptr;
     Text *TXTSellCostText = nullptr, *TXTEXPScoreText = nullptr, *TXTTrophyBonusText = nullptr, *TXTTotalText = nullptr;
     Text *TXTCurrentCostFish = nullptr, *TXTCostVIPBonus = nullptr, *TXTCostTrophyBonus = nullptr,
          *TXTCostTotal = nullptr;
@@ -113,16 +115,23 @@ public:
     std::string ACFishFree = "sounds/release", ACGetFish = "sounds/keep";
     std::vector<std::string> ACShowStar{"sounds/star", "sounds/star", "sounds/star", "sounds/star_2", "sounds/star_3"};
 
+    // Keep is usable exactly while the catch fits into the cage; while it does not, the button
+    // reads so and the note offers to open the cage (room made there counts at once).
+    void ShowKeepState();
+
 protected:
     void OnDestroy() override;
+    void Update() override;
 
 private:
+    CurrentInstance<WindowCatchFish> current_;  // Instance from Create on
     void SetValueColumn(int base);
     void SetAdOffer();
     void Play(const std::string& clip);
     void Hide();
     Routine StarsRoutine(float first);
     Routine ChatOffer();
+    int keepFits_ = -1;  // what ShowKeepState last showed: 1 fits, 0 full, -1 not yet
 };
 
 }  // namespace quillmere

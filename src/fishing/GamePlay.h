@@ -17,6 +17,7 @@ namespace quillmere {
 
 class Node;
 class Image;
+class Text;
 class Animation;
 class AudioSource;
 struct Camera;
@@ -62,6 +63,9 @@ struct GamePlayNodes {
     Camera* CAMGameCamera = nullptr;
     Node* OBJBiteIndicator = nullptr;  // shown exactly while BiteActive
     Node* OBJStrikeHint = nullptr;     // shown while a strike would hook (the float is under)
+    // A short note over the float after a strike that missed: "Too early" or "Too late".
+    Node* OBJStrikeTiming = nullptr;
+    Text* TXTStrikeTiming = nullptr;
     // Per-cent labels beside the strain bars (colour is never the only sign).
     std::function<void(float line, float reel, float rod, float reelCond, float rodCond)> ShowBarFigures;
     // Marks the bars that rise fastest in this fight (bit 0 line, 1 reel, 2 rod; 0: none, as
@@ -115,6 +119,11 @@ public:
                 ACJerk = "sounds/strike_miss", ACJerkLucky = "sounds/hook_up", ACFLineTorn = "sounds/line_torn",
                 ACInventoryBroken = "sounds/tackle_broken", ACBell = "sounds/bite_bell", ACFishNo = "sounds/fish_lost",
                 ACFishYes = "sounds/fish_landed", ACDong = "sounds/level_up";
+
+    // How long the note of a missed strike stays, and how soon after a bite a strike still
+    // reads as too late rather than too early (game seconds).
+    static constexpr float StrikeTimingShown = 1.5f;
+    static constexpr float LateStrikeWindow = 2.f;
 
     static constexpr float cameraOrthographicSizeMax = 4.6f;
     static constexpr float cameraOrthographicSizeMix = 4.4f;
@@ -203,7 +212,12 @@ private:
     void Subtract(UserInventoryEnums kind, TypeConsumableItemEnum type, const std::string& id, int value, bool del);
     ActiveAdditions Additions() const;
     void ShowNode(Node* n, bool on);
+    void ShowStrikeTiming(bool late);
+    void WatchStrikeTiming(float dt);
     bool spaceHeld_ = false;
+    bool biteWasUnder_ = false;        // the float of this bite has been under (a strike now is late)
+    float sinceBiteEnd_ = 1e9f;        // game seconds since the last bite passed unstruck
+    float strikeTimingLeft_ = 0;       // how long the missed strike's note stays
     bool reelHeldFromBefore_ = false;  // the press was taken over when the fight began
     bool uiBackward_ = false;
     bool landedFind_ = false;

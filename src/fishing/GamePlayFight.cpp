@@ -15,6 +15,7 @@
 #include "fishing/GamePlay.h"
 #include "fishing/ReelButton.h"
 #include "state/DefaultAndSetGame.h"
+#include "state/RigSlots.h"
 #include "state/StaticInstance.h"
 #include "tasks/TasksGetSet.h"
 
@@ -125,6 +126,8 @@ void GamePlay::Subtract(UserInventoryEnums kind, TypeConsumableItemEnum type, co
     // The player may have taken the item off during the fight: nothing to take then.
     if (id == "None") return;
     SI::SetInventoryValue(kind, type, id, false, value, del);
+    // The last piece gone, the next one owned of that kind goes on the line.
+    RigSlots::FillEmpty(kind);
 }
 
 void GamePlay::LoseTerminalTackle() {

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "common/AmountStepper.h"
-#include "common/SmallWindows.h"
-#include "common/SoundPlayers.h"
+#include "common/NOTEPanel.h"
+#include "common/SCRSoundFX.h"
+#include "common/UISoundsPlay.h"
 #include "common/UiKit.h"
 #include "engine/app/App.h"
 #include "engine/scene/Node.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "state/DefaultAndSetGame.h"
 #include "state/GameActions.h"
+#include "state/RigSlots.h"
 #include "state/StaticInstance.h"
 #include "state/Txt.h"
 
@@ -106,6 +108,18 @@ void ConfirmWindow::SetWindow(ConfirmTypeEnum typeaction, const std::string& ID,
     if (AmountButtonsPanel) AmountButtonsPanel->SetActive(counted);
     if (AmountText) AmountText->SetText(Txt(text::AmountLabel));
     if (AmountValueText) AmountValueText->SetText(std::to_string(AmountItemValue));
+    ShowRigWarning(typeaction == ConfirmTypeEnum::GoLocation);
+}
+
+// A trip with a rig that cannot cast (no bait, no line, ...) says so before the fare is paid.
+void ConfirmWindow::ShowRigWarning(bool trip) {
+    if (!RigWarningText) return;
+    const bool warn = trip && !RigSlots::CanCast();
+    RigWarningText->node().SetActive(warn);
+    if (!warn) return;
+    std::string parts;
+    for (int name : RigSlots::Missing(FishingGameType::Float)) parts += (parts.empty() ? "" : ", ") + Txt(name);
+    RigWarningText->SetText(Txt(text::TackleNotReadyHeader) + ". " + Txt(text::StillNeedToCast) + " " + parts);
 }
 
 void ConfirmWindow::Show(bool show) { node().SetActive(show); }
@@ -210,17 +224,15 @@ void ConfirmWindow::PressButtonNo() {
     Show(false);
 }
 
+// The action prices the good itself from the catalog: the window names only what it is about.
 ActionOutcome ConfirmWindow::Perform() const {
-    const std::int64_t price = UnitPrice();
     switch (ActionType) {
-        case ConfirmTypeEnum::Buy:
-            return GameActions::Buy(InventoryType, ItemType, IDItem, AmountItemValue, CurType, price);
-        case ConfirmTypeEnum::Sell:
-            return GameActions::Sell(InventoryType, ItemType, IDItem, AmountItemValue, CurType, price);
-        case ConfirmTypeEnum::Destroy: return GameActions::Destroy(InventoryType, ItemType, IDItem, AmountItemValue);
-        case ConfirmTypeEnum::Repair: return GameActions::Repair(InventoryType, ItemType, IDItem, CurType, price);
-        case ConfirmTypeEnum::GoLocation: return GameActions::PayTrip(IDItem, CurType, price);
-        case ConfirmTypeEnum::Improve: return GameActions::Improve(InventoryType, CurType, price);
+        case ConfirmTypeEnum::Buy: return GameActions::Buy(InventoryType, IDItem, AmountItemValue);
+        case ConfirmTypeEnum::Sell: return GameActions::Sell(InventoryType, IDItem, AmountItemValue);
+        case ConfirmTypeEnum::Destroy: return GameActions::Destroy(InventoryType, IDItem, AmountItemValue);
+        case ConfirmTypeEnum::Repair: return GameActions::Repair(InventoryType, IDItem);
+        case ConfirmTypeEnum::GoLocation: return GameActions::PayTrip(IDItem);
+        case ConfirmTypeEnum::Improve: return GameActions::Improve(InventoryType);
     }
     ActionOutcome none;
     none.result = ActionResult::NotFound;
@@ -275,7 +287,7 @@ void ConfirmWindow::PressButtonYes() {
     Finish();
 }
 
-ConfirmWindow& ConfirmWindow::Build(Node& parent, TripLinks links) {
+ConfirmWindow& ConfirmWindow::Create(Node& parent, TripLinks links) {
     Node& panel = ui::MakeWindow(parent, "ConfirmWindow", {1100, 700});
     Node& root = *panel.parent();
     // The menu's background already darkens the screen; this shade only takes the presses.
@@ -328,6 +340,10 @@ ConfirmWindow& ConfirmWindow::Build(Node& parent, TripLinks links) {
         }));
         w.Keep(b.onClick.Connect([self, step] { self->ClickRightLeftButton(step); }));
     }
+
+    w.RigWarningText = &ui::Label(panel, "RigWarningText", {380, 290}, {660, 180}, "", ui::size::Body, ui::color::Bad);
+    w.RigWarningText->minFontSize = 24;
+    w.RigWarningText->node().SetActive(false);
 
     w.OBJNOTEPanel = &NOTEPanel::Build(panel, "OBJNOTEPanel", {60, 482}, {980, 64});
     w.OBJNOTEPanel->node().SetActive(false);

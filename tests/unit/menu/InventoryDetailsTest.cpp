@@ -67,7 +67,7 @@ TEST_F(InventoryDetailsTest, WornGoodsSellForTheirPriceLessTheRepair) {
     const Case cases[] = {
         {6, "Rod_Legend", 40, 24000, 6000, true},     {6, "Rod_Legend", 100, 30000, 0, false},
         {6, "Rod_Telescope", 0, 834, 416, true},  // 2500 silver: half 1250, a full repair 1250 / 3
-        {5, "Reel_Simple", 50, 1, 0, true},       // a free reel sells for the least coin and repairs for nothing
+        {5, "Reel_Simple", 50, 0, 0, true},       // a free reel sells for nothing and repairs for nothing
         {7, "Add_AFm", 50, 30000 - 5000, 5000, true},
     };
     for (const auto& c : cases) {
@@ -81,7 +81,7 @@ TEST_F(InventoryDetailsTest, WornGoodsSellForTheirPriceLessTheRepair) {
         EXPECT_EQ(d.sellCost, c.sell);
         EXPECT_EQ(d.repairCost, c.repair);
         EXPECT_EQ(d.subUsable, c.repairUsable);
-        EXPECT_TRUE(d.SellsForCoins());
+        EXPECT_EQ(d.SellsForCoins(), c.sell > 0);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/VerticalScrollBox.h"
 #include "rewards/LevelUpWindow.h"
 #include "rewards/TaskCopletedWindow.h"
+#include "state/TaskRecords.h"
 #include "unit/engine/EngineFixture.h"
 #include "unit/state/StateTestSupport.h"
 
@@ -191,9 +192,8 @@ TEST_F(WindowsTest, TheLossWindowShowsItsKindAndExplainsItInFigures) {
         EXPECT_EQ(lost->OBJReasonPanel->activeSelf(), !c.figures.empty());
         for (const auto& part : c.figures)
             EXPECT_NE(lost->TXTReasonText->text.find(part), std::string::npos) << lost->TXTReasonText->text;
-        if (c.type == TypeFishLostEnum::FishLost) {
+        if (c.type == TypeFishLostEnum::FishLost)
             EXPECT_EQ(lost->TXTReasonText->text.find("Willow Line"), std::string::npos) << lost->TXTReasonText->text;
-        }
     }
     // Without figures (a fight that passed none) the explanation stays out; an unknown kind
     // leaves the window as it was.
@@ -202,8 +202,8 @@ TEST_F(WindowsTest, TheLossWindowShowsItsKindAndExplainsItInFigures) {
     lost->SetWindow(static_cast<TypeFishLostEnum>(9), f);
     EXPECT_EQ(lost->TXTHeaderText->text, SI::GetlocalisedString(151));
     // Figures are cut, never rounded up past what happened: 9.99 s reads 9.9 s.
-    const std::string cut = WindowFishLost::ReasonText(TypeFishLostEnum::FishLost, {0, 0, 9.99f, 11.4f, {}});
-    EXPECT_NE(cut.find("9.9 s;"), std::string::npos) << cut;
+    const std::string cut = WindowFishLost::ReasonText(TypeFishLostEnum::FishLost, {0, 0, 9.99f, 11.4f});
+    EXPECT_NE(cut.find("9.9 s "), std::string::npos) << cut;
     EXPECT_NE(cut.find("11.4 s"), std::string::npos) << cut;
 }
 
@@ -267,6 +267,21 @@ TEST_F(WindowsTest, TheLevelUpListNamesWhatOpensAtThatLevelInCatalogOrder) {
     }
 }
 
+// A level that opens a water names it once more under the list and says the map opens on it.
+TEST_F(WindowsTest, ALevelThatOpensAWaterSaysWhichUnderTheList) {
+    const auto& c = *StaticCatalog::GameCatalog;
+    for (int level = 2; level <= 46; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        std::string water;
+        for (const auto& l : c.Locations)
+            if (l.RequiredLevel == level) water = StaticCatalog::GetLocationName(l.ID);
+        SI::PlayerlevelCODE = SI::EncodeInt(level);
+        levelUp->SetWindow();
+        EXPECT_EQ(levelUp->TXTNewWaterText->node().activeSelf(), !water.empty());
+        if (!water.empty()) EXPECT_NE(levelUp->TXTNewWaterText->text.find(water), std::string::npos);
+    }
+}
+
 TEST_F(WindowsTest, TheCloudSaveIsWrittenOnlyWhenAGamesServiceIsThere) {
     SI::PlayerlevelCODE = SI::EncodeInt(5);
     levelUp->SetWindow();  // no service: nothing to call, nothing breaks
@@ -288,12 +303,17 @@ TEST_F(WindowsTest, AnEpicTaskPaysGoldAndItsRewardGoodADailyTaskOnlyGold) {
     EXPECT_EQ(task->TXTMessage->text, SI::GetlocalisedString(187) + " \"" + TasksGetSet::GetNameETask(task0) + "\"");
     EXPECT_EQ(task->TXTDTaskIndex->text, "");
 
+    // Today's third task, just completed, pays its own gold, saved at once.
+    TaskRecords::UserDayTasks = {TaskRecords::DayTaskText("Lesh", 8, 2, 5), TaskRecords::DayTaskText("Okun", 8, 2, 5),
+                                 TaskRecords::DayTaskText("Karas", 4, 4, 3)};
     task->SetWindow(TaskTypeEnums::Daily, 2, 3, EpicTaskEnum::None);
     EXPECT_EQ(SI::Ggc(), gold + 23);
     EXPECT_FALSE(task->OBJRewardItemPanel->activeSelf());
     EXPECT_EQ(task->TXTDTaskIndex->text, "#3");
     EXPECT_EQ(task->TXTMessage->text, SI::GetlocalisedString(187) + " \"" + SI::GetlocalisedString(180) + " #3\"");
     EXPECT_EQ(task->IMGTaskImage->sprite, "ui/daily_task");
+    task->SetWindow(TaskTypeEnums::Daily, 1, 5, EpicTaskEnum::None);
+    EXPECT_EQ(SI::Ggc(), gold + 23) << "a task not yet done pays nothing";
 
     int back = 0;
     task->OpenCloseSubWindows = [&] { ++back; };
