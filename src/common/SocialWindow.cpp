@@ -49,8 +49,10 @@ SocialWindow& SocialWindow::Create(Node& parent) {
                              {"PressButtonFacebook", "Facebook", &SocialWindow::PressButtonFacebook},
                              {"PressButtonDiscord", "Discord", &SocialWindow::PressButtonDiscord}};
     for (int i = 0; i < 4; ++i) {
-        auto& b = ui::MakeButton(panel, entries[i].name, {80.f + (i % 2) * 440, 140.f + (i / 2) * 130}, {400, 104},
-                                 entries[i].caption, ui::ButtonStyle::Blue);
+        // Two buttons a row: the row is the whole half of the index.
+        const int row = i / 2;
+        auto& b = ui::MakeButton(panel, entries[i].name, {80.f + (i % 2) * 440, 140.f + static_cast<float>(row * 130)},
+                                 {400, 104}, entries[i].caption, ui::ButtonStyle::Blue);
         auto press = entries[i].press;
         w.Keep(b.onClick.Connect([&w, press] { (w.*press)(); }));
     }

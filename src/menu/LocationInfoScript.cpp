@@ -119,7 +119,7 @@ void LocationInfoScript::AddSlots(const std::vector<FishEnums>& fishes, const st
     }
 }
 
-LocationInfoScript& LocationInfoScript::Create(Node& parent, TripLinks links) {
+LocationInfoScript& LocationInfoScript::Create(Node& parent, const TripLinks& links) {
     Node& panel = ui::MakeWindow(parent, "OBJLocationInfoPanel", {1000, 900});
     Node& root = *panel.parent();
     if (auto* shade = root.Get<Image>()) shade->color = Color::Clear();

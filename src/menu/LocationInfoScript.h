@@ -33,7 +33,7 @@ public:
     void AddSlots(const std::vector<FishEnums>& fishes, const std::vector<GarbageEnums>& garbages);
 
     // The window (hidden); its close control calls ShowCloseLocationInfo(false) of the links.
-    static LocationInfoScript& Create(Node& parent, TripLinks links);
+    static LocationInfoScript& Create(Node& parent, const TripLinks& links);
 
 private:
     Node* AddEntry(const std::string& sprite, const std::string& name, Color color);

@@ -122,8 +122,7 @@ void TripPreview::Build(Scene& scene) {
     };
     // The close control of the contents window went through empty links above; bind it now.
     if (auto* close = infoNode->Find("ShowCloseLocationInfo_0"))
-        if (auto* b = close->Get<Button>())
-            self.Keep(b->onClick.Connect([p, infoNode] { p->BGMenuWindows->SetActive(false); }));
+        if (auto* b = close->Get<Button>()) self.Keep(b->onClick.Connect([p] { p->BGMenuWindows->SetActive(false); }));
     auto& fishList = InfoArrayWindow::Create(overlays, "InfoArrayPanel", false);
     auto& details = DetailsWindow::Create(overlays, "DetailsPanel", false);
     Node* fishNode = &fishList.node();

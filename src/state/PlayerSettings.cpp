@@ -48,7 +48,7 @@ void PlayerSetting::Set(int value) const {
 }
 
 int PlayerSetting::MovedFrom(int now, int delta, int count) const {
-    if (flag || kind == SettingKind::Switch) return now > 0 ? 0 : 1;
+    if (flag != nullptr || kind == SettingKind::Switch) return now > 0 ? 0 : 1;
     if (kind == SettingKind::Language) {
         const int n = std::max(1, count);
         const int next = now + delta;

@@ -243,7 +243,9 @@ TEST_F(FishingScene, AMissedStrikeSaysTooEarlyOrTooLateOverTheFloat) {
             ASSERT_TRUE(Until([&] { return Shown("StrikeNow"); }, 6));
             ASSERT_TRUE(Until([&] { return !Shown("StrikeNow"); }, 6));
         }
-        if (c.moment == 3) ASSERT_TRUE(Until([&] { return !Play().BiteActive; }, 6));
+        if (c.moment == 3) {
+            ASSERT_TRUE(Until([&] { return !Play().BiteActive; }, 6));
+        }
         ASSERT_TRUE(c.moment != 2 || Play().BiteActive) << "the bite goes on after its dip";
         EXPECT_FALSE(Shown("StrikeTimingNotice"));
         Run("press FloatJerk");

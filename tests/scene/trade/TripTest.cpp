@@ -100,8 +100,12 @@ TEST_F(TradeTest, TheMapOpensCentredOnTheNewestOpenWater) {
         const auto* mapView = Find(map).Get<SelectLocationMapView>();
         const Vec2 offset = mapView->Offset();
         const Vec2 range{mapView->Map->size.x - view.w, mapView->Map->size.y - view.h};
-        if (offset.x > 0 && offset.x < range.x) EXPECT_NEAR(centre.x, view.x + view.w / 2, 2);
-        if (offset.y > 0 && offset.y < range.y) EXPECT_NEAR(centre.y, view.y + view.h / 2, 2);
+        if (offset.x > 0 && offset.x < range.x) {
+            EXPECT_NEAR(centre.x, view.x + view.w / 2, 2);
+        }
+        if (offset.y > 0 && offset.y < range.y) {
+            EXPECT_NEAR(centre.y, view.y + view.h / 2, 2);
+        }
     };
     expectCentred(1, 0, ContinentEnum::Eurasia, "EurasiaMap");
     SetLevel(5);  // Location_10 opens, in North America

@@ -362,8 +362,8 @@ TEST_F(Goods, ImprovingRaisesTheLevelByOneAtTheNextLevelsPriceUpToTheLast) {
         auto catalog = state_test::CatalogCopy();
         auto price = [&](auto& levels) {
             if (c.level + 1 < static_cast<int>(levels.size())) {
-                levels[static_cast<size_t>(c.level + 1)].Cost = c.price;
-                levels[static_cast<size_t>(c.level + 1)].CurrencyTypePrice = c.currency;
+                levels[static_cast<size_t>(c.level) + 1].Cost = c.price;
+                levels[static_cast<size_t>(c.level) + 1].CurrencyTypePrice = c.currency;
             }
         };
         if (c.storage == K::Backpack) price(catalog->Backpacks);

@@ -36,7 +36,9 @@ TEST(PageTabs, OnlyTheOpenPageIsMarkedAndNotClickable) {
         PageTabs::Select(buttons, markers, c.open);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(markers[i]->activeSelf(), c.marked[i]) << i;
-            if (buttons[i]) EXPECT_EQ(buttons[i]->interactable(), !c.marked[i]) << i;
+            if (buttons[i]) {
+                EXPECT_EQ(buttons[i]->interactable(), !c.marked[i]) << i;
+            }
         }
     }
     // A bar without markers (the cage window's two tabs) marks by its buttons alone.

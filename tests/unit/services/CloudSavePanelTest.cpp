@@ -98,7 +98,9 @@ TEST_F(CloudSavePanelTest, ASignInWithNoServiceAnsweringSaysSoOnScreen) {
         ASSERT_TRUE(FramesUntil([&answered] { return answered; }));
         EXPECT_FALSE(gp->CheckGPAuthUser());
         ASSERT_EQ(notices.shown.size(), c.told ? 1u : 0u);
-        if (c.told) EXPECT_EQ(notices.shown[0].text, Txt(text::ServiceUnreachableNotice));
+        if (c.told) {
+            EXPECT_EQ(notices.shown[0].text, Txt(text::ServiceUnreachableNotice));
+        }
     }
     gp->RefreshProfileLB = nullptr;
 }

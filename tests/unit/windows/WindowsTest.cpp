@@ -192,8 +192,9 @@ TEST_F(WindowsTest, TheLossWindowShowsItsKindAndExplainsItInFigures) {
         EXPECT_EQ(lost->OBJReasonPanel->activeSelf(), !c.figures.empty());
         for (const auto& part : c.figures)
             EXPECT_NE(lost->TXTReasonText->text.find(part), std::string::npos) << lost->TXTReasonText->text;
-        if (c.type == TypeFishLostEnum::FishLost)
+        if (c.type == TypeFishLostEnum::FishLost) {
             EXPECT_EQ(lost->TXTReasonText->text.find("Willow Line"), std::string::npos) << lost->TXTReasonText->text;
+        }
     }
     // Without figures (a fight that passed none) the explanation stays out; an unknown kind
     // leaves the window as it was.
@@ -202,7 +203,7 @@ TEST_F(WindowsTest, TheLossWindowShowsItsKindAndExplainsItInFigures) {
     lost->SetWindow(static_cast<TypeFishLostEnum>(9), f);
     EXPECT_EQ(lost->TXTHeaderText->text, SI::GetlocalisedString(151));
     // Figures are cut, never rounded up past what happened: 9.99 s reads 9.9 s.
-    const std::string cut = WindowFishLost::ReasonText(TypeFishLostEnum::FishLost, {0, 0, 9.99f, 11.4f});
+    const std::string cut = WindowFishLost::ReasonText(TypeFishLostEnum::FishLost, {0, 0, 9.99f, 11.4f, {}});
     EXPECT_NE(cut.find("9.9 s "), std::string::npos) << cut;
     EXPECT_NE(cut.find("11.4 s"), std::string::npos) << cut;
 }
@@ -278,7 +279,9 @@ TEST_F(WindowsTest, ALevelThatOpensAWaterSaysWhichUnderTheList) {
         SI::PlayerlevelCODE = SI::EncodeInt(level);
         levelUp->SetWindow();
         EXPECT_EQ(levelUp->TXTNewWaterText->node().activeSelf(), !water.empty());
-        if (!water.empty()) EXPECT_NE(levelUp->TXTNewWaterText->text.find(water), std::string::npos);
+        if (!water.empty()) {
+            EXPECT_NE(levelUp->TXTNewWaterText->text.find(water), std::string::npos);
+        }
     }
 }
 
