@@ -26,10 +26,17 @@ protected:
     void OnEnable() override { SetTexts(); }
 };
 
+class Button;
+
 class PrivacyPolicyWindow : public Behaviour {
 public:
     Text* HeaderText = nullptr;  // text 179
     Text* AcceptText = nullptr;  // text 178
+    // Opens the policy (the setting "PrivacyPolicyLink"); hidden while that address is empty.
+    Button* BUTReadPolicy = nullptr;
+    Text* ReadPolicyText = nullptr;
+
+    void OpenPrivacyPolicy();
 
 protected:
     void OnEnable() override;

@@ -169,6 +169,7 @@ TEST_F(MenuOverlaysTest, EveryQuestionOfTheMenuHasNoOnTheLeftAndYesOnTheRight) {
 }
 
 TEST_F(MenuOverlaysTest, ALinkThatCannotBeOpenedShowsItsAddressInANotice) {
+    ASSERT_TRUE(GameSettings::Override("CommunityLinkVK", "https://vk.example/quillmere"));
     StartToMenu();
     auto device = std::make_shared<Device>();
     device->SetLinkOpener([](const std::string&) { return false; });
@@ -176,7 +177,7 @@ TEST_F(MenuOverlaysTest, ALinkThatCannotBeOpenedShowsItsAddressInANotice) {
     Press("ActiveSubMenu_8");
     Press("SHowCloseSocialWindow");
     Press("PressButtonVK");
-    const std::string link = GameSettings::GetText("CommunityLink");
+    const std::string link = GameSettings::GetText("CommunityLinkVK");
     ASSERT_EQ(Notices().size(), 1u);
     EXPECT_EQ(Notices()[0], StaticInstance::GetlocalisedString(291) + "\n" + link);
 }
