@@ -43,7 +43,10 @@ public:
     void AddMessage(ChatMessageType typemessage, bool local, const std::string& date, const std::string& userid,
                     const std::string& username, int level, int vip, int usertype, const std::string& message,
                     bool monster, const std::string& weight) override;
+    void AddLocalLine(const std::string& date, const std::function<std::string()>& say) override;
     void ClearChat() override;
+    // The chat's own lines said again in the current language (each showing of the box).
+    void RetellLocalLines();
     int ValueMessagesChatBox() const override { return static_cast<int>(OBJAllUserSlotsInChat.size()); }
     void OpenUserPanel(const std::string& userid, const std::string& username, int typeuser);
     void CloseUserPanel();
