@@ -28,15 +28,21 @@ void ChatBox::SetChatBox() {
         if (OBJNeedLevelForChatPanel) OBJNeedLevelForChatPanel->SetActive(true);
         return;
     }
+    waitingForSignIn_ = false;
     if (!SCRChatManager || !SCRChatManager->SignedIn()) {
         if (ShowNeedAuthGPPanel) ShowNeedAuthGPPanel(true);
         else if (OBJNeedAuthPanel) OBJNeedAuthPanel->SetActive(true);
+        waitingForSignIn_ = SCRChatManager != nullptr;
         return;
     }
     UserID = SCRChatManager->UserID;
     UserName = SCRChatManager->UserName;
     SetUserNameMessageBox(static_cast<int>(SCRChatManager->GetUsetType()));
     SCRChatManager->StartChat(this, UserID, UserName);
+}
+
+void ChatBox::Update() {
+    if (waitingForSignIn_ && SCRChatManager && SCRChatManager->SignedIn()) SetChatBox();
 }
 
 void ChatBox::OnDestroy() {

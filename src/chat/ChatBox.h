@@ -60,6 +60,9 @@ public:
 
 protected:
     void OnEnable() override { SetChatBox(); }
+    // While the box shows its sign-in cover it watches for the sign-in: whichever answer signs
+    // the player in (the start-up's, the cover's own button, the cloud window's), the chat opens.
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -68,6 +71,7 @@ private:
         if (ACButtonSound) ACButtonSound();
     }
     int serial_ = 0;
+    bool waitingForSignIn_ = false;
 };
 
 // Builds a chat box filling `parent` (the menu's Chat screen or the lake's chat panel).

@@ -172,6 +172,18 @@ namespace {
 
 // The settings screen's chat page lists the chat client's blocked names; taking one off
 // empties the list at once and the client forgets it.
+TEST_F(ChatScreenTest, AChatOpenedBeforeTheStartUpSignInAnsweredOpensWhenItDoes) {
+    StartRussianMenu();
+    StaticInstance::Adop(5000);
+    Press("ActiveSubMenu_7");
+    ASSERT_TRUE(IsActive("NeedAuthGPPanel"));
+    // The start-up's sign-in answers now: the games service hands the chat its session.
+    SignInAnn();
+    Frames(1);
+    EXPECT_FALSE(IsActive("NeedAuthGPPanel"));
+    EXPECT_TRUE(PlayUntil([&] { return ann->GetChatStarting(); }));
+}
+
 TEST_F(ChatScreenTest, TheChatsOwnLinesFollowTheLanguageChosenAfterThem) {
     StartRussianMenu();
     StaticInstance::Adop(5000);
