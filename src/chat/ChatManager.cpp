@@ -80,7 +80,7 @@ void ChatManager::StartChat(ChatDisplay* currentbox, const std::string& userid, 
     if (!ChatWork) {
         ChatStarting = false;
         if (CurrentChatBox) CurrentChatBox->ClearChat();
-        PrintLocalMessage(Txt(text::ChatUnavailableNotice));
+        PrintLocalMessage([] { return Txt(text::ChatUnavailableNotice); });
         return;
     }
     Wanted = true;
@@ -90,9 +90,9 @@ void ChatManager::StartChat(ChatDisplay* currentbox, const std::string& userid, 
 
 void ChatManager::Connect() {
     if (CurrentChatBox) CurrentChatBox->ClearChat();
-    PrintLocalMessage(Txt(text::ChatConnectingNotice));
+    PrintLocalMessage([] { return Txt(text::ChatConnectingNotice); });
     if (ServerIP.empty() || Port <= 0) {
-        PrintLocalMessage(Txt(text::ChatConnectFailed) + " - " + Txt(text::ErrorCodeLabel) + " \"101\"");
+        PrintLocalMessage([] { return Txt(text::ChatConnectFailed) + " - " + Txt(text::ErrorCodeLabel) + " \"101\""; });
         Wanted = false;
         return;
     }
@@ -125,7 +125,7 @@ void ChatManager::CheckServer(float unscaledSeconds) {
                 // The relay sends its last records first: they replace what this client kept.
                 OldMessages.clear();
                 if (CurrentChatBox) CurrentChatBox->ClearChat();
-                PrintLocalMessage(Txt(text::ChatConnectedNotice));
+                PrintLocalMessage([] { return Txt(text::ChatConnectedNotice); });
                 Log::Line("[CHAT] connected to " + ServerIP + ":" + std::to_string(Port));
                 break;
             case ChatConnectionEvent::Kind::ConnectFailed: OnLost(e.text, true); break;
@@ -161,9 +161,9 @@ void ChatManager::OnLost(const std::string& reason, bool failedToConnect) {
     RetryPause = RetryPause <= 0 ? FirstRetrySeconds : std::min(RetryPause * 2, MaxRetrySeconds);
     RetryIn = RetryPause;
     if (failedToConnect && !wasStarted)
-        PrintLocalMessage(Txt(text::ChatConnectFailed) + " - " + Txt(text::ErrorCodeLabel) + " \"102\"");
-    PrintLocalMessage(
-        Replace(Txt(text::ChatConnectionLostNotice), "***", std::to_string(static_cast<int>(RetryPause)), false));
+        PrintLocalMessage([] { return Txt(text::ChatConnectFailed) + " - " + Txt(text::ErrorCodeLabel) + " \"102\""; });
+    const std::string seconds = std::to_string(static_cast<int>(RetryPause));
+    PrintLocalMessage([seconds] { return Replace(Txt(text::ChatConnectionLostNotice), "***", seconds, false); });
 }
 
 void ChatManager::DecodeServerData(const std::string& frame) {
@@ -244,9 +244,7 @@ void ChatManager::AddUserToBlackList(const std::string& username, ChatUserType t
     const std::string record =
         CreateMessageData(ChatMessageType::System, "None", "None", 0, 0, ChatUserType::User,
                           std::string(SystemKindName(kind)) + std::string(chatwire::subseparator) + username);
-    if (CurrentChatBox)
-        CurrentChatBox->AddMessage(ChatMessageType::System, true, time, "None", "None", 0, 0, 0,
-                                   SystemLine(kind, username), false, {});
+    if (CurrentChatBox) CurrentChatBox->AddLocalLine(time, [kind, username] { return SystemLine(kind, username); });
     AddMessageInMassive(time, record);
 }
 
@@ -290,6 +288,11 @@ void ChatManager::PrintLocalMessage(const std::string& locmessage) {
     if (CurrentChatBox)
         CurrentChatBox->AddMessage(ChatMessageType::System, true, TimeNow(), "None", "None", 0, 0, 0, locmessage, false,
                                    {});
+}
+
+void ChatManager::PrintLocalMessage(std::function<std::string()> say) {
+    StateNotice = say();
+    if (CurrentChatBox) CurrentChatBox->AddLocalLine(TimeNow(), say);
 }
 
 void ChatManager::LoadBlacklistUsers() {

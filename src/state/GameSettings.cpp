@@ -21,7 +21,12 @@ const std::vector<GameSettings::Declaration>& GameSettings::Declarations() {
         {"LeaderboardTrophyFish", "leaderboard_trophy_fish", false, 0, 0, "leaderboard of trophy fish"},
         {"LeaderboardMonsters", "leaderboard_monsters", false, 0, 0, "leaderboard of monster catches"},
         {"LeaderboardValuableFinds", "leaderboard_valuable_finds", false, 0, 0, "leaderboard of valuable finds"},
-        {"CommunityLink", "https://quillmere.example/community", false, 0, 0, "the community page"},
+        // The community pages, one address each; a page without one has no button.
+        {"CommunityLinkVK", "", false, 0, 0, "the community page on VK (empty: none)"},
+        {"CommunityLinkInstagram", "", false, 0, 0, "the community page on Instagram (empty: none)"},
+        {"CommunityLinkFacebook", "", false, 0, 0, "the community page on Facebook (empty: none)"},
+        {"CommunityLinkDiscord", "", false, 0, 0, "the Discord invitation (empty: none)"},
+        {"CommunityLinkDiscordRu", "", false, 0, 0, "the Discord invitation for Russian (empty: none)"},
         {"StoreLink", "https://quillmere.example/store", false, 0, 0, "the game's store page (rating)"},
         {"PrivacyPolicyLink", "https://quillmere.example/privacy", false, 0, 0, "the privacy policy"},
         // The chat's developer commands have no default: with no prefix set, nothing typed is a
