@@ -12,9 +12,11 @@
 #include <thread>
 #include <vector>
 
-#include "RelayFrames.h"
+#include "wire/ChatWire.h"
 
 namespace quillmere::chat {
+
+using namespace ::quillmere::wire;
 
 namespace {
 using tcp = asio::ip::tcp;
@@ -162,9 +164,9 @@ private:
         if (auto until = hub_.sessions.MutedUntil(who_->playerId); until && *until > std::chrono::system_clock::now()) {
             const auto left =
                 std::chrono::duration_cast<std::chrono::minutes>(*until - std::chrono::system_clock::now());
-            return Notice("Muted", std::to_string(left.count() + 1));
+            return Notice(notice::Muted, std::to_string(left.count() + 1));
         }
-        if (!TakeRateToken()) return Notice("RateLimited", std::to_string(hub_.config.rateWindow.count() / 1000));
+        if (!TakeRateToken()) return Notice(notice::RateLimited, std::to_string(hub_.config.rateWindow.count() / 1000));
         record->id = who_->playerId;
         record->name = CleanName(who_->displayName);
         record->role = static_cast<int>(who_->role);
@@ -197,11 +199,11 @@ private:
                              (who_->role == ChatRole::Admin || victim->role == ChatRole::User);
         if (!allowed) {
             hub_.Log("refused a mute of " + target + " by " + who_->playerId);
-            return Notice("MuteRefused", CleanName(target));
+            return Notice(notice::MuteRefused, CleanName(target));
         }
         hub_.sessions.SetMute(target, std::chrono::system_clock::now() + std::chrono::minutes(*minutes));
         hub_.Log(who_->playerId + " muted " + target + " for " + std::to_string(*minutes) + " min");
-        Notice("MuteDone", CleanName(victim->displayName));
+        Notice(notice::MuteDone, CleanName(victim->displayName));
     }
     void Notice(std::string_view kind, const std::string& argument) {
         Queue(MakeFrame(MessagePrefix, RelayNotice(kind, CleanName(argument))));
@@ -210,7 +212,7 @@ private:
     void Refuse(const std::string& reason) {
         closing_ = true;
         closeReason_ = "login refused: " + reason;
-        Queue(MakeFrame(MessagePrefix, RelayNotice("AuthRefused", "")));
+        Queue(MakeFrame(MessagePrefix, RelayNotice(notice::AuthRefused, "")));
     }
     void Queue(const Frame& frame) {
         if (closed_) return;

@@ -3,7 +3,7 @@
 #include <asio.hpp>
 #include <deque>
 
-#include "chat/ChatRecord.h"
+#include "wire/ChatWire.h"
 
 namespace quillmere {
 
@@ -14,7 +14,7 @@ struct ChatConnection::Worker : std::enable_shared_from_this<ChatConnection::Wor
     tcp::socket socket{io};
     tcp::resolver resolver{io};
     asio::steady_timer timer{io};
-    asio::streambuf in{chatwire::MaxFrameBytes};
+    asio::streambuf in{wire::MaxFrameBytes};
     std::deque<std::pair<std::string, std::uint64_t>> out;
     bool writing = false, connected = false, done = false;
     ChatConnectionOptions options;
@@ -54,8 +54,8 @@ struct ChatConnection::Worker : std::enable_shared_from_this<ChatConnection::Wor
         if (ec) return Finish(ChatConnectionEvent::Kind::ConnectFailed, ec.message());
         connected = true;
         timer.cancel();
-        out.emplace_front(std::string(chatwire::LoginPrefix) + options.userId + "/" + options.userName + "\n", 0);
-        out.emplace_front(std::string(chatwire::AuthPrefix) + options.token + "\n", 0);
+        out.emplace_front(wire::LoginFrame(options.userId, options.userName) + "\n", 0);
+        out.emplace_front(wire::AuthFrame(options.token) + "\n", 0);
         Push({ChatConnectionEvent::Kind::Connected, {}});
         WriteNext();
         Read();
@@ -104,8 +104,8 @@ void ChatConnection::Open(ChatConnectionOptions options) {
     // Nothing of these may end a frame early or start another.
     // (the token keeps its own characters, only control characters go).
     std::erase_if(options.token, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
-    options.userId = CleanChatName(options.userId);
-    options.userName = CleanChatName(options.userName);
+    options.userId = wire::CleanName(options.userId);
+    options.userName = wire::CleanName(options.userName);
     worker_ = std::make_shared<Worker>();
     worker_->options = std::move(options);
     worker_->Start();
@@ -126,7 +126,7 @@ void ChatConnection::Close() {
 }
 
 std::uint64_t ChatConnection::Write(const std::string& frame) {
-    if (!worker_ || frame.size() + 1 > chatwire::MaxFrameBytes) return 0;
+    if (!worker_ || frame.size() + 1 > wire::MaxFrameBytes) return 0;
     const std::uint64_t ticket = nextTicket_++;
     asio::post(worker_->io, [w = worker_, f = frame + "\n", ticket]() mutable { w->Queue(std::move(f), ticket); });
     return ticket;

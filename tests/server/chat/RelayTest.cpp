@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "ChatRelay.h"
-#include "RelayFrames.h"
+#include "wire/ChatWire.h"
 #include "server/chat/RelayTestClient.h"
 
 namespace quillmere::chat {
 namespace {
 
+using namespace ::quillmere::wire;
 using testing::RelayTestClient;
 using namespace std::chrono_literals;
 
@@ -222,13 +223,6 @@ TEST_F(RelayTest, TheRelayRefusesAnAddressThatIsNotLoopback) {
     config.log = [](const std::string&) {};
     RelayServer r(config, sessions);
     EXPECT_FALSE(r.Start());
-}
-
-TEST(RelayFrames, Utf8AndNames) {
-    EXPECT_TRUE(ValidUtf8("Привет 🐟 abc"));
-    for (const char* bad : {"\xC3", "\xE2\x82", "\xED\xA0\x80", "\xF5\x80\x80\x80", "\xC1\xBF", "\x80"})
-        EXPECT_FALSE(ValidUtf8(bad)) << bad;
-    EXPECT_EQ(CleanName("<F2>An|m|n/a<color>"), "F2Anmnacolor");
 }
 
 }  // namespace
