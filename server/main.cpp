@@ -1,30 +1,30 @@
-// quillmere-server: the games service (sign-in, saved games, leaderboards) over HTTP/JSON on
-// loopback, with its SQLite store, and the admin commands that work on the same store.
-#include <httplib.h>
+// quillmere-server: the games service (sign-in, saved games, leaderboards) over HTTP/JSON and
+// the chat relay, both on one asynchronous network stack, with its SQLite store, and the admin
+// commands that work on the same store.
 #include <spdlog/spdlog.h>
+#include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
-#include <asio/io_context.hpp>
-#include <asio/signal_set.hpp>
-#include <memory>
-
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include "ChatRelay.h"
-#include "service/StoreChatSessions.h"
-
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/signal_set.hpp>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <thread>
+#include <memory>
 
+#include "ChatRelay.h"
+#include "net/HttpServer.h"
+#include "net/NetStack.h"
 #include "service/GamesService.h"
+#include "service/StoreChatSessions.h"
 #include "store/SqliteStore.h"
 
 namespace fs = std::filesystem;
+namespace asio = boost::asio;
 using namespace quillmere::server;
 namespace chat = quillmere::chat;
+namespace net = quillmere::net;
 
 namespace {
 
@@ -35,19 +35,12 @@ fs::path DefaultDatabase() {
     return base / "quillmere" / "quillmere-server.db";
 }
 
-bool SplitListen(const std::string& listen, std::string& host, int& port) {
-    const auto colon = listen.rfind(':');
-    if (colon == std::string::npos) return false;
-    host = listen.substr(0, colon);
-    try {
-        port = std::stoi(listen.substr(colon + 1));
-    } catch (const std::exception&) {
-        return false;
-    }
-    return !host.empty() && port >= 0 && port <= 65535;
+bool IsLoopback(const std::string& host) {
+    if (host == "localhost") return true;
+    boost::system::error_code ec;
+    const auto address = asio::ip::make_address(host, ec);
+    return !ec && address.is_loopback();
 }
-
-bool IsLoopback(const std::string& host) { return host == "127.0.0.1" || host == "::1" || host == "localhost"; }
 
 std::string Date(std::int64_t ms) {
     const std::time_t t = static_cast<std::time_t>(ms / 1000);
@@ -62,97 +55,120 @@ struct Options {
     std::string logLevel = "info";
     std::string portFile;
     std::string chatListen;  // empty: no chat relay
+    std::string tlsCert, tlsKey;
     bool allowRemote = false;
-    int threads = 64;
+    int threads = 16;   // request handlers
+    int ioThreads = 0;  // network loops; 0: one per core
+    net::GateLimits gate;
+    int requestTimeout = 10, idleTimeout = 30;
     ServiceLimits limits;
     // admin
     std::string name, role, playerId, saveName = "UserProgressData";
     std::int64_t version = 0, limit = 100;
 };
 
-int Serve(const Options& o) {
-    std::string host;
-    int port = 0;
-    if (!SplitListen(o.listen, host, port)) {
+void WritePortFile(const std::string& file, int port) {
+    if (file.empty()) return;
+    const fs::path tmp = file + ".tmp";
+    std::ofstream(tmp) << port << "\n";
+    fs::rename(tmp, file);
+}
+
+// Checks the listen addresses against the TLS options: anything but loopback needs TLS.
+bool CheckAddresses(const Options& o, std::string& host, int& port, std::string& chatHost, int& chatPort) {
+    const bool tls = !o.tlsCert.empty();
+    if (o.tlsCert.empty() != o.tlsKey.empty()) {
+        spdlog::error("--tls-cert and --tls-key go together");
+        return false;
+    }
+    if (!net::SplitHostPort(o.listen, host, port)) {
         spdlog::error("--listen wants HOST:PORT, got '{}'", o.listen);
-        return 2;
+        return false;
     }
-    if (!IsLoopback(host) && !o.allowRemote) {
-        spdlog::error("{} is not a loopback address; add --allow-remote to listen there", host);
-        return 2;
+    if (!o.chatListen.empty() && !net::SplitHostPort(o.chatListen, chatHost, chatPort)) {
+        spdlog::error("--chat-listen wants HOST:PORT, got '{}'", o.chatListen);
+        return false;
     }
+    for (const std::string* h : {&host, &chatHost}) {
+        if (h->empty() || IsLoopback(*h)) continue;
+        if (!o.allowRemote) {
+            spdlog::error("{} is not a loopback address; add --allow-remote (with TLS) to listen there", *h);
+            return false;
+        }
+        if (!tls) {
+            spdlog::error("--allow-remote needs --tls-cert and --tls-key: the service is not offered in the clear");
+            return false;
+        }
+    }
+    return true;
+}
+
+int Serve(const Options& o) {
+    std::string host, chatHost;
+    int port = 0, chatPort = 0;
+    if (!CheckAddresses(o, host, port, chatHost, chatPort)) return 2;
     // The signals are caught from here to the very end: a second SIGTERM while the store closes
     // (its journal is folded back) must not cut the clean stop short.
-    asio::io_context io;
-    asio::signal_set signals(io, SIGINT, SIGTERM);
+    asio::io_context signalsIo;
+    asio::signal_set signals(signalsIo, SIGINT, SIGTERM);
     // The database and its journal are the players' business only.
     ::umask(077);
     if (!fs::path(o.db).parent_path().empty()) fs::create_directories(fs::path(o.db).parent_path());
     SqliteStore store(o.db);
     GamesService service(store, o.limits);
-    httplib::Server http;
-    const int threads = o.threads;
-    http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
-    http.set_payload_max_length(o.limits.CommitBodyCap());
-    http.set_keep_alive_timeout(2);
-    http.set_read_timeout(10);
-    service.Register(http);
-    // The library listens with a backlog of 5, which drops connections when a few hundred
-    // clients arrive at once; the listening socket is taken here and given a real backlog.
-    int listenSocket = -1;
-    http.set_socket_options([&listenSocket](int sock) {
-        int yes = 1;
-        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        listenSocket = sock;
-    });
-    const int bound = port == 0 ? http.bind_to_any_port(host) : (http.bind_to_port(host, port) ? port : -1);
-    if (bound < 0) {
-        spdlog::error("cannot listen on {}", o.listen);
+
+    net::NetStack stack(o.ioThreads, o.gate);
+    const bool tls = !o.tlsCert.empty();
+    if (tls) stack.UseTls(o.tlsCert, o.tlsKey);
+    net::HttpLimits httpLimits;
+    httpLimits.requestTimeout = std::chrono::seconds(o.requestTimeout);
+    httpLimits.idleTimeout = std::chrono::seconds(o.idleTimeout);
+    net::HttpHandlers handlers;
+    handlers.bodyCap = [&service](const std::string& m, const std::string& p) { return service.BodyCap(m, p); };
+    handlers.handle = [&service](const net::HttpRequest& r) { return service.Handle(r); };
+    handlers.done = [](const net::HttpRequest& r, const net::HttpResponse& a, double seconds) {
+        spdlog::info("request={} method={} route={} status={} ms={:.2f} addr={} player={}", r.requestId, r.method,
+                     a.route, a.status, seconds * 1000, r.clientAddress, a.playerId.empty() ? "-" : a.playerId);
+    };
+    handlers.refused = [](const std::string& address, int status, const std::string& why) {
+        spdlog::warn("refused addr={} status={} why=\"{}\"", address, status, why);
+    };
+    net::HttpServer http(stack, httpLimits, handlers, o.threads, tls);
+    int bound = 0;
+    try {
+        bound = http.Listen(host, static_cast<std::uint16_t>(port));
+    } catch (const std::exception& e) {
+        spdlog::error("cannot listen on {}: {}", o.listen, e.what());
         return 1;
     }
-    if (listenSocket >= 0) ::listen(listenSocket, 1024);
-    if (!o.portFile.empty()) {
-        const fs::path tmp = o.portFile + ".tmp";
-        std::ofstream(tmp) << bound << "\n";
-        fs::rename(tmp, o.portFile);
-    }
-    spdlog::info("games service on {}:{}, store {}", host, bound, o.db);
 
     // The chat relay: its players are the ones signed in here.
     StoreChatSessions chatSessions(store);
     std::unique_ptr<chat::RelayServer> relay;
     if (!o.chatListen.empty()) {
-        std::string chatHost;
-        int chatPort = 0;
-        if (!SplitListen(o.chatListen, chatHost, chatPort) || !IsLoopback(chatHost)) {
-            spdlog::error("--chat-listen wants a loopback HOST:PORT, got '{}'", o.chatListen);
-            return 2;
-        }
         chat::RelayConfig config;
         config.address = chatHost == "localhost" ? "127.0.0.1" : chatHost;
         config.port = static_cast<std::uint16_t>(chatPort);
         config.log = [](const std::string& line) { spdlog::info("[chat] {}", line); };
-        relay = std::make_unique<chat::RelayServer>(config, chatSessions);
+        relay = std::make_unique<chat::RelayServer>(config, chatSessions, &stack);
         if (!relay->Start()) {
             spdlog::error("cannot start the chat relay on {}", o.chatListen);
             return 1;
         }
-        spdlog::info("chat relay on {}:{}", config.address, relay->Port());
+        spdlog::info("chat relay on {}:{}{}", config.address, relay->Port(), tls ? " (TLS)" : "");
     }
+    stack.Start();
+    WritePortFile(o.portFile, bound);
+    spdlog::info("games service on {}:{}{}, store {}", host, bound, tls ? " (TLS)" : "", o.db);
 
-    // SIGINT and SIGTERM stop the listener; requests in flight finish before the pool joins.
-    signals.async_wait([&http](const asio::error_code& error, int signal) {
-        if (!error) spdlog::info("signal {}: stopping after the requests in flight", signal);
-        http.stop();
+    // SIGINT and SIGTERM stop the listeners; requests under way get a few seconds to finish.
+    signals.async_wait([](const boost::system::error_code& error, int signal) {
+        if (!error) spdlog::info("signal {}: stopping after the requests under way", signal);
     });
-    std::thread listener([&http, &io] {
-        http.listen_after_bind();
-        io.stop();
-    });
-    io.run();
-    http.stop();
-    listener.join();
+    signalsIo.run();
+    http.Stop();
     if (relay) relay->Stop();
+    stack.Stop();
     spdlog::info("stopped");
     return 0;
 }
@@ -211,8 +227,29 @@ int main(int argc, char** argv) {
     app.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off")->capture_default_str();
     app.add_option("--port-file", o.portFile, "write the port listened on to this file");
     app.add_option("--chat-listen", o.chatListen, "HOST:PORT of the chat relay (loopback; none when not given)");
-    app.add_flag("--allow-remote", o.allowRemote, "allow a listen address other than loopback");
-    app.add_option("--threads", o.threads, "request threads")->check(CLI::Range(1, 1024))->capture_default_str();
+    app.add_flag("--allow-remote", o.allowRemote, "allow listen addresses other than loopback (needs TLS)");
+    app.add_option("--tls-cert", o.tlsCert, "PEM certificate chain: both listeners speak TLS (with --tls-key)");
+    app.add_option("--tls-key", o.tlsKey, "PEM private key of --tls-cert");
+    app.add_option("--threads", o.threads, "request handler threads")
+        ->check(CLI::Range(1, 1024))
+        ->capture_default_str();
+    app.add_option("--io-threads", o.ioThreads, "network threads (0: one per core)")
+        ->check(CLI::Range(0, 256))
+        ->capture_default_str();
+    app.add_option("--max-connections", o.gate.total, "open connections of both listeners together")
+        ->check(CLI::Range(1, 1000000))
+        ->capture_default_str();
+    app.add_option("--max-per-address", o.gate.perAddress, "open connections from one address")
+        ->check(CLI::Range(1, 1000000))
+        ->capture_default_str();
+    app.add_option("--trusted-proxy", o.gate.trustedProxies,
+                   "address of a proxy in front: no per-address cap, its X-Forwarded-For is believed");
+    app.add_option("--request-timeout", o.requestTimeout, "seconds a whole request may take to arrive")
+        ->check(CLI::Range(1, 3600))
+        ->capture_default_str();
+    app.add_option("--idle-timeout", o.idleTimeout, "seconds a kept-open connection may wait between requests")
+        ->check(CLI::Range(1, 3600))
+        ->capture_default_str();
     app.add_option("--session-ttl", o.limits.sessionTtlSeconds, "seconds a session token lasts")
         ->check(CLI::Range(1LL, 365LL * 24 * 3600))
         ->capture_default_str();

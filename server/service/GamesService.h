@@ -7,13 +7,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "net/Http.h"
 #include "store/Store.h"
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
 
 namespace quillmere::server {
 
@@ -32,7 +27,10 @@ struct ServiceLimits {
 class GamesService {
 public:
     GamesService(Store& store, ServiceLimits limits);
-    void Register(httplib::Server& http);
+    // One request in, its answer out; safe from several threads at once.
+    net::HttpResponse Handle(const net::HttpRequest& request);
+    // The largest body a request of this method and path may carry.
+    std::size_t BodyCap(const std::string& method, const std::string& path) const;
 
     // A token bucket per session (and one per address for sign-ins): true when the request may go on.
     bool Allow(const std::string& key, double perSecond, double burst);
@@ -42,16 +40,23 @@ private:
         double tokens;
         std::chrono::steady_clock::time_point last;
     };
-    void SignIn(const httplib::Request&, httplib::Response&);
-    void Me(const httplib::Request&, httplib::Response&);
-    void Rename(const httplib::Request&, httplib::Response&);
-    void OpenSave(const httplib::Request&, httplib::Response&);
-    void ReadSave(const httplib::Request&, httplib::Response&);
-    void CommitSave(const httplib::Request&, httplib::Response&);
-    void ReportScore(const httplib::Request&, httplib::Response&);
-    void ReadBoard(const httplib::Request&, httplib::Response&);
+    using Handler = void (GamesService::*)(const net::HttpRequest&, net::HttpResponse&, const std::string& name);
+    struct Route {
+        const char* name;  // the path pattern, for the log and the metrics
+        Handler handler;   // nothing: no such path (or no such method on it)
+        std::size_t bodyCap;
+    };
+    Route Find(const std::string& method, const std::string& path, std::string& name) const;
+    void SignIn(const net::HttpRequest&, net::HttpResponse&, const std::string&);
+    void Me(const net::HttpRequest&, net::HttpResponse&, const std::string&);
+    void Rename(const net::HttpRequest&, net::HttpResponse&, const std::string&);
+    void OpenSave(const net::HttpRequest&, net::HttpResponse&, const std::string& name);
+    void ReadSave(const net::HttpRequest&, net::HttpResponse&, const std::string& name);
+    void CommitSave(const net::HttpRequest&, net::HttpResponse&, const std::string& name);
+    void ReportScore(const net::HttpRequest&, net::HttpResponse&, const std::string& board);
+    void ReadBoard(const net::HttpRequest&, net::HttpResponse&, const std::string& board);
     // The session of the request's bearer token; answers 401 or 429 itself when there is none.
-    std::optional<SessionInfo> Authorise(const httplib::Request&, httplib::Response&);
+    std::optional<SessionInfo> Authorise(const net::HttpRequest&, net::HttpResponse&);
 
     Store& store_;
     ServiceLimits limits_;
