@@ -107,6 +107,8 @@ void ChatManager::Connect() {
     o.userId = UserID;
     o.userName = UserName;
     o.connectTimeout = std::chrono::milliseconds(static_cast<int>(ConnectTimeoutSeconds * 1000));
+    o.tls = GameSettings::GetNumber("ChatServerTls") != 0;
+    o.certificateFile = GameSettings::GetText("ServiceCertificateFile");
     Link->Open(o);
 }
 
@@ -156,6 +158,13 @@ void ChatManager::OnLost(const std::string& reason, bool failedToConnect) {
     Log::Line("[CHAT] " + std::string(failedToConnect ? "could not connect: " : "connection lost: ") + reason);
     if (AuthRefused) {
         Wanted = false;  // a refused sign-in is not tried again until the screen opens again
+        return;
+    }
+    // A relay whose certificate is not the trusted one is not tried again either: it would be
+    // refused the same way until the settings change.
+    if (failedToConnect && reason == kChatCertificateRefused) {
+        Wanted = false;
+        PrintLocalMessage(Txt(text::ServiceCertificateRefused));
         return;
     }
     RetryPause = RetryPause <= 0 ? FirstRetrySeconds : std::min(RetryPause * 2, MaxRetrySeconds);

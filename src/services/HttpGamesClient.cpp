@@ -21,8 +21,9 @@ namespace {
 using json = nlohmann::json;
 
 struct Reply {
-    int status = 0;  // 0: no answer (no server, broken connection)
+    int status = 0;  // 0: no answer (no server, broken connection, a refused certificate)
     std::string body;
+    bool certificateRefused = false;  // the server's certificate did not verify
 };
 
 GpStatus StatusOf(const Reply& r) {
@@ -46,8 +47,8 @@ std::optional<T> Accepted(const Answered<T>& read, const std::string& what, GpSt
 
 class HttpGamesClient : public GamesClient {
 public:
-    HttpGamesClient(std::string baseUrl, std::string keyFile)
-        : baseUrl_(std::move(baseUrl)), keyFile_(std::move(keyFile)) {
+    HttpGamesClient(std::string baseUrl, std::string keyFile, std::string certificateFile)
+        : baseUrl_(std::move(baseUrl)), keyFile_(std::move(keyFile)), certificateFile_(std::move(certificateFile)) {
         worker_ = std::thread([this] { Work(); });
     }
     ~HttpGamesClient() override {
@@ -68,7 +69,8 @@ public:
             const auto read = Accepted(answers::SignIn(r.body), "POST /v1/signin", status);
             const bool ok = status == GpStatus::Success;
             std::string error;
-            if (!ok && r.status == 0) error = "no answer from " + baseUrl_;
+            if (!ok && r.certificateRefused) error = std::string(kCertificateRefused);
+            else if (!ok && r.status == 0) error = "no answer from " + baseUrl_;
             else if (!ok && StatusOf(r) == GpStatus::Success) error = "the games service's answer cannot be read";
             else if (!ok) error = answers::Error(r.body).value_or("refused");
             GpPlayer player;
@@ -192,6 +194,10 @@ private:
 
     Reply Send(const std::string& method, const std::string& path, const std::string& body, const std::string& token) {
         httplib::Client client(baseUrl_);
+        // An https address is verified against the system's certificates, or against the one
+        // certificate file the settings name (a self-signed server's own).
+        client.enable_server_certificate_verification(true);
+        if (!certificateFile_.empty()) client.set_ca_cert_path(certificateFile_.c_str());
         // Short limits: the game's exit waits for the request under way.
         client.set_connection_timeout(2);
         client.set_read_timeout(5);
@@ -201,7 +207,18 @@ private:
         auto result = method == "GET" ? client.Get(path.c_str(), headers)
                                       : client.Post(path.c_str(), headers, body, "application/json");
         Reply r;
-        if (!result) return r;
+        if (!result) {
+            if (result.error() == httplib::Error::SSLServerVerification) {
+                r.certificateRefused = true;
+                Log::Line("[GP] refused the certificate of " + baseUrl_ + ": it is not the one the settings trust (" +
+                          (certificateFile_.empty() ? std::string("the system's certificates") : certificateFile_) +
+                          ")");
+            } else if (result.error() == httplib::Error::SSLConnection ||
+                       result.error() == httplib::Error::SSLLoadingCerts) {
+                Log::Line("[GP] no TLS connection to " + baseUrl_ + ": " + httplib::to_string(result.error()));
+            }
+            return r;
+        }
         r.status = result->status;
         r.body = std::move(result->body);
         if (r.status >= 400 && r.status != 404)
@@ -234,7 +251,7 @@ private:
         }
     }
 
-    std::string baseUrl_, keyFile_;
+    std::string baseUrl_, keyFile_, certificateFile_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_, answers_;
@@ -281,8 +298,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<GamesClient> MakeHttpGamesClient(const std::string& baseUrl, const std::string& keyFile) {
-    return std::make_unique<HttpGamesClient>(baseUrl, keyFile);
+std::unique_ptr<GamesClient> MakeHttpGamesClient(const std::string& baseUrl, const std::string& keyFile,
+                                                 const std::string& certificateFile) {
+    return std::make_unique<HttpGamesClient>(baseUrl, keyFile, certificateFile);
 }
 
 std::unique_ptr<GamesClient> MakeOfflineGamesClient() { return std::make_unique<OfflineGamesClient>(); }

@@ -229,3 +229,26 @@ TEST(ServerFaults, RequestsOnAKeptOpenConnectionAreAnsweredAtOnce) {
         EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(5)) << i;
     }
 }
+
+TEST(ServerFaults, AnAddressBeyondLoopbackIsServedOnlyWithTls) {
+    const std::string server = QUILLMERE_SERVER_BINARY;
+    struct Case {
+        std::string args, says;
+    } cases[] = {
+        {"--listen 0.0.0.0:0", "not a loopback address"},
+        {"--listen 0.0.0.0:0 --allow-remote", "--allow-remote needs --tls-cert and --tls-key"},
+        {"--listen 127.0.0.1:0 --chat-listen 0.0.0.0:0 --allow-remote", "--allow-remote needs --tls-cert"},
+        {"--listen 127.0.0.1:0 --tls-cert /nonexistent.crt", "--tls-cert and --tls-key go together"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        FILE* p = ::popen((server + " " + c.args + " --db /nonexistent-dir/x.db 2>&1").c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        std::string out;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, p)) out += buffer;
+        const int status = ::pclose(p);
+        EXPECT_EQ(WEXITSTATUS(status), 2) << out;
+        EXPECT_NE(out.find(c.says), std::string::npos) << out;
+    }
+}
