@@ -205,6 +205,14 @@ int Admin(const std::string& command, const Options& o) {
         for (const auto& v : store.Versions(o.playerId, o.saveName))
             std::cout << "v" << v.version << "  " << Date(v.savedAt) << "  played " << v.playedTimeMs / 1000 << " s  "
                       << v.size << " bytes  " << v.description << "\n";
+    } else if (command == "sessions") {
+        const auto rows = store.Sessions(o.playerId);
+        std::cout << rows.size() << " sessions\n";
+        for (const auto& r : rows)
+            std::cout << "signed in " << Date(r.createdAt) << "  until " << Date(r.expiresAt) << "  device "
+                      << (r.device.empty() ? "-" : r.device) << "\n";
+    } else if (command == "revoke") {
+        std::cout << "ended " << store.EndSessions(o.playerId) << " sessions of " << o.playerId << "\n";
     } else if (command == "restore") {
         const auto head = store.RestoreVersion(o.playerId, o.saveName, o.version);
         if (!head) {
@@ -253,13 +261,17 @@ int main(int argc, char** argv) {
     app.add_option("--session-ttl", o.limits.sessionTtlSeconds, "seconds a session token lasts")
         ->check(CLI::Range(1LL, 365LL * 24 * 3600))
         ->capture_default_str();
-    app.add_option("--rate", o.limits.ratePerSecond, "requests per second a session may make")
+    app.add_option("--rate", o.limits.ratePerSecond,
+                   "requests per second a player may make (all its sessions together)")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
-    app.add_option("--burst", o.limits.rateBurst, "requests a session may make at once")
+    app.add_option("--burst", o.limits.rateBurst, "requests a player may make at once")
         ->check(CLI::Range(1.0, 100000.0))
         ->capture_default_str();
 
+    app.add_option("--sessions-per-player", o.limits.sessionsPerPlayer, "live sessions (devices) a player keeps")
+        ->check(CLI::Range(1, 1000))
+        ->capture_default_str();
     app.add_option("--signin-rate", o.limits.signInPerSecond, "sign-ins per second one address may make")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
@@ -278,6 +290,10 @@ int main(int argc, char** argv) {
     auto* versions = admin->add_subcommand("versions", "list the kept versions of a saved game");
     versions->add_option("PLAYER", o.playerId, "player id")->required();
     versions->add_option("SAVE", o.saveName, "saved-game name")->capture_default_str();
+    auto* sessions = admin->add_subcommand("sessions", "list a player's live sessions");
+    sessions->add_option("PLAYER", o.playerId, "player id")->required();
+    auto* revoke = admin->add_subcommand("revoke", "end every session of a player (the chat closes within a minute)");
+    revoke->add_option("PLAYER", o.playerId, "player id")->required();
     auto* restore = admin->add_subcommand("restore", "make a kept version the saved game again");
     restore->add_option("PLAYER", o.playerId, "player id")->required();
     restore->add_option("SAVE", o.saveName, "saved-game name")->required();

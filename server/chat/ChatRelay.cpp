@@ -56,9 +56,10 @@ struct RelayServer::Impl : std::enable_shared_from_this<RelayServer::Impl> {
     // The members of each loop: touched only on that loop's thread.
     std::vector<std::vector<std::shared_ptr<Session>>> shards;
 
-    std::mutex mutex;  // guards the four below
+    std::mutex mutex;  // guards the five below
     std::map<Session*, std::weak_ptr<Session>> open;
     std::deque<Frame> history;
+    std::uint64_t relayed = 0;  // records relayed so far: a newcomer takes the history up to its number
     std::map<std::string, int> perPlayer;                       // signed-in connections of each player
     std::map<std::string, std::deque<Clock::time_point>> sent;  // each player's recent records
 
@@ -81,8 +82,9 @@ struct RelayServer::Impl : std::enable_shared_from_this<RelayServer::Impl> {
     }
     bool AddPlayerConnection(const std::string& playerId);
     void Forget(Session* s, const std::string& playerId, bool member);
-    std::deque<Frame> History() {
+    std::deque<Frame> History(std::uint64_t& upTo) {
         std::lock_guard lock(mutex);
+        upTo = relayed;
         return history;
     }
     void Relay(Session* from, const Frame& frame);
@@ -98,6 +100,7 @@ public:
           address_(std::move(address)), shard_(shard) {}
 
     net::Stream::executor_type Executor() { return stream_.get_executor(); }
+    std::uint64_t JoinedAt() const { return joinedAt_; }
     void Begin() {
         Arm(std::min(hub_->config.loginTimeout, hub_->config.idleTimeout), "idle too long before the login");
         stream_.Handshake([self = shared_from_this()](const error_code& ec) {
@@ -200,7 +203,8 @@ private:
         stage_ = Stage::Ready;
         member_ = true;
         hub_->shards[shard_].push_back(shared_from_this());
-        for (auto& frame : hub_->History()) Queue(frame);
+        // The records up to joinedAt_ come from the history; the later ones as they are relayed.
+        for (auto& frame : hub_->History(joinedAt_)) Queue(frame);
         Arm(hub_->config.idleTimeout, "idle too long");
         ArmRecheck();
     }
@@ -290,6 +294,7 @@ private:
     std::string closeReason_;
     Stage stage_ = Stage::Auth;
     std::string token_;
+    std::uint64_t joinedAt_ = 0;
     std::optional<ChatIdentity> who_;
     std::string address_;
     std::size_t shard_;
@@ -362,17 +367,19 @@ bool RelayServer::Impl::TakeRateToken(const std::string& playerId) {
 }
 
 void RelayServer::Impl::Relay(Session* from, const Frame& frame) {
+    std::uint64_t number = 0;
     {
         std::lock_guard lock(mutex);
         history.push_back(frame);
         while (history.size() > config.historySize) history.pop_front();
+        number = ++relayed;
     }
     // One hand-over per loop, not per reader.
     for (std::size_t i = 0; i < stack->Size(); ++i) {
-        asio::post(stack->At(i), [self = shared_from_this(), i, from, frame] {
+        asio::post(stack->At(i), [self = shared_from_this(), i, from, frame, number] {
             std::uint64_t n = 0;
             for (auto& s : std::vector<std::shared_ptr<Session>>(self->shards[i]))
-                if (s.get() != from) s->Queue(frame), ++n;
+                if (s.get() != from && s->JoinedAt() < number) s->Queue(frame), ++n;
             self->deliveries += n;
         });
     }

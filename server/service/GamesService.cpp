@@ -166,6 +166,7 @@ GamesService::Route GamesService::Find(const std::string& method, const std::str
     };
     const Entry table[] = {
         {"POST", {"v1", "signin"}, {"/v1/signin", &S::SignIn, limits_.bodyCap}},
+        {"POST", {"v1", "signout"}, {"/v1/signout", &S::SignOut, limits_.bodyCap}},
         {"GET", {"v1", "me"}, {"/v1/me", &S::Me, 0}},
         {"PUT", {"v1", "me", "name"}, {"/v1/me/name", &S::Rename, limits_.bodyCap}},
         {"GET", {"v1", "saves", "*"}, {"/v1/saves/{name}", &S::OpenSave, 0}},
@@ -229,26 +230,44 @@ bool GamesService::Allow(const std::string& key, double perSecond, double burst)
     return true;
 }
 
-std::optional<SessionInfo> GamesService::Authorise(const net::HttpRequest& req, net::HttpResponse& res) {
-    const std::string& header = req.authorization;
+namespace {
+std::optional<std::string> BearerToken(const std::string& header) {
     const std::string prefix = "Bearer ";
-    if (header.rfind(prefix, 0) != 0 || header.size() > prefix.size() + 128) {
-        Error(res, 401, "sign in first");
+    if (header.rfind(prefix, 0) != 0 || header.size() > prefix.size() + 128) return std::nullopt;
+    return header.substr(prefix.size());
+}
+}  // namespace
+
+std::optional<SessionInfo> GamesService::Authorise(const net::HttpRequest& req, net::HttpResponse& res) {
+    const auto token = BearerToken(req.authorization);
+    // Guessing tokens costs: an address that keeps sending unknown ones is slowed down.
+    auto unknown = [&](const char* why) {
+        if (!Allow("unknown token " + req.clientAddress, limits_.unknownTokenPerSecond, limits_.unknownTokenBurst)) {
+            res.headers.emplace_back("Retry-After", "1");
+            Error(res, 429, "too many requests without a valid session");
+        } else {
+            Error(res, 401, why);
+        }
         return std::nullopt;
-    }
-    const std::string token = header.substr(prefix.size());
-    auto session = store_.FindSession(token);
-    if (!session) {
-        Error(res, 401, "the session is unknown or has expired");
-        return std::nullopt;
-    }
+    };
+    if (!token) return unknown("sign in first");
+    auto session = store_.FindSession(*token);
+    if (!session) return unknown("the session is unknown or has expired");
     res.playerId = session->playerId;
-    if (!Allow(Sha256Hex(token), limits_.ratePerSecond, limits_.rateBurst)) {
+    // The allowance follows the player, however many sessions it holds.
+    if (!Allow("player " + session->playerId, limits_.ratePerSecond, limits_.rateBurst)) {
         res.headers.emplace_back("Retry-After", "1");
         Error(res, 429, "too many requests");
         return std::nullopt;
     }
     return session;
+}
+
+void GamesService::SignOut(const net::HttpRequest& req, net::HttpResponse& res, const std::string&) {
+    auto s = Authorise(req, res);
+    if (!s) return;
+    store_.EndSession(*BearerToken(req.authorization));
+    Answer(res, 200, {{"player_id", s->playerId}, {"signed_out", true}});
 }
 
 void GamesService::SignIn(const net::HttpRequest& req, net::HttpResponse& res, const std::string&) {
@@ -264,6 +283,10 @@ void GamesService::SignIn(const net::HttpRequest& req, net::HttpResponse& res, c
     if (!IsHexKey(*key)) return Error(res, 400, "must be 64 lowercase hex digits", "device_key");
     auto wanted = TextField(*body, "display_name", 200, res, false);
     if (!wanted) return;
+    // The device signing in (a label the game keeps per installation): its older sessions end.
+    auto device = TextField(*body, "device", 64, res, false);
+    if (!device) return;
+    if (!device->empty() && !IsPlainName(*device)) return Error(res, 400, "not a device label", "device");
     if (!wanted->empty()) {
         if (auto why = CheckDisplayName(*wanted); !why.empty())
             return Error(res, 400, "display name " + why, "display_name");
@@ -276,7 +299,7 @@ void GamesService::SignIn(const net::HttpRequest& req, net::HttpResponse& res, c
     }
     const std::string token = RandomHex(32);
     const std::int64_t expires = NowMs() + limits_.sessionTtlSeconds * 1000;
-    store_.AddSession(token, p.id, expires);
+    store_.AddSession(token, p.id, expires, *device, limits_.sessionsPerPlayer);
     if (created) spdlog::info("new player {}", p.id);
     Answer(res, created ? 201 : 200,
            {{"player_id", p.id},

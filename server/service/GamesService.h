@@ -18,6 +18,9 @@ struct ServiceLimits {
     double rateBurst = 60;                  // and at once
     double signInPerSecond = 5;             // sign-ins one address may make per second, on average
     double signInBurst = 300;               // and at once
+    double unknownTokenPerSecond = 1;       // requests with an unknown token one address may make
+    double unknownTokenBurst = 30;          // and at once; more answer 429
+    int sessionsPerPlayer = 5;              // a player's live sessions (devices) at most
     std::size_t bodyCap = 16 * 1024;        // any request but a saved game
     std::size_t saveCap = 3 * 1024 * 1024;  // the bytes of one saved game
     // The commit's JSON body carries the bytes in Base64 (4/3 of them) and a few fields more.
@@ -32,7 +35,8 @@ public:
     // The largest body a request of this method and path may carry.
     std::size_t BodyCap(const std::string& method, const std::string& path) const;
 
-    // A token bucket per session (and one per address for sign-ins): true when the request may go on.
+    // A token bucket per player (and per address for sign-ins and unknown tokens): true when
+    // the request may go on.
     bool Allow(const std::string& key, double perSecond, double burst);
 
 private:
@@ -48,6 +52,7 @@ private:
     };
     Route Find(const std::string& method, const std::string& path, std::string& name) const;
     void SignIn(const net::HttpRequest&, net::HttpResponse&, const std::string&);
+    void SignOut(const net::HttpRequest&, net::HttpResponse&, const std::string&);
     void Me(const net::HttpRequest&, net::HttpResponse&, const std::string&);
     void Rename(const net::HttpRequest&, net::HttpResponse&, const std::string&);
     void OpenSave(const net::HttpRequest&, net::HttpResponse&, const std::string& name);

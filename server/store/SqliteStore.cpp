@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "common/Text.h"
@@ -125,6 +126,10 @@ const char* const kMigrations[] = {
          updated_at INTEGER NOT NULL,
          PRIMARY KEY (board, player_id));
        CREATE INDEX scores_order ON scores(board, score DESC, updated_at, player_id);)",
+    // Sessions know their device (a new sign-in of the device ends its older ones) and age.
+    R"(ALTER TABLE sessions ADD COLUMN device TEXT NOT NULL DEFAULT '';
+       ALTER TABLE sessions ADD COLUMN created_at INTEGER NOT NULL DEFAULT 0;
+       CREATE INDEX sessions_player_device ON sessions(player_id, device);)",
 };
 
 constexpr const char* kMetaColumns =
@@ -231,17 +236,55 @@ Player SqliteStore::SignIn(const std::string& deviceKey, const std::string& newD
     return p;
 }
 
-void SqliteStore::AddSession(const std::string& token, const std::string& playerId, std::int64_t expiresAt) {
+void SqliteStore::AddSession(const std::string& token, const std::string& playerId, std::int64_t expiresAt,
+                             const std::string& device, int keep) {
     std::lock_guard lock(mutex_);
+    const std::int64_t now = NowMs();
     Tx tx(db_);
-    // Expired sessions of this player go when a new one comes.
-    Stmt(db_, "DELETE FROM sessions WHERE player_id = ? AND expires_at <= ?").Bind(1, playerId).Bind(2, NowMs()).Run();
-    Stmt(db_, "INSERT INTO sessions(token_hash, player_id, expires_at) VALUES (?, ?, ?)")
+    // Expired sessions of this player go when a new one comes, and so do the device's older ones.
+    Stmt(db_, "DELETE FROM sessions WHERE player_id = ? AND (expires_at <= ? OR device = ?)")
+        .Bind(1, playerId)
+        .Bind(2, now)
+        .Bind(3, device)
+        .Run();
+    Stmt(db_, "INSERT INTO sessions(token_hash, player_id, expires_at, device, created_at) VALUES (?, ?, ?, ?, ?)")
         .Bind(1, Sha256Hex(token))
         .Bind(2, playerId)
         .Bind(3, expiresAt)
+        .Bind(4, device)
+        .Bind(5, now)
+        .Run();
+    // A player keeps a few sessions at most: the oldest beyond them end.
+    Stmt(db_,
+         "DELETE FROM sessions WHERE player_id = ?1 AND token_hash NOT IN "
+         "(SELECT token_hash FROM sessions WHERE player_id = ?1 ORDER BY created_at DESC, rowid DESC LIMIT ?2)")
+        .Bind(1, playerId)
+        .Bind(2, std::int64_t{std::max(keep, 1)})
         .Run();
     tx.Commit();
+}
+
+bool SqliteStore::EndSession(const std::string& token) {
+    std::lock_guard lock(mutex_);
+    Stmt(db_, "DELETE FROM sessions WHERE token_hash = ?").Bind(1, Sha256Hex(token)).Run();
+    return sqlite3_changes(db_) > 0;
+}
+
+std::vector<SessionRow> SqliteStore::Sessions(const std::string& playerId) {
+    std::lock_guard lock(mutex_);
+    Stmt s(db_,
+           "SELECT device, created_at, expires_at FROM sessions WHERE player_id = ? AND expires_at > ? "
+           "ORDER BY created_at DESC, rowid DESC");
+    s.Bind(1, playerId).Bind(2, NowMs());
+    std::vector<SessionRow> out;
+    while (s.Step()) out.push_back({s.Text(0), s.Int(1), s.Int(2)});
+    return out;
+}
+
+int SqliteStore::EndSessions(const std::string& playerId) {
+    std::lock_guard lock(mutex_);
+    Stmt(db_, "DELETE FROM sessions WHERE player_id = ?").Bind(1, playerId).Run();
+    return sqlite3_changes(db_);
 }
 
 std::optional<SessionInfo> SqliteStore::FindSession(const std::string& token) {

@@ -20,11 +20,15 @@ public:
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
 
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
     int schemaVersion();
 
     Player SignIn(const std::string& deviceKey, const std::string& newDisplayName, bool& created) override;
-    void AddSession(const std::string& token, const std::string& playerId, std::int64_t expiresAt) override;
+    void AddSession(const std::string& token, const std::string& playerId, std::int64_t expiresAt,
+                    const std::string& device, int keep) override;
+    bool EndSession(const std::string& token) override;
+    std::vector<SessionRow> Sessions(const std::string& playerId) override;
+    int EndSessions(const std::string& playerId) override;
     std::optional<SessionInfo> FindSession(const std::string& token) override;
     bool SetDisplayName(const std::string& playerId, const std::string& name) override;
     std::vector<Player> FindPlayers(const std::string& idOrName) override;

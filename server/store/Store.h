@@ -30,6 +30,12 @@ struct SessionInfo {
     std::int64_t expiresAt = 0;  // ms since 1970
 };
 
+// A session as the operator sees it (admin sessions): never its token.
+struct SessionRow {
+    std::string device;
+    std::int64_t createdAt = 0, expiresAt = 0;  // ms since 1970
+};
+
 // One stored version of a saved game, without its bytes.
 struct SaveMeta {
     std::string name;
@@ -66,8 +72,15 @@ public:
     // Sign-in: the player of this device key (hashed inside), made with the given display name
     // on its first sign-in, and a new session for it. `created` tells whether it was new.
     virtual Player SignIn(const std::string& deviceKey, const std::string& newDisplayName, bool& created) = 0;
-    // Stores the hash of the token for the player until expiresAt.
-    virtual void AddSession(const std::string& token, const std::string& playerId, std::int64_t expiresAt) = 0;
+    // Stores the hash of the token for the player until expiresAt. The player's older sessions
+    // of the same device end, and so do the oldest beyond `keep` sessions of the player.
+    virtual void AddSession(const std::string& token, const std::string& playerId, std::int64_t expiresAt,
+                            const std::string& device, int keep) = 0;
+    // Sign-out: the token's session ends. False when there was none.
+    virtual bool EndSession(const std::string& token) = 0;
+    // The player's live sessions, newest first, and the end of all of them (admin revoke).
+    virtual std::vector<SessionRow> Sessions(const std::string& playerId) = 0;
+    virtual int EndSessions(const std::string& playerId) = 0;
     // The session of a token that has not expired (the token is hashed inside). The chat
     // relay calls this to learn who is behind the token a client logs in with.
     virtual std::optional<SessionInfo> FindSession(const std::string& token) = 0;

@@ -64,7 +64,8 @@ public:
         Submit([this, done] {
             std::string key = DeviceKey::LoadOrCreate(keyFile_);
             if (key.empty()) return Answer([done] { done(false, "the device key cannot be kept"); });
-            const Reply r = Send("POST", "/v1/signin", json{{"device_key", key}}.dump(), {});
+            const json body{{"device_key", key}, {"device", DeviceKey::DeviceLabel(keyFile_)}};
+            const Reply r = Send("POST", "/v1/signin", body.dump(), {});
             GpStatus status = StatusOf(r);
             const auto read = Accepted(answers::SignIn(r.body), "POST /v1/signin", status);
             const bool ok = status == GpStatus::Success;
