@@ -272,6 +272,13 @@ int main(int argc, char** argv) {
     app.add_option("--sessions-per-player", o.limits.sessionsPerPlayer, "live sessions (devices) a player keeps")
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
+    app.add_option("--save-names", o.limits.saveNames, "the saved-game names a player may keep")
+        ->delimiter(',')
+        ->capture_default_str();
+    app.add_option("--boards", o.limits.boards, "the leaderboards there are")->delimiter(',')->capture_default_str();
+    app.add_option("--storage-cap", o.limits.storageCap, "bytes of all of a player's kept saved-game versions")
+        ->check(CLI::Range(std::int64_t{1024}, std::int64_t{1} << 40))
+        ->capture_default_str();
     app.add_option("--signin-rate", o.limits.signInPerSecond, "sign-ins per second one address may make")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();

@@ -59,8 +59,8 @@ struct RelayServer::Impl : std::enable_shared_from_this<RelayServer::Impl> {
     std::mutex mutex;  // guards the five below
     std::map<Session*, std::weak_ptr<Session>> open;
     std::deque<Frame> history;
-    std::uint64_t relayed = 0;  // records relayed so far: a newcomer takes the history up to its number
-    std::map<std::string, int> perPlayer;                       // signed-in connections of each player
+    std::uint64_t relayed = 0;             // records relayed so far: a newcomer takes the history up to its number
+    std::map<std::string, int> perPlayer;  // signed-in connections of each player
     std::map<std::string, std::deque<Clock::time_point>> sent;  // each player's recent records
 
     std::mutex stopMutex;

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "common/Text.h"
@@ -122,6 +124,10 @@ json MetaJson(const SaveMeta& m) {
             {"saved_at", m.savedAt},
             {"size", m.size},
             {"summary", summary}};
+}
+
+bool Listed(const std::vector<std::string>& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
 }
 
 std::string DefaultName(const std::string& playerId) { return "Angler " + playerId.substr(1, 6); }
@@ -336,6 +342,8 @@ void GamesService::OpenSave(const net::HttpRequest& req, net::HttpResponse& res,
     auto s = Authorise(req, res);
     if (!s) return;
     if (!IsPlainName(name)) return Error(res, 400, "not a saved-game name", "name");
+    if (!Listed(limits_.saveNames, name))
+        return Error(res, 403, "saved games are kept only under the game's names", "name");
     auto meta = store_.OpenSave(s->playerId, name);
     if (!meta) return Error(res, 404, "no saved game of that name");
     Answer(res, 200, MetaJson(*meta));
@@ -345,6 +353,8 @@ void GamesService::ReadSave(const net::HttpRequest& req, net::HttpResponse& res,
     auto s = Authorise(req, res);
     if (!s) return;
     if (!IsPlainName(name)) return Error(res, 400, "not a saved-game name", "name");
+    if (!Listed(limits_.saveNames, name))
+        return Error(res, 403, "saved games are kept only under the game's names", "name");
     std::int64_t version = 0;
     if (std::string text; net::QueryValue(req.query, "version", text)) {
         if (text.empty() || text.size() > 15 || text.find_first_not_of("0123456789") != std::string::npos)
@@ -363,6 +373,8 @@ void GamesService::CommitSave(const net::HttpRequest& req, net::HttpResponse& re
     auto s = Authorise(req, res);
     if (!s) return;
     if (!IsPlainName(name)) return Error(res, 400, "not a saved-game name", "name");
+    if (!Listed(limits_.saveNames, name))
+        return Error(res, 403, "saved games are kept only under the game's names", "name");
     auto body = Body(req, res, limits_.CommitBodyCap());
     if (!body) return;
     SaveMeta meta;
@@ -383,7 +395,10 @@ void GamesService::CommitSave(const net::HttpRequest& req, net::HttpResponse& re
     meta.description = *description;
     meta.playedTimeMs = *played;
     meta.basedOn = *basedOn;
-    const CommitResult r = store_.CommitSave(s->playerId, name, meta, *data);
+    const CommitResult r = store_.CommitSave(s->playerId, name, meta, *data, limits_.storageCap);
+    if (r.overQuota)
+        return Error(res, 413, "the player's saved games would pass " + std::to_string(limits_.storageCap) + " bytes",
+                     "data");
     json answer = MetaJson(r.head);
     answer["committed_version"] = r.committed.version;
     answer["conflict"] = r.conflict;
@@ -395,6 +410,7 @@ void GamesService::ReportScore(const net::HttpRequest& req, net::HttpResponse& r
     if (!s) return;
     const std::string& board = name;
     if (!IsPlainName(board)) return Error(res, 400, "not a board name", "board");
+    if (!Listed(limits_.boards, board)) return Error(res, 404, "no such leaderboard", "board");
     auto body = Body(req, res, limits_.bodyCap);
     if (!body) return;
     auto score = IntField(*body, "score", 0, 999999999999LL, res);
@@ -409,6 +425,7 @@ void GamesService::ReadBoard(const net::HttpRequest& req, net::HttpResponse& res
     if (!s) return;
     const std::string& board = name;
     if (!IsPlainName(board)) return Error(res, 400, "not a board name", "board");
+    if (!Listed(limits_.boards, board)) return Error(res, 404, "no such leaderboard", "board");
     json entries = json::array();
     for (const auto& e : store_.Top(board, 50))
         entries.push_back(

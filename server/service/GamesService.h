@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "net/Http.h"
 #include "store/Store.h"
@@ -14,15 +15,19 @@ namespace quillmere::server {
 
 struct ServiceLimits {
     std::int64_t sessionTtlSeconds = 30 * 24 * 3600;
-    double ratePerSecond = 20;              // requests a token may make per second, on average
-    double rateBurst = 60;                  // and at once
-    double signInPerSecond = 5;             // sign-ins one address may make per second, on average
-    double signInBurst = 300;               // and at once
-    double unknownTokenPerSecond = 1;       // requests with an unknown token one address may make
-    double unknownTokenBurst = 30;          // and at once; more answer 429
-    int sessionsPerPlayer = 5;              // a player's live sessions (devices) at most
-    std::size_t bodyCap = 16 * 1024;        // any request but a saved game
-    std::size_t saveCap = 3 * 1024 * 1024;  // the bytes of one saved game
+    double ratePerSecond = 20;                               // requests a token may make per second, on average
+    double rateBurst = 60;                                   // and at once
+    double signInPerSecond = 5;                              // sign-ins one address may make per second, on average
+    double signInBurst = 300;                                // and at once
+    double unknownTokenPerSecond = 1;                        // requests with an unknown token one address may make
+    double unknownTokenBurst = 30;                           // and at once; more answer 429
+    int sessionsPerPlayer = 5;                               // a player's live sessions (devices) at most
+    std::vector<std::string> saveNames{"UserProgressData"};  // the saved games a player may keep
+    std::vector<std::string> boards{"leaderboard_level", "leaderboard_trophy_fish", "leaderboard_monsters",
+                                    "leaderboard_valuable_finds"};  // the leaderboards there are
+    std::int64_t storageCap = 64LL * 1024 * 1024;                   // bytes of all of a player's kept versions
+    std::size_t bodyCap = 16 * 1024;                                // any request but a saved game
+    std::size_t saveCap = 3 * 1024 * 1024;                          // the bytes of one saved game
     // The commit's JSON body carries the bytes in Base64 (4/3 of them) and a few fields more.
     std::size_t CommitBodyCap() const { return saveCap / 3 * 4 + 8 + bodyCap; }
 };

@@ -408,7 +408,7 @@ SaveMeta SqliteStore::InsertVersion(const std::string& playerId, const std::stri
 }
 
 CommitResult SqliteStore::CommitSave(const std::string& playerId, const std::string& name, const SaveMeta& meta,
-                                     const std::string& data) {
+                                     const std::string& data, std::int64_t storageCap) {
     std::lock_guard lock(mutex_);
     Tx tx(db_);
     std::optional<SaveMeta> head;
@@ -440,6 +440,16 @@ CommitResult SqliteStore::CommitSave(const std::string& playerId, const std::str
         .Bind(3, r.head.version)
         .Bind(4, std::int64_t{KeptVersions})
         .Run();
+    // The cap counts what stays: every kept version of every saved game of the player.
+    if (storageCap < INT64_MAX) {
+        Stmt total(db_, "SELECT coalesce(sum(length(data)), 0) FROM save_versions WHERE player_id = ?");
+        total.Bind(1, playerId);
+        if (total.Step() && total.Int(0) > storageCap) {
+            CommitResult refused;
+            refused.overQuota = true;
+            return refused;  // the transaction rolls back
+        }
+    }
     tx.Commit();
     return r;
 }

@@ -40,7 +40,7 @@ public:
     std::optional<std::string> ReadSave(const std::string& playerId, const std::string& name,
                                         std::int64_t version) override;
     CommitResult CommitSave(const std::string& playerId, const std::string& name, const SaveMeta& meta,
-                            const std::string& data) override;
+                            const std::string& data, std::int64_t storageCap = INT64_MAX) override;
     std::vector<SaveMeta> Versions(const std::string& playerId, const std::string& name) override;
     std::optional<SaveMeta> RestoreVersion(const std::string& playerId, const std::string& name,
                                            std::int64_t version) override;

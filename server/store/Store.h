@@ -5,6 +5,7 @@
 // another database can stand in without touching them.
 //
 // Every call is safe from several threads at once. Texts go in and come out verbatim.
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,9 +50,10 @@ struct SaveMeta {
 };
 
 struct CommitResult {
-    SaveMeta head;          // the version the saved game now opens with
-    SaveMeta committed;     // the version this commit stored
-    bool conflict = false;  // the commit was not based on the head; the longer played time won
+    SaveMeta head;           // the version the saved game now opens with
+    SaveMeta committed;      // the version this commit stored
+    bool conflict = false;   // the commit was not based on the head; the longer played time won
+    bool overQuota = false;  // nothing was stored: the player's saved games would pass the cap
 };
 
 struct BoardEntry {
@@ -94,9 +96,10 @@ public:
     virtual std::optional<SaveMeta> OpenSave(const std::string& playerId, const std::string& name) = 0;
     virtual std::optional<std::string> ReadSave(const std::string& playerId, const std::string& name,
                                                 std::int64_t version) = 0;
-    // Stores a new version. basedOn is the head the client last opened (0 for none).
+    // Stores a new version. basedOn is the head the client last opened (0 for none). Nothing is
+    // stored (overQuota) when the bytes of all the player's kept versions would pass storageCap.
     virtual CommitResult CommitSave(const std::string& playerId, const std::string& name, const SaveMeta& meta,
-                                    const std::string& data) = 0;
+                                    const std::string& data, std::int64_t storageCap = INT64_MAX) = 0;
     virtual std::vector<SaveMeta> Versions(const std::string& playerId, const std::string& name) = 0;
     // Makes an old version the head again, as a new version with the same bytes.
     virtual std::optional<SaveMeta> RestoreVersion(const std::string& playerId, const std::string& name,

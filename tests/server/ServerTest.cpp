@@ -206,9 +206,9 @@ TEST(GamesServer, TheTopListHoldsFiftyAndTheOwnRankBeyondIt) {
     std::string last;
     for (int i = 0; i < 55; ++i) {
         last = api.SignIn(i + 1)["token"];
-        api.Post("/v1/leaderboards/b/scores", {{"score", 1000 - i}}, last);
+        api.Post("/v1/leaderboards/leaderboard_level/scores", {{"score", 1000 - i}}, last);
     }
-    const json board = api.Get("/v1/leaderboards/b", last).body;
+    const json board = api.Get("/v1/leaderboards/leaderboard_level", last).body;
     EXPECT_EQ(board["entries"].size(), 50u);
     EXPECT_EQ(board["own"]["rank"], 55);
 }
