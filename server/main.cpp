@@ -6,7 +6,10 @@
 
 #include <CLI/CLI.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -157,6 +160,17 @@ int Serve(const Options& o) {
         }
         spdlog::info("chat relay on {}:{}{}", config.address, relay->Port(), tls ? " (TLS)" : "");
     }
+    // The rate table is swept on a timer, never by a request.
+    asio::steady_timer sweep(stack.First());
+    std::function<void()> armSweep = [&] {
+        sweep.expires_after(std::chrono::seconds(10));
+        sweep.async_wait([&](const boost::system::error_code& ec) {
+            if (ec) return;
+            service.Sweep();
+            armSweep();
+        });
+    };
+    armSweep();
     stack.Start();
     WritePortFile(o.portFile, bound);
     spdlog::info("games service on {}:{}{}, store {}", host, bound, tls ? " (TLS)" : "", o.db);
@@ -168,6 +182,7 @@ int Serve(const Options& o) {
     signalsIo.run();
     http.Stop();
     if (relay) relay->Stop();
+    asio::post(stack.First(), [&sweep] { sweep.cancel(); });
     stack.Stop();
     spdlog::info("stopped");
     return 0;

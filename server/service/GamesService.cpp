@@ -218,14 +218,18 @@ net::HttpResponse GamesService::Handle(const net::HttpRequest& req) {
     return res;
 }
 
+std::size_t GamesService::Sweep() {
+    const auto now = std::chrono::steady_clock::now();
+    std::lock_guard lock(bucketsMutex_);
+    // A bucket idle for a minute is full again anyway: it goes, so the table stays small.
+    for (auto it = buckets_.begin(); it != buckets_.end();)
+        it = now - it->second.last > std::chrono::minutes(1) ? buckets_.erase(it) : std::next(it);
+    return buckets_.size();
+}
+
 bool GamesService::Allow(const std::string& key, double perSecond, double burst) {
     const auto now = std::chrono::steady_clock::now();
     std::lock_guard lock(bucketsMutex_);
-    // Buckets of sessions idle for a minute are full again anyway: they go, so the table stays small.
-    if (buckets_.size() > 20000) {
-        for (auto it = buckets_.begin(); it != buckets_.end();)
-            it = now - it->second.last > std::chrono::minutes(1) ? buckets_.erase(it) : std::next(it);
-    }
     auto [it, fresh] = buckets_.try_emplace(key, Bucket{burst, now});
     Bucket& b = it->second;
     const double elapsed = std::chrono::duration<double>(now - b.last).count();
@@ -416,8 +420,30 @@ void GamesService::ReportScore(const net::HttpRequest& req, net::HttpResponse& r
     auto score = IntField(*body, "score", 0, 999999999999LL, res);
     if (!score) return;
     const std::int64_t best = store_.ReportScore(board, s->playerId, *score);
+    {
+        std::lock_guard lock(topMutex_);
+        top_.erase(board);  // the next read takes the new top list
+    }
     auto rank = store_.Rank(board, s->playerId);
     Answer(res, 200, {{"board", board}, {"best", best}, {"rank", rank ? rank->rank : 0}});
+}
+
+// Every player reads the same top list: it is kept for a second (or until a score is reported
+// to the board), so a crowd reading the board costs the store one query a second.
+json GamesService::TopEntries(const std::string& board) {
+    const auto now = std::chrono::steady_clock::now();
+    {
+        std::lock_guard lock(topMutex_);
+        auto it = top_.find(board);
+        if (it != top_.end() && now - it->second.at < std::chrono::seconds(1)) return it->second.entries;
+    }
+    json entries = json::array();
+    for (const auto& e : store_.Top(board, 50))
+        entries.push_back(
+            {{"rank", e.rank}, {"player_id", e.playerId}, {"display_name", e.displayName}, {"score", e.score}});
+    std::lock_guard lock(topMutex_);
+    top_[board] = {entries, now};
+    return entries;
 }
 
 void GamesService::ReadBoard(const net::HttpRequest& req, net::HttpResponse& res, const std::string& name) {
@@ -426,11 +452,7 @@ void GamesService::ReadBoard(const net::HttpRequest& req, net::HttpResponse& res
     const std::string& board = name;
     if (!IsPlainName(board)) return Error(res, 400, "not a board name", "board");
     if (!Listed(limits_.boards, board)) return Error(res, 404, "no such leaderboard", "board");
-    json entries = json::array();
-    for (const auto& e : store_.Top(board, 50))
-        entries.push_back(
-            {{"rank", e.rank}, {"player_id", e.playerId}, {"display_name", e.displayName}, {"score", e.score}});
-    json answer{{"board", board}, {"entries", entries}, {"own", nullptr}};
+    json answer{{"board", board}, {"entries", TopEntries(board)}, {"own", nullptr}};
     if (auto own = store_.Rank(board, s->playerId))
         answer["own"] = {{"rank", own->rank},
                          {"player_id", own->playerId},

@@ -3,7 +3,9 @@
 // name with their versions, leaderboards. Handlers reach the data only through Store.
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -43,6 +45,9 @@ public:
     // A token bucket per player (and per address for sign-ins and unknown tokens): true when
     // the request may go on.
     bool Allow(const std::string& key, double perSecond, double burst);
+    // Drops the buckets idle long enough to be full again; the server calls it on a timer, so no
+    // request pays for it. Answers how many are left.
+    std::size_t Sweep();
 
 private:
     struct Bucket {
@@ -68,8 +73,16 @@ private:
     // The session of the request's bearer token; answers 401 or 429 itself when there is none.
     std::optional<SessionInfo> Authorise(const net::HttpRequest&, net::HttpResponse&);
 
+    nlohmann::json TopEntries(const std::string& board);
+
     Store& store_;
     ServiceLimits limits_;
+    struct CachedTop {
+        nlohmann::json entries;
+        std::chrono::steady_clock::time_point at;
+    };
+    std::mutex topMutex_;
+    std::map<std::string, CachedTop> top_;
     std::mutex bucketsMutex_;
     std::unordered_map<std::string, Bucket> buckets_;
 };

@@ -159,22 +159,58 @@ Player ReadPlayer(Stmt& s) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(const std::filesystem::path& file) {
-    if (sqlite3_open_v2(file.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                        nullptr) != SQLITE_OK) {
-        const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
-        sqlite3_close(db_);
-        db_ = nullptr;
+namespace {
+sqlite3* Open(const std::filesystem::path& file, int flags) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.string().c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
         throw std::runtime_error("store: cannot open " + file.string() + ": " + why);
     }
-    sqlite3_busy_timeout(db_, 5000);
+    sqlite3_busy_timeout(db, 5000);
+    return db;
+}
+}  // namespace
+
+class SqliteStore::Reader {
+public:
+    explicit Reader(SqliteStore& store) : store_(store) {
+        std::unique_lock lock(store_.poolMutex_);
+        store_.poolFree_.wait(lock, [this] { return !store_.idle_.empty(); });
+        db = store_.idle_.back();
+        store_.idle_.pop_back();
+    }
+    ~Reader() {
+        {
+            std::lock_guard lock(store_.poolMutex_);
+            store_.idle_.push_back(db);
+        }
+        store_.poolFree_.notify_one();
+    }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    sqlite3* db = nullptr;
+
+private:
+    SqliteStore& store_;
+};
+
+SqliteStore::SqliteStore(const std::filesystem::path& file, int readers) {
+    db_ = Open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX);
     Exec("PRAGMA journal_mode=WAL");
     Exec("PRAGMA synchronous=NORMAL");
     Exec("PRAGMA foreign_keys=ON");
     Migrate();
+    // Each reading connection is used by one thread at a time (the pool hands it out).
+    for (int i = 0; i < std::max(readers, 1); ++i)
+        readers_.push_back(Open(file, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX));
+    idle_ = readers_;
 }
 
-SqliteStore::~SqliteStore() { sqlite3_close(db_); }
+SqliteStore::~SqliteStore() {
+    for (sqlite3* r : readers_) sqlite3_close(r);
+    sqlite3_close(db_);
+}
 
 void SqliteStore::Exec(const char* sql) {
     char* error = nullptr;
@@ -271,8 +307,8 @@ bool SqliteStore::EndSession(const std::string& token) {
 }
 
 std::vector<SessionRow> SqliteStore::Sessions(const std::string& playerId) {
-    std::lock_guard lock(mutex_);
-    Stmt s(db_,
+    Reader r(*this);
+    Stmt s(r.db,
            "SELECT device, created_at, expires_at FROM sessions WHERE player_id = ? AND expires_at > ? "
            "ORDER BY created_at DESC, rowid DESC");
     s.Bind(1, playerId).Bind(2, NowMs());
@@ -288,8 +324,8 @@ int SqliteStore::EndSessions(const std::string& playerId) {
 }
 
 std::optional<SessionInfo> SqliteStore::FindSession(const std::string& token) {
-    std::lock_guard lock(mutex_);
-    Stmt s(db_,
+    Reader r(*this);
+    Stmt s(r.db,
            "SELECT p.id, p.display_name, p.role, s.expires_at FROM sessions s JOIN players p ON p.id = s.player_id "
            "WHERE s.token_hash = ? AND s.expires_at > ?");
     s.Bind(1, Sha256Hex(token)).Bind(2, NowMs());
@@ -309,9 +345,9 @@ bool SqliteStore::SetDisplayName(const std::string& playerId, const std::string&
 }
 
 std::vector<Player> SqliteStore::FindPlayers(const std::string& idOrName) {
-    std::lock_guard lock(mutex_);
+    Reader r(*this);
     Stmt s(
-        db_,
+        r.db,
         "SELECT id, display_name, role, created_at FROM players WHERE id = ? OR display_name = ? ORDER BY created_at");
     s.Bind(1, idOrName).Bind(2, idOrName);
     std::vector<Player> out;
@@ -326,8 +362,8 @@ bool SqliteStore::SetRole(const std::string& playerId, Role role) {
 }
 
 std::vector<Player> SqliteStore::Players(std::int64_t limit) {
-    std::lock_guard lock(mutex_);
-    Stmt s(db_, "SELECT id, display_name, role, created_at FROM players ORDER BY created_at, id LIMIT ?");
+    Reader r(*this);
+    Stmt s(r.db, "SELECT id, display_name, role, created_at FROM players ORDER BY created_at, id LIMIT ?");
     s.Bind(1, limit);
     std::vector<Player> out;
     while (s.Step()) out.push_back(ReadPlayer(s));
@@ -335,39 +371,39 @@ std::vector<Player> SqliteStore::Players(std::int64_t limit) {
 }
 
 std::int64_t SqliteStore::PlayerCount() {
-    std::lock_guard lock(mutex_);
-    Stmt s(db_, "SELECT count(*) FROM players");
+    Reader r(*this);
+    Stmt s(r.db, "SELECT count(*) FROM players");
     return s.Step() ? s.Int(0) : 0;
 }
 
-std::optional<SaveMeta> SqliteStore::VersionMeta(const std::string& playerId, const std::string& name,
+std::optional<SaveMeta> SqliteStore::VersionMeta(sqlite3* db, const std::string& playerId, const std::string& name,
                                                  std::int64_t version) {
-    Stmt s(db_, (std::string("SELECT ") + kMetaColumns +
-                 " FROM save_versions WHERE player_id = ? AND name = ? AND version = ?")
-                    .c_str());
+    Stmt s(db, (std::string("SELECT ") + kMetaColumns +
+                " FROM save_versions WHERE player_id = ? AND name = ? AND version = ?")
+                   .c_str());
     s.Bind(1, playerId).Bind(2, name).Bind(3, version);
     if (!s.Step()) return std::nullopt;
     return ReadMeta(s);
 }
 
 std::optional<SaveMeta> SqliteStore::OpenSave(const std::string& playerId, const std::string& name) {
-    std::lock_guard lock(mutex_);
-    Stmt s(db_, "SELECT head_version FROM saves WHERE player_id = ? AND name = ?");
+    Reader r(*this);
+    Stmt s(r.db, "SELECT head_version FROM saves WHERE player_id = ? AND name = ?");
     s.Bind(1, playerId).Bind(2, name);
     if (!s.Step()) return std::nullopt;
-    return VersionMeta(playerId, name, s.Int(0));
+    return VersionMeta(r.db, playerId, name, s.Int(0));
 }
 
 std::optional<std::string> SqliteStore::ReadSave(const std::string& playerId, const std::string& name,
                                                  std::int64_t version) {
-    std::lock_guard lock(mutex_);
+    Reader r(*this);
     if (version <= 0) {
-        Stmt h(db_, "SELECT head_version FROM saves WHERE player_id = ? AND name = ?");
+        Stmt h(r.db, "SELECT head_version FROM saves WHERE player_id = ? AND name = ?");
         h.Bind(1, playerId).Bind(2, name);
         if (!h.Step()) return std::nullopt;
         version = h.Int(0);
     }
-    Stmt s(db_, "SELECT data FROM save_versions WHERE player_id = ? AND name = ? AND version = ?");
+    Stmt s(r.db, "SELECT data FROM save_versions WHERE player_id = ? AND name = ? AND version = ?");
     s.Bind(1, playerId).Bind(2, name).Bind(3, version);
     if (!s.Step()) return std::nullopt;
     return s.Text(0);
@@ -415,7 +451,7 @@ CommitResult SqliteStore::CommitSave(const std::string& playerId, const std::str
     {
         Stmt s(db_, "SELECT head_version FROM saves WHERE player_id = ? AND name = ?");
         s.Bind(1, playerId).Bind(2, name);
-        if (s.Step()) head = VersionMeta(playerId, name, s.Int(0));
+        if (s.Step()) head = VersionMeta(db_, playerId, name, s.Int(0));
     }
     CommitResult r;
     r.committed = InsertVersion(playerId, name, meta, data);
@@ -455,10 +491,10 @@ CommitResult SqliteStore::CommitSave(const std::string& playerId, const std::str
 }
 
 std::vector<SaveMeta> SqliteStore::Versions(const std::string& playerId, const std::string& name) {
-    std::lock_guard lock(mutex_);
-    Stmt s(db_, (std::string("SELECT ") + kMetaColumns +
-                 " FROM save_versions WHERE player_id = ? AND name = ? ORDER BY version DESC")
-                    .c_str());
+    Reader r(*this);
+    Stmt s(r.db, (std::string("SELECT ") + kMetaColumns +
+                  " FROM save_versions WHERE player_id = ? AND name = ? ORDER BY version DESC")
+                     .c_str());
     s.Bind(1, playerId).Bind(2, name);
     std::vector<SaveMeta> out;
     while (s.Step()) out.push_back(ReadMeta(s));
@@ -471,7 +507,7 @@ std::optional<SaveMeta> SqliteStore::RestoreVersion(const std::string& playerId,
     std::string data;
     {
         std::lock_guard lock(mutex_);
-        old = VersionMeta(playerId, name, version);
+        old = VersionMeta(db_, playerId, name, version);
         if (!old) return std::nullopt;
         Stmt s(db_, "SELECT data FROM save_versions WHERE player_id = ? AND name = ? AND version = ?");
         s.Bind(1, playerId).Bind(2, name).Bind(3, version);
@@ -487,6 +523,22 @@ std::optional<SaveMeta> SqliteStore::RestoreVersion(const std::string& playerId,
     return CommitSave(playerId, name, meta, data).head;
 }
 
+template <class F>
+auto SqliteStore::WithRanks(const std::string& board, F f) {
+    std::lock_guard lock(ranksMutex_);
+    auto it = ranks_.find(board);
+    if (it == ranks_.end()) {
+        // The board's first use: every score of it, once. Later reports keep it up to date.
+        BoardRanks loaded;
+        Reader r(*this);
+        Stmt s(r.db, "SELECT player_id, score, updated_at FROM scores WHERE board = ?");
+        s.Bind(1, board);
+        while (s.Step()) loaded.Set(s.Text(0), s.Int(1), s.Int(2));
+        it = ranks_.emplace(board, std::move(loaded)).first;
+    }
+    return f(it->second);
+}
+
 std::int64_t SqliteStore::ReportScore(const std::string& board, const std::string& playerId, std::int64_t score) {
     std::lock_guard lock(mutex_);
     Stmt(db_,
@@ -498,14 +550,18 @@ std::int64_t SqliteStore::ReportScore(const std::string& board, const std::strin
         .Bind(3, score)
         .Bind(4, NowMs())
         .Run();
-    Stmt s(db_, "SELECT score FROM scores WHERE board = ? AND player_id = ?");
+    Stmt s(db_, "SELECT score, updated_at FROM scores WHERE board = ? AND player_id = ?");
     s.Bind(1, board).Bind(2, playerId);
-    return s.Step() ? s.Int(0) : score;
+    if (!s.Step()) return score;
+    const std::int64_t best = s.Int(0), at = s.Int(1);
+    // Under the writer's lock still, so two reports of one player reach the ranks in order.
+    WithRanks(board, [&](BoardRanks& ranks) { ranks.Set(playerId, best, at); });
+    return best;
 }
 
 std::vector<BoardEntry> SqliteStore::Top(const std::string& board, int count) {
-    std::lock_guard lock(mutex_);
-    Stmt s(db_,
+    Reader r(*this);
+    Stmt s(r.db,
            "SELECT s.player_id, p.display_name, s.score FROM scores s JOIN players p ON p.id = s.player_id "
            "WHERE s.board = ? ORDER BY s.score DESC, s.updated_at, s.player_id LIMIT ?");
     s.Bind(1, board).Bind(2, std::int64_t{count});
@@ -522,26 +578,25 @@ std::vector<BoardEntry> SqliteStore::Top(const std::string& board, int count) {
 }
 
 std::optional<BoardEntry> SqliteStore::Rank(const std::string& board, const std::string& playerId) {
-    std::lock_guard lock(mutex_);
-    // Equal scores rank by who reached them first, as the top list orders them.
-    Stmt s(db_,
-           "SELECT me.score, p.display_name, (SELECT count(*) FROM scores o WHERE o.board = me.board AND "
-           "(o.score > me.score OR (o.score = me.score AND (o.updated_at < me.updated_at OR "
-           "(o.updated_at = me.updated_at AND o.player_id < me.player_id))))) + 1 "
-           "FROM scores me JOIN players p ON p.id = me.player_id WHERE me.board = ? AND me.player_id = ?");
+    const auto rank = WithRanks(board, [&](BoardRanks& ranks) { return ranks.RankOf(playerId); });
+    if (!rank) return std::nullopt;
+    Reader r(*this);
+    Stmt s(r.db,
+           "SELECT me.score, p.display_name FROM scores me JOIN players p ON p.id = me.player_id "
+           "WHERE me.board = ? AND me.player_id = ?");
     s.Bind(1, board).Bind(2, playerId);
     if (!s.Step()) return std::nullopt;
     BoardEntry e;
     e.score = s.Int(0);
     e.displayName = s.Text(1);
-    e.rank = s.Int(2);
+    e.rank = *rank;
     e.playerId = playerId;
     return e;
 }
 
 std::vector<BoardSummary> SqliteStore::Boards() {
-    std::lock_guard lock(mutex_);
-    Stmt s(db_, "SELECT board, count(*), max(score) FROM scores GROUP BY board ORDER BY board");
+    Reader r(*this);
+    Stmt s(r.db, "SELECT board, count(*), max(score) FROM scores GROUP BY board ORDER BY board");
     std::vector<BoardSummary> out;
     while (s.Step()) out.push_back({s.Text(0), s.Int(1), s.Int(2)});
     return out;
