@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/Names.h"
 #include "common/Text.h"
 #include "wire/JsonDepth.h"
 
@@ -302,22 +303,26 @@ void GamesService::SignIn(const net::HttpRequest& req, net::HttpResponse& res, c
             return Error(res, 400, "display name " + why, "display_name");
     }
     bool created = false;
-    Player p = store_.SignIn(*key, wanted->empty() ? std::string("Angler") : *wanted, created);
-    if (created && wanted->empty()) {
-        p.displayName = DefaultName(p.id);
-        store_.SetDisplayName(p.id, p.displayName);
+    Player p = store_.SignIn(*key, "Angler", created);
+    // A new player takes the name it asked for unless another's looks the same; then it is
+    // made with the default name, and the answer says why.
+    bool nameTaken = false;
+    if (created) {
+        p.displayName = wanted->empty() ? DefaultName(p.id) : *wanted;
+        if (!store_.SetDisplayName(p.id, p.displayName)) {
+            nameTaken = true;
+            p.displayName = DefaultName(p.id);
+            store_.SetDisplayName(p.id, p.displayName);
+        }
     }
     const std::string token = RandomHex(32);
     const std::int64_t expires = NowMs() + limits_.sessionTtlSeconds * 1000;
     store_.AddSession(token, p.id, expires, *device, limits_.sessionsPerPlayer);
     if (created) spdlog::info("new player {}", p.id);
-    Answer(res, created ? 201 : 200,
-           {{"player_id", p.id},
-            {"display_name", p.displayName},
-            {"role", RoleName(p.role)},
-            {"token", token},
-            {"expires_at", expires},
-            {"created", created}});
+    json answer{{"player_id", p.id}, {"display_name", p.displayName}, {"role", RoleName(p.role)},
+                {"token", token},    {"expires_at", expires},         {"created", created}};
+    if (nameTaken) answer["display_name_refused"] = "a name that looks like that is taken";
+    Answer(res, created ? 201 : 200, answer);
 }
 
 void GamesService::Me(const net::HttpRequest& req, net::HttpResponse& res, const std::string&) {
@@ -338,7 +343,8 @@ void GamesService::Rename(const net::HttpRequest& req, net::HttpResponse& res, c
     auto name = TextField(*body, "display_name", 200, res);
     if (!name) return;
     if (auto why = CheckDisplayName(*name); !why.empty()) return Error(res, 400, "display name " + why, "display_name");
-    store_.SetDisplayName(s->playerId, *name);
+    if (!store_.SetDisplayName(s->playerId, *name))
+        return Error(res, 409, "a name that looks like that is taken", "display_name");
     Answer(res, 200, {{"player_id", s->playerId}, {"display_name", *name}});
 }
 

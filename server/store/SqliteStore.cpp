@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "common/Names.h"
 #include "common/Text.h"
 
 namespace quillmere::server {
@@ -130,6 +131,10 @@ const char* const kMigrations[] = {
     R"(ALTER TABLE sessions ADD COLUMN device TEXT NOT NULL DEFAULT '';
        ALTER TABLE sessions ADD COLUMN created_at INTEGER NOT NULL DEFAULT 0;
        CREATE INDEX sessions_player_device ON sessions(player_id, device);)",
+    // What each name looks like, so two players cannot take names that look alike. The rows
+    // there are get theirs right after this step (the skeleton is not made in SQL).
+    R"(ALTER TABLE players ADD COLUMN name_skeleton TEXT NOT NULL DEFAULT '';
+       CREATE INDEX players_skeleton ON players(name_skeleton);)",
 };
 
 constexpr const char* kMetaColumns =
@@ -239,6 +244,18 @@ void SqliteStore::Migrate() {
     for (; version < SchemaVersion; ++version) {
         Tx tx(db_);
         Exec(kMigrations[version]);
+        if (version + 1 == 3) {
+            std::vector<std::pair<std::string, std::string>> names;
+            {
+                Stmt s(db_, "SELECT id, display_name FROM players");
+                while (s.Step()) names.emplace_back(s.Text(0), s.Text(1));
+            }
+            for (const auto& [id, name] : names)
+                Stmt(db_, "UPDATE players SET name_skeleton = ? WHERE id = ?")
+                    .Bind(1, NameSkeleton(name))
+                    .Bind(2, id)
+                    .Run();
+        }
         // user_version takes no parameter; the number is ours, never input.
         Exec(("PRAGMA user_version=" + std::to_string(version + 1)).c_str());
         tx.Commit();
@@ -261,11 +278,14 @@ Player SqliteStore::SignIn(const std::string& deviceKey, const std::string& newD
     p.id = "p" + RandomHex(8);
     p.displayName = newDisplayName;
     p.createdAt = NowMs();
-    Stmt(db_, "INSERT INTO players(id, device_hash, display_name, role, created_at) VALUES (?, ?, ?, 'user', ?)")
+    Stmt(db_,
+         "INSERT INTO players(id, device_hash, display_name, role, created_at, name_skeleton) "
+         "VALUES (?, ?, ?, 'user', ?, ?)")
         .Bind(1, p.id)
         .Bind(2, hash)
         .Bind(3, p.displayName)
         .Bind(4, p.createdAt)
+        .Bind(5, NameSkeleton(p.displayName))
         .Run();
     tx.Commit();
     created = true;
@@ -339,9 +359,29 @@ std::optional<SessionInfo> SqliteStore::FindSession(const std::string& token) {
 }
 
 bool SqliteStore::SetDisplayName(const std::string& playerId, const std::string& name) {
+    const std::string skeleton = NameSkeleton(name);
     std::lock_guard lock(mutex_);
-    Stmt(db_, "UPDATE players SET display_name = ? WHERE id = ?").Bind(1, name).Bind(2, playerId).Run();
-    return sqlite3_changes(db_) > 0;
+    Tx tx(db_);
+    {
+        Stmt s(db_, "SELECT 1 FROM players WHERE name_skeleton = ? AND id <> ? LIMIT 1");
+        s.Bind(1, skeleton).Bind(2, playerId);
+        if (s.Step()) return false;
+    }
+    Stmt(db_, "UPDATE players SET display_name = ?, name_skeleton = ? WHERE id = ?")
+        .Bind(1, name)
+        .Bind(2, skeleton)
+        .Bind(3, playerId)
+        .Run();
+    const bool changed = sqlite3_changes(db_) > 0;
+    tx.Commit();
+    return changed;
+}
+
+bool SqliteStore::NameTaken(const std::string& name, const std::string& exceptPlayerId) {
+    Reader r(*this);
+    Stmt s(r.db, "SELECT 1 FROM players WHERE name_skeleton = ? AND id <> ? LIMIT 1");
+    s.Bind(1, NameSkeleton(name)).Bind(2, exceptPlayerId);
+    return s.Step();
 }
 
 std::vector<Player> SqliteStore::FindPlayers(const std::string& idOrName) {

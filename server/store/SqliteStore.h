@@ -26,7 +26,7 @@ public:
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
 
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
     int schemaVersion();
 
     Player SignIn(const std::string& deviceKey, const std::string& newDisplayName, bool& created) override;
@@ -37,6 +37,7 @@ public:
     int EndSessions(const std::string& playerId) override;
     std::optional<SessionInfo> FindSession(const std::string& token) override;
     bool SetDisplayName(const std::string& playerId, const std::string& name) override;
+    bool NameTaken(const std::string& name, const std::string& exceptPlayerId) override;
     std::vector<Player> FindPlayers(const std::string& idOrName) override;
     bool SetRole(const std::string& playerId, Role role) override;
     std::vector<Player> Players(std::int64_t limit) override;

@@ -86,7 +86,11 @@ public:
     // The session of a token that has not expired (the token is hashed inside). The chat
     // relay calls this to learn who is behind the token a client logs in with.
     virtual std::optional<SessionInfo> FindSession(const std::string& token) = 0;
+    // False when another player's name looks the same (see NameSkeleton) or there is no such
+    // player. Names are kept verbatim.
     virtual bool SetDisplayName(const std::string& playerId, const std::string& name) = 0;
+    // Whether a player other than exceptPlayerId has a name that looks like this one.
+    virtual bool NameTaken(const std::string& name, const std::string& exceptPlayerId) = 0;
     virtual std::vector<Player> FindPlayers(const std::string& idOrName) = 0;
     virtual bool SetRole(const std::string& playerId, Role role) = 0;
     virtual std::vector<Player> Players(std::int64_t limit) = 0;
