@@ -9,19 +9,21 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 
 #include "ChatRelay.h"
+#include "common/Metrics.h"
 #include "net/HttpServer.h"
 #include "net/NetStack.h"
 #include "service/GamesService.h"
 #include "service/StoreChatSessions.h"
 #include "store/SqliteStore.h"
+#include "store/TimedStore.h"
 
 namespace fs = std::filesystem;
 namespace asio = boost::asio;
@@ -57,7 +59,8 @@ struct Options {
     std::string db;
     std::string logLevel = "info";
     std::string portFile;
-    std::string chatListen;  // empty: no chat relay
+    std::string chatListen;   // empty: no chat relay
+    std::string adminListen;  // empty: no admin listener (/healthz, /metrics)
     std::string tlsCert, tlsKey;
     bool allowRemote = false;
     int threads = 16;   // request handlers
@@ -117,7 +120,9 @@ int Serve(const Options& o) {
     // The database and its journal are the players' business only.
     ::umask(077);
     if (!fs::path(o.db).parent_path().empty()) fs::create_directories(fs::path(o.db).parent_path());
-    SqliteStore store(o.db);
+    SqliteStore sqlite(o.db);
+    Metrics metrics;
+    TimedStore store(sqlite, metrics);
     GamesService service(store, o.limits);
 
     net::NetStack stack(o.ioThreads, o.gate);
@@ -129,7 +134,8 @@ int Serve(const Options& o) {
     net::HttpHandlers handlers;
     handlers.bodyCap = [&service](const std::string& m, const std::string& p) { return service.BodyCap(m, p); };
     handlers.handle = [&service](const net::HttpRequest& r) { return service.Handle(r); };
-    handlers.done = [](const net::HttpRequest& r, const net::HttpResponse& a, double seconds) {
+    handlers.done = [&metrics](const net::HttpRequest& r, const net::HttpResponse& a, double seconds) {
+        metrics.Request(a.route, a.status, seconds);
         spdlog::info("request={} method={} route={} status={} ms={:.2f} addr={} player={}", r.requestId, r.method,
                      a.route, a.status, seconds * 1000, r.clientAddress, a.playerId.empty() ? "-" : a.playerId);
     };
@@ -160,6 +166,61 @@ int Serve(const Options& o) {
         }
         spdlog::info("chat relay on {}:{}{}", config.address, relay->Port(), tls ? " (TLS)" : "");
     }
+    // The operator's side: is the service alive, and its figures. Loopback only, never TLS.
+    std::unique_ptr<net::HttpServer> admin;
+    if (!o.adminListen.empty()) {
+        std::string adminHost;
+        int adminPort = 0;
+        if (!net::SplitHostPort(o.adminListen, adminHost, adminPort) || !IsLoopback(adminHost)) {
+            spdlog::error("--admin-listen wants a loopback HOST:PORT, got '{}'", o.adminListen);
+            return 2;
+        }
+        net::HttpHandlers adminHandlers;
+        adminHandlers.bodyCap = [](const std::string&, const std::string&) { return std::size_t{0}; };
+        adminHandlers.handle = [&](const net::HttpRequest& r) {
+            net::HttpResponse a;
+            a.contentType = "text/plain; charset=utf-8";
+            a.route = r.path;
+            if (r.method == "GET" && r.path == "/healthz") {
+                const bool storeAnswers = [&] {
+                    try {
+                        sqlite.PlayerCount();
+                        return true;
+                    } catch (const std::exception&) {
+                        return false;
+                    }
+                }();
+                a.status = storeAnswers ? 200 : 503;
+                a.body = storeAnswers ? "ok\n" : "the store does not answer\n";
+            } else if (r.method == "GET" && r.path == "/metrics") {
+                a.contentType = "text/plain; version=0.0.4; charset=utf-8";
+                a.body = metrics.Page([&](std::string& out) {
+                    out += "# HELP quillmere_open_connections Open connections of both listeners.\n";
+                    out += "# TYPE quillmere_open_connections gauge\n";
+                    out += "quillmere_open_connections{listener=\"http\"} " + std::to_string(http.OpenConnections()) +
+                           "\n";
+                    out += "quillmere_open_connections{listener=\"chat\"} " +
+                           std::to_string(relay ? relay->OpenConnections() : 0) + "\n";
+                    out += "# HELP quillmere_chat_deliveries_total Chat records handed to readers.\n";
+                    out += "# TYPE quillmere_chat_deliveries_total counter\n";
+                    out += "quillmere_chat_deliveries_total " + std::to_string(relay ? relay->Deliveries() : 0) + "\n";
+                });
+            } else {
+                a.status = 404;
+                a.body = "no such page\n";
+            }
+            return a;
+        };
+        admin = std::make_unique<net::HttpServer>(stack, httpLimits, adminHandlers, 1, false);
+        try {
+            spdlog::info("admin listener on {}:{}", adminHost,
+                         admin->Listen(adminHost, static_cast<std::uint16_t>(adminPort)));
+        } catch (const std::exception& e) {
+            spdlog::error("cannot listen on {}: {}", o.adminListen, e.what());
+            return 1;
+        }
+    }
+
     // The rate table is swept on a timer, never by a request.
     asio::steady_timer sweep(stack.First());
     std::function<void()> armSweep = [&] {
@@ -180,6 +241,7 @@ int Serve(const Options& o) {
         if (!error) spdlog::info("signal {}: stopping after the requests under way", signal);
     });
     signalsIo.run();
+    if (admin) admin->Stop();
     http.Stop();
     if (relay) relay->Stop();
     asio::post(stack.First(), [&sweep] { sweep.cancel(); });
@@ -249,7 +311,9 @@ int main(int argc, char** argv) {
     app.add_option("--db", o.db, "the SQLite database file")->capture_default_str();
     app.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off")->capture_default_str();
     app.add_option("--port-file", o.portFile, "write the port listened on to this file");
-    app.add_option("--chat-listen", o.chatListen, "HOST:PORT of the chat relay (loopback; none when not given)");
+    app.add_option("--chat-listen", o.chatListen, "HOST:PORT of the chat relay (none when not given)");
+    app.add_option("--admin-listen", o.adminListen,
+                   "loopback HOST:PORT of GET /healthz and GET /metrics (none when not given)");
     app.add_flag("--allow-remote", o.allowRemote, "allow listen addresses other than loopback (needs TLS)");
     app.add_option("--tls-cert", o.tlsCert, "PEM certificate chain: both listeners speak TLS (with --tls-key)");
     app.add_option("--tls-key", o.tlsKey, "PEM private key of --tls-cert");
