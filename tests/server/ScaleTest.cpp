@@ -118,8 +118,10 @@ TEST(ServerScale, ABoardOf200000IsReadQuicklyAndOtherRequestsDoNotWaitOnIt) {
     const auto busy = Time(c, "/v1/me", "t5", 200);
     reading = false;
     for (auto& t : readers) t.join();
-    // It once took 547 ms at the 99th percentile, every request waiting on the board's count.
-    EXPECT_LT(Percentile(busy, 0.99), std::max(50.0, 4 * Percentile(alone, 0.99)))
+    // It once took 547 ms at the 99th percentile (a release build), every request waiting on the
+    // board's count under the store's one lock; here the sanitizers' build shares the machine
+    // with 50 reading clients, so the bound only shows that fault, not the speed.
+    EXPECT_LT(Percentile(busy, 0.99), std::max(250.0, 4 * Percentile(alone, 0.99)))
         << "p99 of /v1/me: alone " << Percentile(alone, 0.99) << " ms, beside 50 board readers "
         << Percentile(busy, 0.99) << " ms";
 }
