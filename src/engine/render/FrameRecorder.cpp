@@ -7,6 +7,13 @@ namespace quillmere {
 void FrameRecorder::Begin(Renderer& target) {
     target_ = &target;
     used_ = 0;
+    clips_.clear();
+}
+
+bool FrameRecorder::OutsideClip(const Rect& r) const {
+    if (clips_.empty() || r.w < 0 || r.h < 0) return false;
+    const Rect& c = clips_.back();
+    return r.x >= c.Right() || r.Right() <= c.x || r.y >= c.Bottom() || r.Bottom() <= c.y;
 }
 
 FrameRecorder::Command& FrameRecorder::Add(Kind kind) {
@@ -59,6 +66,7 @@ void FrameRecorder::BeginFrame(Color clear) { Add(Kind::Begin).color = clear; }
 void FrameRecorder::EndFrame() { Add(Kind::End); }
 
 void FrameRecorder::FillRect(const Rect& r, Color color, float radius) {
+    if (OutsideClip(r)) return;
     Command& c = Add(Kind::Fill);
     c.rect = r;
     c.color = color;
@@ -66,6 +74,7 @@ void FrameRecorder::FillRect(const Rect& r, Color color, float radius) {
 }
 
 void FrameRecorder::StrokeRect(const Rect& r, Color color, float width, float radius) {
+    if (OutsideClip({r.x - width, r.y - width, r.w + 2 * width, r.h + 2 * width})) return;
     Command& c = Add(Kind::Stroke);
     c.rect = r;
     c.color = color;
@@ -88,18 +97,28 @@ void FrameRecorder::DrawLine(std::span<const Vec2> points, float width, Color co
 }
 
 void FrameRecorder::DrawSprite(const std::string& asset, const SpriteDraw& draw) {
+    if (draw.rotation == 0 && OutsideClip(draw.dst)) return;  // a turned picture is kept
     Command& c = Add(Kind::Sprite);
     c.text = asset;
     c.sprite = draw;
 }
 
 void FrameRecorder::DrawTextRun(std::string_view utf8, const TextDraw& draw) {
+    // Only the run's top-left is known here: a run that begins below or right of the clip.
+    if (!clips_.empty() && (draw.origin.y >= clips_.back().Bottom() || draw.origin.x >= clips_.back().Right())) return;
     Command& c = Add(Kind::TextRun);
     c.text.assign(utf8);
     c.run = draw;
 }
 
-void FrameRecorder::PushClip(const Rect& r) { Add(Kind::Push).rect = r; }
-void FrameRecorder::PopClip() { Add(Kind::Pop); }
+void FrameRecorder::PushClip(const Rect& r) {
+    clips_.push_back(clips_.empty() ? r : clips_.back().Intersect(r));
+    Add(Kind::Push).rect = r;
+}
+
+void FrameRecorder::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    Add(Kind::Pop);
+}
 
 }  // namespace quillmere

@@ -6,6 +6,9 @@
 //
 // Every draw call of Renderer is recorded with all its arguments; a new draw call added to
 // Renderer must be recorded here too (the compiler asks for it: they are pure virtual).
+// A picture, box or text run that lies wholly outside the clip in force would draw nothing and
+// is left out (the entries of a long list below its visible part are never drawn, so their
+// pictures and texts are not made before they scroll into view).
 #include <string>
 #include <vector>
 
@@ -57,11 +60,14 @@ private:
         bool operator==(const Command&) const = default;
     };
     Command& Add(Kind kind);
+    // True when a draw into `r` would be clipped away entirely.
+    bool OutsideClip(const Rect& r) const;
 
     Renderer* target_ = nullptr;
     std::vector<Command> current_, previous_;
     std::size_t used_ = 0;  // commands of current_ in use (the rest keep their memory)
     std::size_t previousUsed_ = 0;
+    std::vector<Rect> clips_;  // the clips in force, each within the one before
 };
 
 }  // namespace quillmere

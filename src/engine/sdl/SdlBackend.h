@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/app/Backend.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Backend.h"
 #include "engine/sdl/SdlGamepad.h"
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SdlRenderer.h"
