@@ -53,8 +53,17 @@ struct RelayServer::Impl : std::enable_shared_from_this<RelayServer::Impl> {
     std::uint16_t port = 0;
     std::atomic<std::uint64_t> deliveries{0};
 
-    // The members of each loop: touched only on that loop's thread.
-    std::vector<std::vector<std::shared_ptr<Session>>> shards;
+    // Each loop's members, and its readers with frames waiting to be written: touched only on
+    // that loop's thread. The writes of a loop go out after whatever else the loop has queued
+    // (a post), so a reader gets every record relayed meanwhile in one write.
+    struct Shard {
+        std::vector<std::shared_ptr<Session>> members;
+        std::vector<std::shared_ptr<Session>> toFlush;
+        bool flushPosted = false;
+        std::unique_ptr<asio::steady_timer> flushTimer;
+    };
+    std::vector<Shard> shards;
+    void ScheduleFlush(std::size_t shard);
 
     std::mutex mutex;  // guards the five below
     std::map<Session*, std::weak_ptr<Session>> open;
@@ -108,12 +117,25 @@ public:
             self->Read();
         });
     }
-    // On the connection's own loop.
+    // On the connection's own loop. The write starts with the loop's next flush; a reader too
+    // far behind is closed by a handler of its own, so the loop over a shard's members is never
+    // changed under it.
     void Queue(const Frame& frame) {
-        if (closed_) return;
-        if (out_.size() >= hub_->config.maxQueuedFrames) return Close("reader too far behind");
+        if (closed_ || closePosted_) return;
+        if (out_.size() >= hub_->config.maxQueuedFrames) {
+            closePosted_ = true;
+            asio::post(Executor(), [self = shared_from_this()] { self->Close("reader too far behind"); });
+            return;
+        }
         out_.push_back(frame);
-        if (!writing_) WriteNext();
+        if (writing_ || flushPending_) return;
+        flushPending_ = true;
+        hub_->shards[shard_].toFlush.push_back(shared_from_this());
+        hub_->ScheduleFlush(shard_);
+    }
+    void Flush() {
+        flushPending_ = false;
+        if (!closed_ && !writing_ && !out_.empty()) WriteNext();
     }
     void Close(const std::string& reason) {
         if (closed_) return;
@@ -122,7 +144,7 @@ public:
         // Off the lists first, so the counts are down before the client sees the close.
         auto self = shared_from_this();
         if (member_) {
-            auto& members = hub_->shards[shard_];
+            auto& members = hub_->shards[shard_].members;
             members.erase(std::remove(members.begin(), members.end(), self), members.end());
         }
         hub_->Forget(this, who_ ? who_->playerId : std::string(), member_);
@@ -202,7 +224,7 @@ private:
         }
         stage_ = Stage::Ready;
         member_ = true;
-        hub_->shards[shard_].push_back(shared_from_this());
+        hub_->shards[shard_].members.push_back(shared_from_this());
         // The records up to joinedAt_ come from the history; the later ones as they are relayed.
         for (auto& frame : hub_->History(joinedAt_)) Queue(frame);
         Arm(hub_->config.idleTimeout, "idle too long");
@@ -290,7 +312,8 @@ private:
     std::deque<Frame> out_;
     std::vector<asio::const_buffer> batch_;
     net::ConnectionGate::Ticket ticket_;
-    bool writing_ = false, closed_ = false, closing_ = false, member_ = false;
+    bool writing_ = false, closed_ = false, closing_ = false, member_ = false, flushPending_ = false,
+         closePosted_ = false;
     std::string closeReason_;
     Stage stage_ = Stage::Auth;
     std::string token_;
@@ -366,6 +389,22 @@ bool RelayServer::Impl::TakeRateToken(const std::string& playerId) {
     return true;
 }
 
+void RelayServer::Impl::ScheduleFlush(std::size_t shard) {
+    Shard& s = shards[shard];
+    if (s.flushPosted) return;
+    s.flushPosted = true;
+    auto flush = [self = shared_from_this(), shard] {
+        Shard& here = self->shards[shard];
+        here.flushPosted = false;
+        auto ready = std::move(here.toFlush);
+        here.toFlush.clear();
+        for (auto& session : ready) session->Flush();
+    };
+    if (config.flushDelay.count() <= 0) return asio::post(stack->At(shard), flush);
+    s.flushTimer->expires_after(config.flushDelay);
+    s.flushTimer->async_wait([flush](const error_code&) { flush(); });
+}
+
 void RelayServer::Impl::Relay(Session* from, const Frame& frame) {
     std::uint64_t number = 0;
     {
@@ -378,7 +417,7 @@ void RelayServer::Impl::Relay(Session* from, const Frame& frame) {
     for (std::size_t i = 0; i < stack->Size(); ++i) {
         asio::post(stack->At(i), [self = shared_from_this(), i, from, frame, number] {
             std::uint64_t n = 0;
-            for (auto& s : std::vector<std::shared_ptr<Session>>(self->shards[i]))
+            for (auto& s : self->shards[i].members)
                 if (s.get() != from && s->JoinedAt() < number) s->Queue(frame), ++n;
             self->deliveries += n;
         });
@@ -406,7 +445,10 @@ bool RelayServer::Start() {
         m.Log("refusing to listen on " + m.config.address + ": the relay listens on loopback unless it speaks TLS");
         return false;
     }
-    m.shards.assign(m.stack->Size(), {});
+    m.shards.clear();
+    m.shards.resize(m.stack->Size());
+    for (std::size_t i = 0; i < m.shards.size(); ++i)
+        m.shards[i].flushTimer = std::make_unique<asio::steady_timer>(m.stack->At(i));
     try {
         m.acceptor = std::make_unique<tcp::acceptor>(m.stack->First());
         const tcp::endpoint endpoint(address, m.config.port);
@@ -463,7 +505,8 @@ void RelayServer::Stop() {
     for (std::size_t i = 0; i < m.stack->Size(); ++i) {
         std::promise<void> drained;
         asio::post(m.stack->At(i), [&m, i, &drained] {
-            m.shards[i].clear();
+            m.shards[i].members.clear();
+            m.shards[i].toFlush.clear();
             drained.set_value();
         });
         drained.get_future().wait_for(std::chrono::seconds(2));

@@ -35,7 +35,10 @@ struct RelayConfig {
     int maxConnectionsPerPlayer = 4;
     int maxLevel = 46;  // the game's highest level
     std::size_t historySize = 6;
-    std::size_t maxQueuedFrames = 256;            // a reader this far behind is disconnected
+    std::size_t maxQueuedFrames = 256;  // a reader this far behind is disconnected
+    // The records for a reader are gathered this long and written together: one write instead of
+    // one per record when the chat is busy, for a delay no player sees.
+    std::chrono::milliseconds flushDelay{5};
     std::function<void(const std::string&)> log;  // default: standard error
 };
 

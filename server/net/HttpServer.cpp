@@ -12,6 +12,10 @@
 
 #include "Stream.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace quillmere::net {
 
 namespace beast = boost::beast;
@@ -164,6 +168,12 @@ private:
         ReadBody();
     }
     void ReadBody() {
+        // A client that writes its header and its body apart (Nagle on) holds the body until the
+        // header is acknowledged, and the kernel would wait 40 ms to do that: acknowledge now.
+#ifdef TCP_QUICKACK
+        int on = 1;
+        ::setsockopt(stream_.socket().native_handle(), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+#endif
         http::async_read(stream_, buffer_, *parser_,
                          [self = shared_from_this()](const error_code& ec, std::size_t) { self->OnBody(ec); });
     }

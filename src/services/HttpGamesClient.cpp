@@ -199,6 +199,8 @@ private:
         // certificate file the settings name (a self-signed server's own).
         client.enable_server_certificate_verification(true);
         if (!certificateFile_.empty()) client.set_ca_cert_path(certificateFile_.c_str());
+        // The header and the body leave at once, not 40 ms apart behind Nagle's algorithm.
+        client.set_tcp_nodelay(true);
         // Short limits: the game's exit waits for the request under way.
         client.set_connection_timeout(2);
         client.set_read_timeout(5);

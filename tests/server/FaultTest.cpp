@@ -26,7 +26,7 @@ namespace {
 // A raw loopback connection: what is sent is sent as it stands.
 class Raw {
 public:
-    explicit Raw(int port) {
+    explicit Raw(int port, bool noDelay = true) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
@@ -34,7 +34,7 @@ public:
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
         int yes = 1;
-        ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        if (noDelay) ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     }
     ~Raw() { ::close(fd_); }
     bool connected() const { return connected_; }
@@ -227,6 +227,18 @@ TEST(ServerFaults, RequestsOnAKeptOpenConnectionAreAnsweredAtOnce) {
         ASSERT_TRUE(c.Send(Request("GET", "/v1/me", {}, token)));
         EXPECT_EQ(StatusOf(c.ReadAnswer()), 200) << i;
         EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(5)) << i;
+    }
+    // A client that writes the header and then the body, with Nagle's algorithm on: the body
+    // once waited 40 ms for the server to acknowledge the header.
+    Raw nagle(server.port(), false);
+    const std::string body = R"({"display_name":"Quick Angler"})";
+    for (int i = 0; i < 5; ++i) {
+        const std::string request = Request("PUT", "/v1/me/name", body, token);
+        const auto start = Clock::now();
+        ASSERT_TRUE(nagle.Send(request.substr(0, request.size() - body.size())));
+        ASSERT_TRUE(nagle.Send(body));
+        EXPECT_EQ(StatusOf(nagle.ReadAnswer()), 200) << i;
+        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(20)) << i;
     }
 }
 
