@@ -46,6 +46,8 @@ constexpr int kDriverThreads = 4;
 int g_serverCores = 2;
 // Only the first this many clients send (all when 0); the others only read.
 int g_senders = 0;
+// The relay's --flush-ms (its own default when negative).
+int g_flushMs = -1;
 constexpr int kConnectingAtOnce = 8;
 constexpr auto kDrain = std::chrono::seconds(2);  // reading goes on this long after the last send
 const char* const kChannel = "#bench";
@@ -273,6 +275,7 @@ void StartRelay(Server& server, int clients, int threads) {
                                      // the game's limit (5 in 10 s) would hold back every other message
                                      "--rate-count", "20"};
     if (threads <= 0 && g_serverCores > 0) threads = g_serverCores;  // one loop per core it has
+    if (g_flushMs >= 0) args.insert(args.end(), {"--flush-ms", std::to_string(g_flushMs)});
     if (threads > 0) args.insert(args.end(), {"--threads", std::to_string(threads)});
     for (int i = 0; i < clients; ++i)
         args.insert(args.end(),
@@ -478,6 +481,7 @@ int main(int argc, char** argv) {
         else if (a == "--cores") g_serverCores = std::max(0, std::atoi(argv[i + 1]));
         else if (a == "--senders") g_senders = std::max(0, std::atoi(argv[i + 1]));
         else if (a == "--hold") hold = std::max(0, std::atoi(argv[i + 1]));
+        else if (a == "--flush-ms") g_flushMs = std::atoi(argv[i + 1]);
     }
     signal(SIGPIPE, SIG_IGN);
     for (const int clients : rounds) {

@@ -120,7 +120,9 @@ public:
     // On the connection's own loop. The write starts with the loop's next flush; a reader too
     // far behind is closed by a handler of its own, so the loop over a shard's members is never
     // changed under it.
-    void Queue(const Frame& frame) {
+    // `self` is a strong reference the caller holds already (a shard's member), which saves
+    // making one.
+    void Queue(const Frame& frame, const std::shared_ptr<Session>* self = nullptr) {
         if (closed_ || closePosted_) return;
         if (out_.size() >= hub_->config.maxQueuedFrames) {
             closePosted_ = true;
@@ -130,7 +132,7 @@ public:
         out_.push_back(frame);
         if (writing_ || flushPending_) return;
         flushPending_ = true;
-        hub_->shards[shard_].toFlush.push_back(shared_from_this());
+        hub_->shards[shard_].toFlush.push_back(self ? *self : shared_from_this());
         hub_->ScheduleFlush(shard_);
     }
     void Flush() {
@@ -416,9 +418,12 @@ void RelayServer::Impl::Relay(Session* from, const Frame& frame) {
     // One hand-over per loop, not per reader.
     for (std::size_t i = 0; i < stack->Size(); ++i) {
         asio::post(stack->At(i), [self = shared_from_this(), i, from, frame, number] {
+            // The loop's own copy of the record: its count of readers is then changed by this
+            // thread alone, not fought over by every loop at once.
+            const Frame mine = self->stack->Size() > 1 ? std::make_shared<const std::string>(*frame) : frame;
             std::uint64_t n = 0;
             for (auto& s : self->shards[i].members)
-                if (s.get() != from && s->JoinedAt() < number) s->Queue(frame), ++n;
+                if (s.get() != from && s->JoinedAt() < number) s->Queue(mine, &s), ++n;
             self->deliveries += n;
         });
     }
