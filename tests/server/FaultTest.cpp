@@ -218,6 +218,9 @@ TEST(ServerFaults, TricklingConnectionsHoldUpNobodyAndAStopEndsInSeconds) {
     trickle.join();
 }
 
+// A kept-open connection once answered in 43 ms instead of 0.3 ms (Nagle against the delayed
+// acknowledgement): the 20 ms bound shows that fault and leaves room for the sanitizers' build
+// on a busy machine (the release figures are in bench/server_bench.md).
 TEST(ServerFaults, RequestsOnAKeptOpenConnectionAreAnsweredAtOnce) {
     ServerProcess server;
     const std::string token = SignIn(server.port(), 1);
@@ -226,7 +229,7 @@ TEST(ServerFaults, RequestsOnAKeptOpenConnectionAreAnsweredAtOnce) {
         const auto start = Clock::now();
         ASSERT_TRUE(c.Send(Request("GET", "/v1/me", {}, token)));
         EXPECT_EQ(StatusOf(c.ReadAnswer()), 200) << i;
-        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(5)) << i;
+        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(20)) << i;
     }
     // A client that writes the header and then the body, with Nagle's algorithm on: the body
     // once waited 40 ms for the server to acknowledge the header.
