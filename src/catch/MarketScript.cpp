@@ -4,8 +4,9 @@
 
 #include "catalog/StaticCatalog.h"
 #include "catch/CageBackpackSlot.h"
-#include "common/SmallWindows.h"
-#include "common/SoundPlayers.h"
+#include "common/NotItemsMessage.h"
+#include "common/PageTabs.h"
+#include "common/SCRSoundFX.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -58,10 +59,7 @@ void MarketScript::Cover(bool show) {
 }
 
 void MarketScript::SetActiveButtonsMarketMenu() {
-    for (int i = 0; i < 2; ++i) {
-        if (ActiveImagesMarketMenu[i]) ActiveImagesMarketMenu[i]->SetActive(i == OpenedMarketSubMenu);
-        if (ButtonsMarketMenu[i]) ButtonsMarketMenu[i]->SetInteractable(i != OpenedMarketSubMenu);
-    }
+    PageTabs::Select(ButtonsMarketMenu, ActiveImagesMarketMenu, OpenedMarketSubMenu);
 }
 
 void MarketScript::ActiveMarketSubMenu(int index) {
@@ -187,12 +185,10 @@ MarketScript& MarketScript::Build(Node& container, const TripLinks& links) {
 
     for (int i = 0; i < 2; ++i) {
         const float x = i * 330.0f;
-        m.ActiveImagesMarketMenu[i] =
-            &ui::Box(root, "ActiveImagesMarketMenu_" + std::to_string(i), {x - 4, -4}, {318, 88}, ui::color::Accent, 22)
-                 .node();
-        auto& b = ui::MakeButton(root, "ActiveMarketSubMenu_" + std::to_string(i), {x, 0}, {310, 80}, "",
-                                 ui::ButtonStyle::Plain);
-        b.disabledTint = Color::White();
+        auto [b, marker] = PageTabs::Add(root, "ActiveImagesMarketMenu_" + std::to_string(i),
+                                         "ActiveMarketSubMenu_" + std::to_string(i), {x, 0}, {310, 80}, "",
+                                         {ui::ButtonStyle::Plain, 4, 22});
+        m.ActiveImagesMarketMenu[i] = &marker;
         m.ButtonsMarketMenu[i] = &b;
         MarketScript* self = &m;
         m.Keep(b.onClick.Connect([self, i] { self->ActiveMarketSubMenu(i); }));

@@ -19,6 +19,9 @@ class VerticalScrollBox;
 
 class ChatBox : public Behaviour, public ChatDisplay {
 public:
+    // Builds a chat box filling `parent` (the menu's Chat screen or the lake's chat panel).
+    static ChatBox& Build(Node& parent, const std::string& name, Vec2 at, Vec2 size, float fontSize = 28);
+
     ChatManager* SCRChatManager = nullptr;
     std::function<ChatManager*()> FindChatManager;  // the client on the persistent object
     // The games service's sign-in cover for the chat; null: the box's own cover is shown.
@@ -66,8 +69,5 @@ private:
     }
     int serial_ = 0;
 };
-
-// Builds a chat box filling `parent` (the menu's Chat screen or the lake's chat panel).
-ChatBox& BuildChatBox(Node& parent, const std::string& name, Vec2 at, Vec2 size, float fontSize = 28);
 
 }  // namespace quillmere

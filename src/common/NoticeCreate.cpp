@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "common/SoundPlayers.h"
+#include "common/Notice.h"
+#include "common/UISoundsPlay.h"
 #include "common/UiKit.h"
 #include "engine/app/App.h"
 #include "engine/ui/Image.h"
@@ -17,38 +18,6 @@ constexpr Vec2 kNoticeSize{620, 96};
 constexpr float kNoticeGap = 12;
 }  // namespace
 
-void Notice::SetNotice(const std::string& sprite, Color tint, const std::string& text, Color background) {
-    if (NoticeImage) {
-        NoticeImage->sprite = sprite;
-        NoticeImage->color = tint;
-    }
-    if (NoticeText) NoticeText->SetText(text);
-    if (BGImage) BGImage->color = background;
-}
-
-void Notice::CloseNotice() {
-    if (SoundUILogic) SoundUILogic->PlaySound();
-    Go();
-}
-
-void Notice::Go() {
-    node().Destroy();
-    if (Stack) Stack->Relayout();
-}
-
-void Notice::Start() { StartRoutine(LifeRoutine()); }
-
-Routine Notice::LifeRoutine() {
-    co_await Wait(LifeTime - FadeTime);
-    // The fade runs on game time, whatever the frame rate.
-    for (float t = 0; t < FadeTime;) {
-        node().tint.a = static_cast<std::uint8_t>(255 * (1 - t / FadeTime));
-        co_await NextFrame();
-        t += app() ? app()->time().deltaTime : 1.0f / 60.0f;
-    }
-    Go();
-}
-
 void NoticeCreate::Awake() {
     if (!SlotPanelTransform) {
         Node& stack = node().CreateChild("SlotPanelTransform");
@@ -58,13 +27,11 @@ void NoticeCreate::Awake() {
 }
 
 void NoticeCreate::Start() {
-    StaticInstance::SCRNoticeCreate = this;
+    current_.Set(*this);
     if (SlotPanelTransform) SlotPanelTransform->DestroyChildren();
 }
 
-void NoticeCreate::OnDestroy() {
-    if (StaticInstance::SCRNoticeCreate == this) StaticInstance::SCRNoticeCreate = nullptr;
-}
+void NoticeCreate::OnDestroy() { current_.Clear(); }
 
 int NoticeCreate::VisibleCount() const {
     if (!SlotPanelTransform) return 0;

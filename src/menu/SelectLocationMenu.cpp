@@ -6,6 +6,7 @@
 
 #include "catalog/StaticCatalog.h"
 #include "common/InstanceScript.h"
+#include "common/PageTabs.h"
 #include "common/UiKit.h"
 #include "engine/app/App.h"
 #include "engine/scene/Node.h"
@@ -168,13 +169,11 @@ void SelectLocationMenu::SetLocationButtons() {
 }
 
 void SelectLocationMenu::ActiveContinentsMap() {
+    // The continent's map is the marker of its page.
+    std::array<Node*, 4> shown{};
     auto maps = Maps();
-    auto buttons = ContinentButtons();
-    const int selected = static_cast<int>(SelectedContinent);
-    for (int i = 0; i < 4; ++i) {
-        if (maps[i]) maps[i]->node().SetActive(i == selected);
-        if (buttons[i]) buttons[i]->SetInteractable(i != selected);
-    }
+    for (int i = 0; i < 4; ++i) shown[i] = maps[i] ? &maps[i]->node() : nullptr;
+    PageTabs::Select(ContinentButtons(), shown, static_cast<int>(SelectedContinent));
 }
 
 void SelectLocationMenu::PressContinentButton(int indexmap) {

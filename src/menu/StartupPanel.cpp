@@ -1,7 +1,8 @@
 #include "menu/StartupPanel.h"
 
 #include "common/EffectPresets.h"
-#include "common/SoundPlayers.h"
+#include "common/SCRSoundFX.h"
+#include "common/UISoundsPlay.h"
 #include "common/UiKit.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/ParticleEmitter.h"
@@ -11,14 +12,15 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "menu/LSP.h"
-#include "menu/LSPCompanions.h"
-#include "menu/LSPWindows.h"
+#include "menu/LoadingBG.h"
 #include "menu/MenuLogicScript.h"
+#include "menu/PrivacyPolicyWindow.h"
 #include "menu/ServiceScreens.h"
+#include "menu/SetLanguageFirstStart.h"
 
 namespace quillmere {
 
-Node& BuildNGDecoration(Node& parent) {
+Node& BuildNGDecorationView(Node& parent) {
     Node& deco = parent.CreateChild("NGUIDecoration");
     deco.Fill();
     Node& snow = deco.CreateChild("NGSnowfall");
@@ -30,7 +32,7 @@ Node& BuildNGDecoration(Node& parent) {
     return deco;
 }
 
-LSP& BuildStartupPanel(Node& uiRoot, MenuLogicScript* menu, UISoundsPlay* uiSounds, SCRSoundFX* soundFX) {
+LSP& LSP::Build(Node& uiRoot, MenuLogicScript* menu, UISoundsPlay* uiSounds, SCRSoundFX* soundFX) {
     Node& root = uiRoot.CreateChild("LSP");
     root.Fill();
     auto& lsp = root.AddBehaviour<LSP>();
@@ -44,7 +46,7 @@ LSP& BuildStartupPanel(Node& uiRoot, MenuLogicScript* menu, UISoundsPlay* uiSoun
     };
     if (menu) lsp.StartMainMenu = [menu] { menu->StartMainMenu(); };
     LinkStartupSignIn(lsp);  // the games-service branch whenever a service address is set
-    lsp.OBJNGUIDecoration = [](Node& parent) { return &BuildNGDecoration(parent); };
+    lsp.OBJNGUIDecoration = [](Node& parent) { return &BuildNGDecorationView(parent); };
 
     // The loading cover: the lake at dawn, the game's name, the loading line and a help text.
     Node& loading = root.CreateChild("LoadingPanel");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/PageTabs.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -31,13 +32,7 @@ void StoreMenu::OnEnable() {
 }
 
 void StoreMenu::SetActiveButtonsStorMenu() {
-    for (auto* m : ActiveImagesStorMenu)
-        if (m) m->SetActive(false);
-    for (auto* b : ButtonsStorMenu)
-        if (b) b->SetInteractable(true);
-    if (OpenedStorSubMenu < 0 || OpenedStorSubMenu >= Pages) return;
-    if (auto* m = ActiveImagesStorMenu[static_cast<size_t>(OpenedStorSubMenu)]) m->SetActive(true);
-    if (auto* b = ButtonsStorMenu[static_cast<size_t>(OpenedStorSubMenu)]) b->SetInteractable(false);
+    PageTabs::Select(ButtonsStorMenu, ActiveImagesStorMenu, OpenedStorSubMenu);
 }
 
 void StoreMenu::ActiveStoreSubMenu(int indexstorsubmenu) {
@@ -75,12 +70,8 @@ StoreMenu& StoreMenu::Build(Node& container, const TripLinks& links, ConfirmWind
     int slot = 0;
     for (int page : kPages) {
         const float x = slot++ * (bw + 10);
-        Node& marker = ui::Box(bar, "ActiveImagesStorMenu_" + std::to_string(page), {x - 4, -4}, {bw + 8, 80},
-                               ui::color::Accent, 20)
-                           .node();
-        auto& b = ui::MakeButton(bar, "ActiveStoreSubMenu_" + std::to_string(page), {x, 0}, {bw, 72}, "",
-                                 ui::ButtonStyle::Plain);
-        b.disabledTint = Color::White();
+        auto [b, marker] = PageTabs::Add(bar, "ActiveImagesStorMenu_" + std::to_string(page),
+                                         "ActiveStoreSubMenu_" + std::to_string(page), {x, 0}, {bw, 72});
         if (auto* t = ui::ButtonLabel(b.node())) {
             t->fontSize = ui::size::Small;
             t->minFontSize = 14;

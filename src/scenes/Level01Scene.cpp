@@ -4,6 +4,7 @@
 #include "catalog/CatalogLoader.h"
 #include "catalog/StaticCatalog.h"
 #include "common/InstanceScript.h"
+#include "common/LoopHintBanner.h"
 #include "common/NoticeCreate.h"
 #include "engine/app/App.h"
 #include "engine/audio/Audio.h"
@@ -17,10 +18,11 @@
 #include "fishing/CameraShake.h"
 #include "fishing/ChatPanelView.h"
 #include "fishing/DragCastingZone.h"
+#include "fishing/EhoFishWindow.h"
 #include "fishing/EhoSounder.h"
 #include "fishing/FishingNodes.h"
 #include "fishing/FoneScript.h"
-#include "fishing/GiftView.h"
+#include "fishing/GameGiftScript.h"
 #include "fishing/HudView.h"
 #include "fishing/LoadingView.h"
 #include "fishing/ReelButton.h"
@@ -155,6 +157,8 @@ void Level01Scene::Build(Scene& scene) {
     FishingNodes n;
     WorldView world = BuildWorldView(scene.world(), SI::IDCurentLocation, n);
     HudView hud = BuildHudView(scene.ui(), world, n);
+    // The first session's lesson, over the HUD and under the windows.
+    auto& loopHint = LoopHintBanner::Build(*hud.controller, 164);
     RoomWindows rooms;
     WindowsView windows = BuildWindowsView(
         *hud.controller, n, [&rooms](Node& layer) { rooms.BuildUnderTop(layer); },
@@ -169,6 +173,7 @@ void Level01Scene::Build(Scene& scene) {
     auto& ui = controller.AddBehaviour<MainGameUI>();
     auto& logic = controller.AddBehaviour<GameLogicScript>();
     auto& play = controller.AddBehaviour<GamePlay>();
+    loopHint.FloatRig = [&logic] { return logic.TypeFishing == FishingGameType::Float; };
     auto& reelSource = controller.AddBehaviour<AudioSource>();
     auto& shake = controller.AddBehaviour<CameraShake>();
     shake.Anim = &camera;
@@ -185,7 +190,7 @@ void Level01Scene::Build(Scene& scene) {
     n.logic.SCRGamePlay = &play;
     n.logic.SCRMainGameUI = &ui;
     n.logic.WorldCamera = &camera;
-    n.logic.OBJNGGamePrize = [&layer = *hud.giftLayer, &camera]() { return &BuildGiftView(layer, camera); };
+    n.logic.OBJNGGamePrize = [&layer = *hud.giftLayer, &camera]() { return &GameGiftScript::Build(layer, camera); };
     n.hud.SCRGameLogic = &logic;
     n.hud.SCRFXSoundControl = sound;
     n.rig.SCRGamePlay = &play;
@@ -211,7 +216,7 @@ void Level01Scene::Build(Scene& scene) {
     logic.UpdateCageInfo = [&ui] { ui.UpdateCageInfo(); };
     logic.UpdateBackpackInfo = [&ui] { ui.UpdateBackpackInfo(); };
     WireRoomWindows(rooms, play, logic, ui, sound);
-    loading.OBJNGUIDecoration = [](Node& parent) { return &BuildNGDecoration(parent); };
+    loading.OBJNGUIDecoration = [](Node& parent) { return &BuildNGDecorationView(parent); };
     if (FoneScript* fone = backdrop.fone) {
         loading.SetFone = [fone] { fone->SetFone(); };
         loading.StartFone = [fone] { fone->StartFone(); };

@@ -114,7 +114,7 @@ TEST_F(ChatScreenTest, TwoPlayersTalkSeeAFishAndBlockEachOtherOnTheChatScreen) {
     Node& bobScreen = screen.CreateChild("BorisScreen");
     bobScreen.Fill();
     bobScreen.SetActive(false);
-    ChatBox& bobBox = BuildChatBox(bobScreen, "ChatBoxBoris", {0, 0}, screen.size, 30);
+    ChatBox& bobBox = ChatBox::Build(bobScreen, "ChatBoxBoris", {0, 0}, screen.size, 30);
     bobBox.SCRChatManager = bobChat;
     bobScreen.SetActive(true);  // his screen opens: his chat starts
     bobScreen.SetActive(false);

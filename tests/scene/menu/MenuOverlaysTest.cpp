@@ -4,6 +4,7 @@
 
 #include "catalog/EnumNames.h"
 #include "catalog/StaticCatalog.h"
+#include "common/Notice.h"
 #include "common/NoticeCreate.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -107,7 +108,7 @@ TEST_F(MenuOverlaysTest, TwentyCatchesOfferTheWheelOncePerRunAndItClosesWithItsB
 
 TEST_F(MenuOverlaysTest, NoticesCloseUpWhenOneExpiresAndLetPressesThrough) {
     StartToMenu();
-    auto* notices = StaticInstance::SCRNoticeCreate;
+    NoticeCreator* notices = StaticInstance::SCRNoticeCreate;
     ASSERT_NE(notices, nullptr);
     notices->CreateNotice("ui/coin_silver", Color::White(), "first", true, true);
     Play(2);

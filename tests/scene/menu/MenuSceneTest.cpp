@@ -1,6 +1,7 @@
 // The main menu after the start-up: screens, titles, the chat entry, windows, notices and Esc.
 #include "MenuFixture.h"
 
+#include "common/Notice.h"
 #include "common/NoticeCreate.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"

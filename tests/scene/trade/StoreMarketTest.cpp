@@ -2,7 +2,7 @@
 #include "TradeTestSupport.h"
 
 #include "catch/CageBackpackSlot.h"
-#include "common/SmallWindows.h"
+#include "common/NotItemsMessage.h"
 #include "engine/ui/VerticalScrollBox.h"
 #include "menu/SlotStore.h"
 #include "menu/StorScrollPanel.h"

@@ -193,7 +193,7 @@ TEST_F(ChatBlockList, TheSettingsListShowsEveryNameAndItsButtonTakesItOff) {
     chat.LoadBlacklistUsers();
     listNode.size = {800, 600};
     auto& list = listNode.AddBehaviour<VerticalScrollBox>();
-    ASSERT_EQ(BuildBlacklist(list, chat), 2);
+    ASSERT_EQ(BlacklistSlot::FillList(list, chat), 2);
     auto* second = list.TRFContentPanel().children()[1]->Get<BlacklistSlot>();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->TXTUserName->text, "\u2039b\u203AEve");
