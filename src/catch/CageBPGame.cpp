@@ -92,6 +92,8 @@ Routine CageBPGame::EntryRoutine() {
             slot->SCRCageBPGame = this;
             slot->SetSlot(ActionCageBackpackEnums::Destroy, e.stored, e.name, e.color, e.sprite, e.weight, e.cost);
             SCRScrollBox->AddSlot(std::move(owned));
+            if (CurrentCatchType == CatchTypeEnums::Finds)
+                CageBackpackSlot::MarkCollectionFinds(SCRScrollBox->TRFContentPanel());
             TotalweightItemsInStorage = static_cast<int>(std::clamp<std::int64_t>(
                 static_cast<std::int64_t>(TotalweightItemsInStorage) + e.weight, 0, MaxWeightSum));
             TotalCostValue = static_cast<int>(

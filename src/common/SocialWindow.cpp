@@ -11,25 +11,52 @@
 
 namespace quillmere {
 
-std::string SocialWindow::Link(const std::string& page) {
-    std::string link = GameSettings::GetText("CommunityLink" + page);
-    return link.empty() ? GameSettings::GetText("CommunityLink") : link;
+namespace {
+// The page each button opens, in button order. Two Discord invitations: the Russian-speaking
+// server for language 0, the other for the rest.
+std::string PageOf(int button) {
+    switch (button) {
+        case 0: return "VK";
+        case 1: return "Instagram";
+        case 2: return "Facebook";
+        default:
+            // Without a Russian-speaking server the one invitation serves every language.
+            return StaticInstance::IndexCurentLanguage == 0 && !SocialWindow::Link("DiscordRu").empty() ? "DiscordRu"
+                                                                                                        : "Discord";
+    }
 }
+
+void OpenPage(int button) {
+    const std::string link = SocialWindow::Link(PageOf(button));
+    if (!link.empty()) OpenLinkOrTell(link);
+}
+}  // namespace
+
+std::string SocialWindow::Link(const std::string& page) { return GameSettings::GetText("CommunityLink" + page); }
 
 void SocialWindow::OnEnable() {
     if (TXTHeader) TXTHeader->SetText(Txt(text::CommunityHeader));
+    // Only the pages the game has; the ones left close up in button order.
+    int shown = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (!BUTPages[i]) continue;
+        const bool has = !Link(PageOf(i)).empty();
+        BUTPages[i]->node().SetActive(has);
+        if (has) {
+            BUTPages[i]->node().position = {80.f + (shown % 2) * 440, 140.f + (shown / 2) * 130};
+            ++shown;
+        }
+    }
+    if (TXTNoPages) {
+        TXTNoPages->SetText(Txt(text::CommunityNoPages));
+        TXTNoPages->node().SetActive(shown == 0);
+    }
 }
 
-void SocialWindow::PressButtonVK() { OpenLinkOrTell(Link("VK")); }
-
-void SocialWindow::PressButtonInsta() { OpenLinkOrTell(Link("Instagram")); }
-
-void SocialWindow::PressButtonFacebook() { OpenLinkOrTell(Link("Facebook")); }
-
-void SocialWindow::PressButtonDiscord() {
-    // Two invitations: the Russian-speaking server for language 0, the other for the rest.
-    OpenLinkOrTell(Link(StaticInstance::IndexCurentLanguage == 0 ? "DiscordRu" : "Discord"));
-}
+void SocialWindow::PressButtonVK() { OpenPage(0); }
+void SocialWindow::PressButtonInsta() { OpenPage(1); }
+void SocialWindow::PressButtonFacebook() { OpenPage(2); }
+void SocialWindow::PressButtonDiscord() { OpenPage(3); }
 
 SocialWindow& SocialWindow::Create(Node& parent) {
     // Over the scene's shared background, hidden.
@@ -55,7 +82,10 @@ SocialWindow& SocialWindow::Create(Node& parent) {
                                  {400, 104}, entries[i].caption, ui::ButtonStyle::Blue);
         auto press = entries[i].press;
         w.Keep(b.onClick.Connect([&w, press] { (w.*press)(); }));
+        w.BUTPages[i] = &b;
     }
+    w.TXTNoPages =
+        &ui::Label(panel, "TXTNoPages", {80, 140}, {840, 230}, "", ui::size::Body, ui::color::Muted, HAlign::Center);
     w.BUTClose = &ui::IconButton(panel, "SHowCloseSocialWindow", {920, 16}, 64, "ui/close");
     return w;
 }

@@ -19,9 +19,12 @@ public:
     void PressButtonFacebook();
     void PressButtonDiscord();
 
-    // The link of one community page: the setting "CommunityLink<Page>" when declared,
-    // otherwise "CommunityLink" itself.
+    // The address of one community page, the setting "CommunityLink<Page>" (VK, Instagram,
+    // Facebook, Discord, DiscordRu); empty when the game has no such page. A button whose page
+    // has no address is hidden; with none at all the window says so (TXTNoPages).
     static std::string Link(const std::string& page);
+    Button* BUTPages[4] = {nullptr, nullptr, nullptr, nullptr};
+    Text* TXTNoPages = nullptr;
     static SocialWindow& Create(Node& parent);
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "catalog/StaticCatalog.h"
@@ -279,9 +280,11 @@ SelectLocationMenu& SelectLocationMenu::Build(Node& container, const TripLinks& 
     Node& bar = root.CreateChild("ContinentButtons");
     bar.Place({0, 1}, {0, 1}, {0, 0}, {4 * 300 + 3 * 16, kBarHeight});
     Button* buttons[4];
+    auto captions = std::make_shared<TextFitGroup>();  // the four names shrink together
     for (int i = 0; i < 4; ++i) {
         buttons[i] = &ui::MakeButton(bar, "PressContinentButton_" + std::to_string(i), {static_cast<float>(i * 316), 0},
                                      {300, kBarHeight}, "", ui::ButtonStyle::Blue);
+        if (auto* t = ui::ButtonLabel(buttons[i]->node())) t->FitWith(captions);
         buttons[i]->disabledTint = {255, 226, 140, 255};  // the shown continent
         SelectLocationMenu* self = &menu;
         menu.Keep(buttons[i]->onClick.Connect([self, i] { self->PressContinentButton(i); }));

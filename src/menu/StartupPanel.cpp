@@ -114,15 +114,20 @@ LSP& LSP::Build(Node& uiRoot, MenuLogicScript* menu, UISoundsPlay* uiSounds, SCR
 
     // The privacy window: no way to decline.
     {
-        Node& panel = ui::MakeWindow(root, "OBJPrivacyPanel", {1000, 560});
+        Node& panel = ui::MakeWindow(root, "OBJPrivacyPanel", {1000, 640});
         Node& w = *panel.parent();
         if (auto* s = w.Get<Image>()) s->color = Color::Clear();
         auto& privacy = w.AddBehaviour<PrivacyPolicyWindow>();
         ui::Picture(panel, "PrivacyIcon", {420, 40}, {160, 160}, "ui/lock");
-        privacy.HeaderText = &ui::Label(panel, "HeaderText", {60, 210}, {880, 180}, "", ui::size::Heading,
+        privacy.HeaderText = &ui::Label(panel, "HeaderText", {60, 200}, {880, 170}, "", ui::size::Heading,
                                         ui::color::Ink, HAlign::Center);
-        auto& accept = ui::MakeButton(panel, "PolicyAcceptEvent", {300, 420}, {400, 100}, "");
+        // Accept comes first, in the middle: it is where the keyboard's focus lands.
+        auto& accept = ui::MakeButton(panel, "PolicyAcceptEvent", {300, 510}, {400, 100}, "");
         privacy.AcceptText = ui::ButtonLabel(accept.node());
+        auto& read = ui::MakeButton(panel, "OpenPrivacyPolicy", {300, 390}, {400, 90}, "", ui::ButtonStyle::Plain);
+        privacy.BUTReadPolicy = &read;
+        privacy.ReadPolicyText = ui::ButtonLabel(read.node());
+        privacy.Keep(read.onClick.Connect([&privacy] { privacy.OpenPrivacyPolicy(); }));
         lsp.Keep(accept.onClick.Connect([&lsp] { lsp.PolicyAcceptEvent(); }));
         w.SetActive(false);
         lsp.OBJPrivacyPanel = &w;

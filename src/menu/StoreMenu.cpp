@@ -1,5 +1,6 @@
 #include "menu/StoreMenu.h"
 
+#include <memory>
 #include <string>
 
 #include "common/PageTabs.h"
@@ -68,6 +69,9 @@ StoreMenu& StoreMenu::Build(Node& container, const TripLinks& links, ConfirmWind
     Node& bar = root.CreateChild("StorePageButtons");
     bar.Place({0, 0}, {0, 0}, {0, 0}, {w, 80});
     int slot = 0;
+    // The page buttons' captions shrink together; a long one takes two lines before it shrinks,
+    // and keeps clear of its button's edges.
+    auto captions = std::make_shared<TextFitGroup>();
     for (int page : kPages) {
         const float x = slot++ * (bw + 10);
         auto [b, marker] = PageTabs::Add(bar, "ActiveImagesStorMenu_" + std::to_string(page),
@@ -75,6 +79,9 @@ StoreMenu& StoreMenu::Build(Node& container, const TripLinks& links, ConfirmWind
         if (auto* t = ui::ButtonLabel(b.node())) {
             t->fontSize = ui::size::Small;
             t->minFontSize = 14;
+            t->wrap = true;
+            t->node().Place({0, 0}, {0, 0}, {12, 2}, {bw - 24, 68});
+            t->FitWith(captions);
         }
         menu.ButtonsStorMenu[static_cast<size_t>(page)] = &b;
         menu.ActiveImagesStorMenu[static_cast<size_t>(page)] = &marker;

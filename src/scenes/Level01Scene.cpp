@@ -3,6 +3,7 @@
 
 #include "catalog/CatalogLoader.h"
 #include "catalog/StaticCatalog.h"
+#include "chat/ChatBox.h"
 #include "common/InstanceScript.h"
 #include "common/LoopHintBanner.h"
 #include "common/NoticeCreate.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Text.h"
 #include "fishing/BackdropView.h"
@@ -30,6 +32,7 @@
 #include "fishing/WindowTraining.h"
 #include "fishing/WindowsView.h"
 #include "fishing/WorldView.h"
+#include "menu/ServiceScreens.h"
 #include "menu/SettingsMenu.h"
 #include "menu/StartupPanel.h"
 #include "state/Languages.h"
@@ -200,6 +203,10 @@ void Level01Scene::Build(Scene& scene) {
     n.loading.PlayClick = sound;
     // Over the lake's HUD, under the windows and the loading panel.
     BuildChatPanelView(*hud.controller, n.logic, logic);
+    // Signed out, the lake's chat asks for the sign-in as the menu's chat screen does.
+    if (n.logic.IMGChatBG)
+        if (auto* box = n.logic.IMGChatBG->node().GetInChildren<ChatBox>())
+            LinkChatSignIn(*box, n.logic.IMGChatBG->node());
     if (Node* hudPanels = hud.controller->FindChild("GameUI"))
         n.logic.OBJChatPanel->SetSiblingIndex(hudPanels->SiblingIndex() + 1);
     ui.Bind(n.hud);

@@ -44,7 +44,7 @@ constexpr Vec2 kContentSize{1800, 660};
 constexpr float kNavY = 884, kNavH = 176, kNavW = 170, kNavGap = 11;
 
 // A main-menu button: its marker behind, the picture and the caption.
-Button& NavButton(Node& parent, MenuLogicScript& menu, int screen) {
+Button& NavButton(Node& parent, MenuLogicScript& menu, int screen, const std::shared_ptr<TextFitGroup>& captions) {
     const float x = 60 + screen * (kNavW + kNavGap);
     Node& slot = parent.CreateChild("MainMenuSlot_" + std::to_string(screen));
     slot.Place(layout::TopLeft, {0, 0}, {x, 0}, {kNavW, kNavH});
@@ -63,6 +63,7 @@ Button& NavButton(Node& parent, MenuLogicScript& menu, int screen) {
     caption.wrap = false;
     caption.minFontSize = 16;
     caption.bold = true;
+    caption.FitWith(captions);
     b.AddBehaviour<LocalisedText>(SubMenuNameText(screen), &caption);
     menu.Keep(button.onClick.Connect([&menu, screen] { menu.ActiveSubMenu(screen); }));
     menu.ButtonsMainMenu[screen] = &button;
@@ -111,7 +112,9 @@ void MenuScene::Build(Scene& scene) {
     }
     Node& nav = root.CreateChild("ButtonsMainMenu");
     nav.Place(layout::TopLeft, {0, 0}, {0, kNavY}, {1920, kNavH});
-    for (int i = 0; i < SubMenuCount; ++i) NavButton(nav, menu, i);
+    // The captions of the bar shrink together, so the bar keeps one text size.
+    auto captions = std::make_shared<TextFitGroup>();
+    for (int i = 0; i < SubMenuCount; ++i) NavButton(nav, menu, i, captions);
 
     // The first session's lesson, over the title line and under every window.
     auto& hint = LoopHintBanner::Build(root, 110);

@@ -121,6 +121,9 @@ public:
     static ActionOutcome SellCatch(CatchTypeEnums type, const std::string& stored);
     // Every entry of the storage leaves; their prices are credited once. NotFound when empty.
     static ActionOutcome SellAllCatch(CatchTypeEnums type);
+    // The same, keeping in the backpack (when asked) the finds the collections still need
+    // (state/CollectionFinds); `amount` counts the entries sold. NotFound when nothing is sold.
+    static ActionOutcome SellAllCatch(CatchTypeEnums type, bool keepCollectionFinds);
     // The first storage entry equal to `stored` is thrown away, for nothing.
     static ActionOutcome ThrowAwayCatch(CatchTypeEnums type, const std::string& stored);
 

@@ -1,12 +1,12 @@
-#include "RelayFrames.h"
+#include "wire/ChatWire.h"
 
 #include <charconv>
 #include <vector>
 
-namespace quillmere::chat {
+namespace quillmere::wire {
 
 bool ValidUtf8(std::string_view s) {
-    size_t i = 0;
+    std::size_t i = 0;
     while (i < s.size()) {
         const auto c = static_cast<unsigned char>(s[i]);
         if (c < 0x80) {
@@ -60,9 +60,9 @@ std::optional<int> ParseSmallNumber(std::string_view t) {
 
 std::optional<ChatRecord> ParseRecord(std::string_view record) {
     std::vector<std::string_view> fields;
-    size_t start = 0;
+    std::size_t start = 0;
     while (fields.size() < 8) {
-        const size_t at = record.find(FieldSeparator, start);
+        const std::size_t at = record.find(FieldSeparator, start);
         if (at == std::string_view::npos) {
             fields.push_back(record.substr(start));
             break;
@@ -79,14 +79,42 @@ std::optional<ChatRecord> ParseRecord(std::string_view record) {
 }
 
 std::string ComposeRecord(const ChatRecord& r) {
-    std::string sep(FieldSeparator);
-    return std::to_string(r.type) + sep + r.id + sep + r.name + sep + std::to_string(r.level) + sep +
-           std::to_string(r.vip) + sep + std::to_string(r.role) + sep + r.payload;
+    const std::string_view sep = FieldSeparator;
+    std::string out;
+    out.reserve(r.id.size() + r.name.size() + r.payload.size() + 32);
+    out.append(std::to_string(r.type)).append(sep).append(r.id).append(sep).append(r.name).append(sep);
+    out.append(std::to_string(r.level)).append(sep).append(std::to_string(r.vip)).append(sep);
+    out.append(std::to_string(r.role)).append(sep).append(r.payload);
+    return out;
 }
 
 std::string RelayNotice(std::string_view kind, std::string_view argument) {
-    ChatRecord r{0, "None", "None", 0, 0, 0, std::string(kind) + std::string(PartSeparator) + std::string(argument)};
+    ChatRecord r{static_cast<int>(RecordType::System),
+                 "None",
+                 "None",
+                 0,
+                 0,
+                 0,
+                 std::string(kind) + std::string(PartSeparator) + std::string(argument)};
     return ComposeRecord(r);
 }
 
-}  // namespace quillmere::chat
+PayloadParts SplitPayload(std::string_view payload) {
+    const std::size_t at = payload.find(PartSeparator);
+    if (at == std::string_view::npos) return {payload, std::nullopt};
+    return {payload.substr(0, at), payload.substr(at + PartSeparator.size())};
+}
+
+std::string AuthFrame(std::string_view token) { return std::string(AuthPrefix) + std::string(token); }
+
+std::string LoginFrame(std::string_view id, std::string_view name) {
+    return std::string(LoginPrefix) + std::string(id) + "/" + std::string(name);
+}
+
+std::string MessageFrame(std::string_view record) { return std::string(MessagePrefix) + std::string(record); }
+
+std::string MuteFrame(std::string_view id, int minutes) {
+    return std::string(MutePrefix) + std::string(id) + "/" + std::to_string(minutes);
+}
+
+}  // namespace quillmere::wire
