@@ -56,7 +56,7 @@ void ChatManager::Awake() {
 
 void ChatManager::Update() { CheckServer(app() ? app()->time().unscaledDeltaTime : 0.0f); }
 
-void ChatManager::SetIdentity(std::string userid, std::string username, ChatUserType role) {
+void ChatManager::SetIdentity(const std::string& userid, const std::string& username, ChatUserType role) {
     UserID = wire::CleanName(userid);
     UserName = wire::CleanName(username);
     UserType = role;

@@ -57,7 +57,9 @@ TEST(Quotas, OnlyTheGamesNamesAndBoardsAndACapOnWhatAPlayerKeeps) {
     };
     for (const auto& k : cases) {
         EXPECT_EQ(k.answer.first, k.status) << k.answer.second.dump();
-        if (k.status != 200) EXPECT_EQ(k.answer.second.value("field", ""), k.field);
+        if (k.status != 200) {
+            EXPECT_EQ(k.answer.second.value("field", ""), k.field);
+        }
     }
     // 40 KB versions: the second fits under 100 KB with the slot's small one, the third not.
     EXPECT_EQ(c.Commit("UserProgressData", 0, 40000).first, 200);
