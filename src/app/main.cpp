@@ -122,6 +122,9 @@ int main(int argc, char** argv) {
     backendOptions.assetsDir = cmd.assetsDir;
     backendOptions.windowWidth = cmd.windowWidth;
     backendOptions.windowHeight = cmd.windowHeight;
+    backendOptions.renderer = cmd.renderer == "software" ? sdl::RendererChoice::Software
+                              : cmd.renderer == "opengl" ? sdl::RendererChoice::OpenGL
+                                                         : sdl::RendererChoice::Auto;
     Platform::SetAssetsDir(cmd.assetsDir);
     Platform::SetContentDir(cmd.contentDir);
     if (!CatalogReadable()) return 2;

@@ -1,7 +1,9 @@
 #include "engine/sdl/SdlBackend.h"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
+#include <cctype>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -42,7 +44,32 @@ Key MapKey(SDL_Keycode k) {
 // shows them straight. A player's SDL_FRAMEBUFFER_ACCELERATION setting still wins.
 void ShowSoftwareFramesStraight() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
 
+// The OpenGL renderer string of the context SDL's OpenGL renderer made current ("" when none).
+std::string OpenGlRendererString() {
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* text = getString ? getString(GL_RENDERER) : nullptr;
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+std::string NameOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return "none";
+    return info.name;
+}
+
+bool DrawsThroughOpenGl(const std::string& name) { return name.rfind("opengl", 0) == 0; }
+
 }  // namespace
+
+bool IsSoftwareRasteriser(std::string_view glRenderer) {
+    std::string lower(glRenderer);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "software renderer", "swiftshader",
+                            "lavapipe", "gdi generic", "microsoft basic render"})
+        if (lower.find(cpu) != std::string::npos) return true;
+    return false;
+}
 
 SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options)) {
     if (options_.headless) {
@@ -74,14 +101,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
             Log::Line(std::string("The window could not be opened: ") + SDL_GetError());
         } else {
             SDL_SetWindowMinimumSize(window_.get(), 480, 270);
-            const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-            if (driver && SDL_strcasecmp(driver, "software") == 0) ShowSoftwareFramesStraight();
-            sdl_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-            if (!sdl_) {
-                Log::Line(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
-                ShowSoftwareFramesStraight();
-                sdl_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-            }
+            OpenWindowRenderer();
             if (sdl_) {
                 SDL_RenderSetLogicalSize(sdl_.get(), 1920, 1080);
                 SDL_StartTextInput();
@@ -98,6 +118,50 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
         if (mixer->ok()) audio_ = std::move(mixer);
     }
     if (!audio_) audio_ = std::make_unique<SilentAudio>(options_.assetsDir);
+}
+
+void SdlBackend::OpenWindowRenderer() {
+    auto open = [this](bool software) {
+        if (software) ShowSoftwareFramesStraight();
+        sdl_.reset(SDL_CreateRenderer(
+            window_.get(), -1,
+            software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    };
+    std::string why;
+    const char* own = SDL_getenv("SDL_RENDER_DRIVER");
+    if (own && *own) {
+        // The player's own choice, which SDL reads itself.
+        if (SDL_strcasecmp(own, "software") == 0) ShowSoftwareFramesStraight();
+        open(false);
+        why = std::string("as SDL_RENDER_DRIVER=") + own + " asks";
+    } else if (options_.renderer == RendererChoice::Software) {
+        open(true);
+        why = "as --renderer software asks";
+    } else {
+        if (options_.renderer == RendererChoice::OpenGL) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        open(false);
+        const std::string gl = DrawsThroughOpenGl(NameOf(sdl_.get())) ? OpenGlRendererString() : "";
+        if (options_.renderer == RendererChoice::OpenGL) {
+            why = sdl_ && DrawsThroughOpenGl(NameOf(sdl_.get())) ? "as --renderer opengl asks"
+                                                                 : "--renderer opengl could not be had here";
+        } else if (!gl.empty() && IsSoftwareRasteriser(gl)) {
+            // Every frame would be drawn by the CPU through OpenGL: SDL's software renderer does
+            // the same work for a fraction of the cost.
+            sdl_.reset();
+            open(true);
+            why = "--renderer auto: the OpenGL here is " + gl + ", a software rasteriser";
+        } else {
+            why = "--renderer auto: SDL's choice";
+        }
+        if (!gl.empty() && sdl_ && DrawsThroughOpenGl(NameOf(sdl_.get()))) why += "; OpenGL: " + gl;
+    }
+    if (!sdl_) {
+        Log::Line(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+        open(true);
+        why = "no other renderer could be opened";
+    }
+    rendererName_ = NameOf(sdl_.get());
+    Log::Line("Renderer: " + rendererName_ + " (" + why + ")");
 }
 
 SdlBackend::~SdlBackend() {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/audio/Audio.h"
@@ -16,6 +17,14 @@
 #include "engine/sdl/SdlRenderer.h"
 
 namespace quillmere::sdl {
+
+// How a window is drawn. Auto lets SDL pick, except that an OpenGL which is itself a software
+// rasteriser (llvmpipe and its kind, where there is no graphics card) gives way to SDL's own
+// software renderer, which costs a fraction of it. A player's SDL_RENDER_DRIVER still wins.
+enum class RendererChoice { Auto, Software, OpenGL };
+
+// True when an OpenGL renderer string names a rasteriser that runs on the CPU.
+bool IsSoftwareRasteriser(std::string_view glRenderer);
 
 struct SdlBackendOptions {
     bool headless = false;
@@ -27,6 +36,7 @@ struct SdlBackendOptions {
     // Gamepads are read in a window always; a headless run reads them only when asked (tests
     // that drive the game with SDL's virtual joystick).
     bool headlessGamepads = false;
+    RendererChoice renderer = RendererChoice::Auto;
 };
 
 class SdlBackend final : public Backend {
@@ -56,9 +66,12 @@ public:
     }
 
     SdlRenderer* sdlRenderer() { return renderer_.get(); }
+    // The renderer drawing the frames ("software", "opengl", ...), and why it was chosen.
+    const std::string& rendererName() const { return rendererName_; }
     SDL_Window* window() { return window_.get(); }
 
 private:
+    void OpenWindowRenderer();
     void Translate(const SDL_Event& e, std::vector<InputEvent>& out);
     Vec2 WindowToCanvas(float x, float y) const;
     int FingerPointer(SDL_FingerID finger, bool create);
@@ -75,6 +88,7 @@ private:
     std::map<SDL_FingerID, int> fingers_;
     SdlGamepads gamepads_;
     bool redrawRequested_ = true;
+    std::string rendererName_;
 };
 
 }  // namespace quillmere::sdl
