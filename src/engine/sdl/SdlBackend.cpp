@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 #include <SDL_opengl.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -202,6 +204,36 @@ void SdlBackend::Present() {
     // From the second frame on, large pictures are made beside the frames (the first frame, the
     // start-up cover, is drawn whole); headless runs stay frame-exact.
     if (renderer_) renderer_->sprites().StartWorker();
+}
+
+void SdlBackend::PresentRegions(std::span<const Rect> regions) {
+    if (options_.headless || !sdl_ || !window_ || !renderer_ || !renderer_->KeepsFrame()) {
+        Present();
+        return;
+    }
+    SDL_RenderFlush(sdl_.get());
+    // Canvas to window to the surface's pixels (the same on most desktops), a pixel to spare.
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+    if (SDL_GetRendererOutputSize(sdl_.get(), &pw, &ph) != 0 || ww <= 0 || wh <= 0) {
+        Present();
+        return;
+    }
+    const float kx = static_cast<float>(pw) / ww, ky = static_cast<float>(ph) / wh;
+    std::vector<SDL_Rect> rects;
+    for (const Rect& r : regions) {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        SDL_RenderLogicalToWindow(sdl_.get(), r.x, r.y, &x0, &y0);
+        SDL_RenderLogicalToWindow(sdl_.get(), r.Right(), r.Bottom(), &x1, &y1);
+        const int left = std::max(0, static_cast<int>(x0 * kx) - 2), top = std::max(0, static_cast<int>(y0 * ky) - 2);
+        const int right = std::min(pw, static_cast<int>(std::ceil(x1 * kx)) + 2);
+        const int bottom = std::min(ph, static_cast<int>(std::ceil(y1 * ky)) + 2);
+        if (right > left && bottom > top) rects.push_back({left, top, right - left, bottom - top});
+    }
+    if (!rects.empty() &&
+        SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size())) != 0)
+        redrawRequested_ = true;  // the surface went (a resize): the next frame is drawn whole
+    renderer_->sprites().StartWorker();
 }
 
 void SdlBackend::SetFullScreen(bool on) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,6 +55,9 @@ public:
     AudioDevice& audio() override { return *audio_; }
     void PollEvents(std::vector<InputEvent>& out) override;
     void Present() override;
+    // In a window drawn by SDL's software renderer only the changed regions of the window's
+    // surface are sent to the screen.
+    void PresentRegions(std::span<const Rect> regions) override;
     double Seconds() override;
     void SleepSeconds(double seconds) override;
     bool VirtualTime() const override { return options_.headless; }
@@ -69,6 +73,8 @@ public:
     // The renderer drawing the frames ("software", "opengl", ...), and why it was chosen.
     const std::string& rendererName() const { return rendererName_; }
     SDL_Window* window() { return window_.get(); }
+    // The off-screen surface a headless run draws into (null with a window).
+    SDL_Surface* offscreen() { return surface_.get(); }
 
 private:
     void OpenWindowRenderer();

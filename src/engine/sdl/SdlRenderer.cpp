@@ -28,6 +28,51 @@ Vec2 Rotate(Vec2 p, Vec2 pivot, float degrees) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetsDir, SDL_Surface* offscreen)
     : renderer_(renderer), offscreen_(offscreen), sprites_(renderer, std::move(assetsDir)), texts_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    keepsFrame_ = offscreen_ || (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+                                 SDL_strcasecmp(info.name, "software") == 0);
+}
+
+namespace {
+// A clip that cuts everything (SDL reads a 0x0 rectangle as "no clip").
+constexpr SDL_Rect kCutAll{-10, -10, 1, 1};
+}  // namespace
+
+void SdlRenderer::LimitFrameTo(std::span<const Rect> regions) {
+    regions_.clear();
+    for (const Rect& r : regions) {
+        const SDL_Rect c = ClipRect(r);
+        if (c.w > 0 && c.h > 0) regions_.push_back(c);
+    }
+    regionMode_ = true;
+    ApplyClip();
+}
+
+template <class Draw>
+void SdlRenderer::InRegions(const SDL_FRect& b, Draw&& draw) {
+    if (!regionMode_) {
+        draw();
+        return;
+    }
+    const float m = 1 + 2 / scale_;
+    const SDL_Rect inner = clips_.empty() ? SDL_Rect{} : ClipRect(clips_.back());
+    for (const SDL_Rect& r : regions_) {
+        if (b.x - m >= r.x + r.w || b.y - m >= r.y + r.h || b.x + b.w + m <= r.x || b.y + b.h + m <= r.y) continue;
+        SDL_Rect clip = r;
+        if (!clips_.empty() && SDL_IntersectRect(&r, &inner, &clip) != SDL_TRUE) continue;
+        SDL_RenderSetClipRect(renderer_, &clip);
+        draw();
+    }
+    SDL_RenderSetClipRect(renderer_, &kCutAll);
+}
+
+SDL_FRect SdlRenderer::VertexBounds() const {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const SDL_Vertex& v : verts_) {
+        x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
@@ -44,6 +89,8 @@ void SdlRenderer::BeginFrame(Color clear) {
         }
     }
     clips_.clear();
+    regionMode_ = false;
+    regions_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     // The clear waits for the first draw: a backdrop that covers every pixel makes it needless.
     clear_ = clear;
@@ -54,6 +101,19 @@ void SdlRenderer::BeginFrame(Color clear) {
 void SdlRenderer::Clear() {
     if (!clearPending_) return;
     clearPending_ = false;
+    if (regionMode_) {
+        // Only the regions: the rest, letterbox bars too, keeps the last frame's pixels.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
+        const SDL_FRect canvas{0, 0, 1920, 1080};
+        for (const SDL_Rect& r : regions_) {
+            SDL_RenderSetClipRect(renderer_, &r);
+            SDL_RenderFillRectF(renderer_, &canvas);
+        }
+        SDL_RenderSetClipRect(renderer_, &kCutAll);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
     if (offscreen_) {
         // The surface is the canvas: one clear does it.
         SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
@@ -79,7 +139,7 @@ void SdlRenderer::Prepare() {
     SDL_SetTextureAlphaMod(t, 255);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     const SDL_FRect dst = OnPixels(backdrop_.x, backdrop_.y, backdrop_.w, backdrop_.h);
-    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    InRegions(dst, [&] { SDL_RenderCopyF(renderer_, t, nullptr, &dst); });
 }
 
 bool SdlRenderer::FoldIntoBackdrop(const SdlSpriteCache::Entry& over, Color tint, int x, int y, int w, int h) {
@@ -185,7 +245,9 @@ void SdlRenderer::Band(const Ring& a, Color ca, const Ring& b, Color cb) {
 
 void SdlRenderer::Flush(SDL_Texture* texture) {
     if (verts_.empty()) return;
-    SDL_RenderGeometry(renderer_, texture, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+    InRegions(VertexBounds(), [&] {
+        SDL_RenderGeometry(renderer_, texture, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+    });
     verts_.clear();
 }
 
@@ -194,7 +256,7 @@ void SdlRenderer::PlainRect(const SDL_FRect& r, Color color) {
     // Opaque fills skip blending, which the software renderer pays for per pixel.
     SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRectF(renderer_, &r);
+    InRegions(r, [&] { SDL_RenderFillRectF(renderer_, &r); });
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -346,7 +408,7 @@ void SdlRenderer::DrawSmallDisc(Vec2 centre, float radius, Color color) {
     SDL_SetTextureColorMod(disc, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(disc, color.a);
     const SDL_FRect dst = OnPixels(x - n / 2, y - n / 2, n, n);
-    SDL_RenderCopyF(renderer_, disc, nullptr, &dst);
+    InRegions(dst, [&] { SDL_RenderCopyF(renderer_, disc, nullptr, &dst); });
 }
 
 void SdlRenderer::DrawLine(std::span<const Vec2> points, float width, Color color) {
@@ -480,15 +542,22 @@ void SdlRenderer::DrawSprite(const std::string& asset, const SpriteDraw& d) {
         }
     }
     if (d.rotation == 0 && !d.flipX) {
-        if (exact) SDL_RenderCopyF(renderer_, e.texture, &src, &dst);
+        const bool whole = src.w == e.w && src.h == e.h;
+        if (exact && whole && !plainCopy && !d.additive && CopyParts(e, x0, y0)) return;
+        if (exact) InRegions(dst, [&] { SDL_RenderCopyF(renderer_, e.texture, &src, &dst); });
         else ScaledCopy(e.texture, src, {dst.x * scale_, dst.y * scale_, dst.w * scale_, dst.h * scale_});
         return;
     }
     SetScaleMode(e.texture, SDL_ScaleModeLinear);
     // Rotation stays around the pivot of the whole picture, even when cropped.
     SDL_FPoint centre{d.dst.x + d.pivot.x * d.dst.w - dst.x, d.dst.y + d.pivot.y * d.dst.h - dst.y};
-    SDL_RenderCopyExF(renderer_, e.texture, &src, &dst, d.rotation, &centre,
-                      d.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    // Turned about its centre, the box stays within the circle through its farthest corner.
+    const float reach = std::hypot(std::max(centre.x, dst.w - centre.x), std::max(centre.y, dst.h - centre.y));
+    const SDL_FRect turned{dst.x + centre.x - reach, dst.y + centre.y - reach, 2 * reach, 2 * reach};
+    InRegions(turned, [&] {
+        SDL_RenderCopyExF(renderer_, e.texture, &src, &dst, d.rotation, &centre,
+                          d.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    });
 }
 
 void SdlRenderer::SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode) {
@@ -523,7 +592,16 @@ void SdlRenderer::ScaledCopy(SDL_Texture* texture, SDL_Rect src, Rect out) {
     const SDL_Rect part{src.x + tx0, src.y + ty0, tx1 - tx0, ty1 - ty0};
     const SDL_FRect dst = OnPixels(dx0, dy0, dx1 - dx0, dy1 - dy0);
     SetScaleMode(texture, SDL_ScaleModeNearest);
-    SDL_RenderCopyF(renderer_, texture, &part, &dst);
+    InRegions(dst, [&] { SDL_RenderCopyF(renderer_, texture, &part, &dst); });
+}
+
+bool SdlRenderer::CopyParts(const SdlSpriteCache::Entry& e, int x, int y) {
+    if (!e.from || e.from->parts.empty()) return false;
+    for (const SDL_Rect& part : e.from->parts) {
+        const SDL_FRect dst = OnPixels(x + part.x, y + part.y, part.w, part.h);
+        InRegions(dst, [&] { SDL_RenderCopyF(renderer_, e.texture, &part, &dst); });
+    }
+    return true;
 }
 
 void SdlRenderer::DrawScrolled(const SdlSpriteCache::Entry& e, Rect out, Vec2 offset, bool exact) {
@@ -534,6 +612,32 @@ void SdlRenderer::DrawScrolled(const SdlSpriteCache::Entry& e, Rect out, Vec2 of
     auto wrap = [](float v) { return v - std::floor(v); };
     const int sx = std::clamp(static_cast<int>(std::lround(wrap(offset.x) * e.w)), 0, e.w) % e.w;
     const int sy = std::clamp(static_cast<int>(std::lround(wrap(offset.y) * e.h)), 0, e.h) % e.h;
+    if (exact && e.from && !e.from->parts.empty()) {
+        // A mostly clear layer: only its parts that are not clear, each where the wrap puts it
+        // (in two when the wrap cuts it).
+        const int ox = static_cast<int>(out.x), oy = static_cast<int>(out.y);
+        auto spans = [](int start, int size, int shift, int whole, int(&at)[2][3]) {
+            const int to = ((start - shift) % whole + whole) % whole;  // where the texture's start lands
+            const int first = std::min(size, whole - to);
+            at[0][0] = start, at[0][1] = first, at[0][2] = to;
+            at[1][0] = start + first, at[1][1] = size - first, at[1][2] = 0;
+        };
+        for (const SDL_Rect& part : e.from->parts) {
+            int xs[2][3], ys[2][3];  // texture start, size, where it lands
+            spans(part.x, part.w, sx, e.w, xs);
+            spans(part.y, part.h, sy, e.h, ys);
+            for (const auto& py : ys) {
+                if (py[1] <= 0) continue;
+                for (const auto& px : xs) {
+                    if (px[1] <= 0) continue;
+                    const SDL_Rect src{px[0], py[0], px[1], py[1]};
+                    const SDL_FRect dst = OnPixels(ox + px[2], oy + py[2], px[1], py[1]);
+                    InRegions(dst, [&] { SDL_RenderCopyF(renderer_, e.texture, &src, &dst); });
+                }
+            }
+        }
+        return;
+    }
     const float kx = out.w / e.w, ky = out.h / e.h;
     const int xs[2][2] = {{sx, e.w - sx}, {0, sx}};  // texture start, width; the second piece follows
     const int ys[2][2] = {{sy, e.h - sy}, {0, sy}};
@@ -546,7 +650,7 @@ void SdlRenderer::DrawScrolled(const SdlSpriteCache::Entry& e, Rect out, Vec2 of
             const SDL_Rect src{x[0], y[0], x[1], y[1]};
             if (exact) {
                 const SDL_FRect dst = OnPixels(static_cast<int>(ox), static_cast<int>(oy), x[1], y[1]);
-                SDL_RenderCopyF(renderer_, e.texture, &src, &dst);
+                InRegions(dst, [&] { SDL_RenderCopyF(renderer_, e.texture, &src, &dst); });
             } else {
                 ScaledCopy(e.texture, src, {ox, oy, x[1] * kx, y[1] * ky});
             }
@@ -627,7 +731,7 @@ void SdlRenderer::DrawTextRun(std::string_view utf8, const TextDraw& d) {
     // Snapped to whole output pixels so glyphs stay sharp (and are copied, never scaled).
     SDL_FRect dst = OnPixels(static_cast<int>(std::lround(d.origin.x * scale_)),
                              static_cast<int>(std::lround(d.origin.y * scale_)), e.w, e.h);
-    SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
+    InRegions(dst, [&] { SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst); });
 }
 
 float SdlRenderer::TextWidth(std::string_view utf8, float size, bool bold) {
@@ -652,17 +756,25 @@ void SdlRenderer::PopClip() {
     ApplyClip();
 }
 
+SDL_Rect SdlRenderer::ClipRect(const Rect& c) {
+    int x0 = static_cast<int>(std::floor(c.x)), y0 = static_cast<int>(std::floor(c.y));
+    int x1 = static_cast<int>(std::ceil(c.Right())), y1 = static_cast<int>(std::ceil(c.Bottom()));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 void SdlRenderer::ApplyClip() {
+    // In a frame limited to regions every draw sets its own clip; anything else draws nothing.
+    if (regionMode_) {
+        SDL_RenderSetClipRect(renderer_, &kCutAll);
+        return;
+    }
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const Rect& c = clips_.back();
-    int x0 = static_cast<int>(std::floor(c.x)), y0 = static_cast<int>(std::floor(c.y));
-    int x1 = static_cast<int>(std::ceil(c.Right())), y1 = static_cast<int>(std::ceil(c.Bottom()));
     // An empty clip must still cut everything (SDL reads a 0x0 rectangle as "no clip").
-    SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    if (rect.w == 0 || rect.h == 0) rect = {-10, -10, 1, 1};
+    SDL_Rect rect = ClipRect(clips_.back());
+    if (rect.w == 0 || rect.h == 0) rect = kCutAll;
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -41,6 +42,12 @@ public:
 
     bool SaveScreenshot(const std::filesystem::path& path) override;
 
+    float OutputScale() override { return scale_; }
+    // Off-screen, and in a window drawn by SDL's software renderer (the window's own surface).
+    bool KeepsFrame() override { return keepsFrame_; }
+    void LimitFrameTo(std::span<const Rect> regions) override;
+    void DrawsByRegion() override { sprites_.HoldNewLooks(); }
+
     // Output pixels per canvas pixel (1 off-screen; the window's scale otherwise).
     float PixelScale() const { return scale_; }
     SdlSpriteCache& sprites() { return sprites_; }
@@ -67,11 +74,21 @@ private:
     void SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
     // `src` of the texture onto `out`, in output pixels.
     void ScaledCopy(SDL_Texture* texture, SDL_Rect src, Rect out);
+    // The parts of a mostly clear picture that are not clear, its top-left at output pixel
+    // (x, y); false when the picture has no such parts (it is drawn whole).
+    bool CopyParts(const SdlSpriteCache::Entry& e, int x, int y);
     // A wrapping layer's pieces onto `out`, in output pixels.
     void DrawScrolled(const SdlSpriteCache::Entry& e, Rect out, Vec2 offset, bool exact);
     // A canvas rectangle SDL draws on exactly these output pixels.
     SDL_FRect OnPixels(int x, int y, int w, int h) const;
     void ApplyClip();
+    // The clip rectangle SDL is given for a canvas clip.
+    static SDL_Rect ClipRect(const Rect& c);
+    // Issues `draw` (one SDL draw over the canvas box `bounds`) as it is, or, in a frame limited
+    // to regions, once for each region the box reaches, clipped to it.
+    template <class Draw>
+    void InRegions(const SDL_FRect& bounds, Draw&& draw);
+    SDL_FRect VertexBounds() const;
     // Clears the frame if nothing has drawn on it yet.
     void Clear();
     // Before any draw: the clear, or the held backdrop.
@@ -99,6 +116,9 @@ private:
     std::vector<SDL_Vertex> verts_;
     mutable std::map<int, std::vector<Vec2>> cornerTurns_, circleTurns_;  // unit directions by segments
     std::map<int, TexturePtr> discs_;  // by radius and centre, in quarter output pixels
+    bool keepsFrame_ = false;
+    bool regionMode_ = false;
+    std::vector<SDL_Rect> regions_;  // canvas pixels, apart from each other
 };
 
 }  // namespace quillmere::sdl

@@ -267,7 +267,10 @@ SdlSpriteCache::Entry SdlSpriteCache::Tinted(const Entry& plain, Color tint) {
         std::uint32_t* o = PixelRow(out.get(), y);
         for (int x = 0; x < src->w; ++x) o[x] = TintPixel(in[x], tint);
     }
-    return Store(key, std::move(out), true);
+    Entry made = Store(key, std::move(out), true);
+    if (!holdNewLooks_) return made;
+    settleRequested_ = true;
+    return {};
 }
 
 SdlSpriteCache::Entry SdlSpriteCache::Composite(const Entry& below, const Entry& over, Color tint) {
@@ -308,6 +311,10 @@ SdlSpriteCache::Entry SdlSpriteCache::Composite(const Entry& below, const Entry&
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
     composites_.push_front({key, std::move(texture), b->w, b->h});
     if (composites_.size() > 3) composites_.pop_back();
+    if (holdNewLooks_) {
+        settleRequested_ = true;
+        return {};
+    }
     return {composites_.front().texture.get(), b->w, b->h, true, nullptr};
 }
 
@@ -323,10 +330,49 @@ SdlSpriteCache::Entry SdlSpriteCache::Store(const Key& key, SurfacePtr surface, 
     if (!keepPixels || w * h < 256 * 256) surface.reset();
     if (surface) bytes *= 2;
     bytes_ += bytes;
-    lru_.push_front({key, std::move(texture), w, h, opaque, std::move(surface)});
+    std::vector<SDL_Rect> parts;
+    if (surface && !opaque) parts = FindParts(surface.get());
+    lru_.push_front({key, std::move(texture), w, h, opaque, std::move(surface), std::move(parts)});
     index_[key] = lru_.begin();
     Evict();
     return {lru_.front().texture.get(), w, h, opaque, &lru_.front()};
+}
+
+std::vector<SDL_Rect> SdlSpriteCache::FindParts(const SDL_Surface* surface) {
+    // Bands of kBand rows; in each, runs of columns holding any pixel that is not clear, joined
+    // across gaps of up to kGap columns (a draw call costs about as much as that many pixels).
+    constexpr int kBand = 8, kGap = 16;
+    std::vector<SDL_Rect> parts;
+    std::vector<std::uint8_t> used(static_cast<size_t>(surface->w));
+    long area = 0;
+    for (int y0 = 0; y0 < surface->h; y0 += kBand) {
+        const int rows = std::min(kBand, surface->h - y0);
+        std::fill(used.begin(), used.end(), 0);
+        int top = rows, bottom = -1;
+        for (int y = 0; y < rows; ++y) {
+            const std::uint32_t* row = PixelRow(surface, y0 + y);
+            bool any = false;
+            for (int x = 0; x < surface->w; ++x)
+                if (row[x] >> 24) used[static_cast<size_t>(x)] = 1, any = true;
+            if (any) top = std::min(top, y), bottom = y;
+        }
+        if (bottom < 0) continue;
+        for (int x = 0; x < surface->w;) {
+            if (!used[static_cast<size_t>(x)]) {
+                ++x;
+                continue;
+            }
+            int end = x + 1, last = x;
+            for (; end < surface->w && end - last <= kGap; ++end)
+                if (used[static_cast<size_t>(end)]) last = end;
+            parts.push_back({x, y0 + top, last + 1 - x, bottom + 1 - top});
+            area += static_cast<long>(last + 1 - x) * (bottom + 1 - top);
+            x = last + 1;
+        }
+    }
+    // Worth it only for a picture that is mostly clear.
+    if (area * 10 > static_cast<long>(surface->w) * surface->h * 6) parts.clear();
+    return parts;
 }
 
 bool SdlSpriteCache::MakeWholeIfOpaque(SDL_Surface* surface) {

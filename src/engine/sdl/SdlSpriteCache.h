@@ -62,6 +62,9 @@ public:
     Vec2 NativeSize(const std::string& asset);
     // Starts the next frame: sizes and tints asked for in the frame before count as settled.
     void NextFrame();
+    // From now on a tinted or folded texture made anew is first drawn in the frame after (which
+    // is asked to be drawn whole), so a frame drawn by region never changes its look.
+    void HoldNewLooks() { holdNewLooks_ = true; }
     // True (once) when a stand-in was drawn: the settled picture comes with the next frame.
     bool TakeSettleRequest() { return std::exchange(settleRequested_, false); }
 
@@ -101,7 +104,13 @@ public:
         int w = 0, h = 0;
         bool opaque = false;
         SurfacePtr pixels;  // a large picture's pixels, kept to make its tinted textures from
+        // A large see-through picture that is mostly clear (a layer of ripples, a band of
+        // clouds): the parts of it that are not, in bands of a few rows; empty when it is drawn
+        // whole. Clear pixels change nothing under them, so drawing only these is the same.
+        std::vector<SDL_Rect> parts;
     };
+    // The parts of a large picture that are not clear (see Cached::parts).
+    static std::vector<SDL_Rect> FindParts(const SDL_Surface* surface);
 
 private:
     struct CompositeKey {
@@ -147,6 +156,7 @@ private:
     std::uint64_t lastCompositeFrame_ = 0;
     std::uint64_t frame_ = 1;
     bool settleRequested_ = false;
+    bool holdNewLooks_ = false;
     // A picture of at least this many pixels with a stand-in is made on the worker; a frame
     // spends about kFrameShare seconds at most making pictures itself.
     static constexpr int kLargeArea = 400 * 400;
