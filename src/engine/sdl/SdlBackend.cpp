@@ -7,6 +7,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/null/NullRenderer.h"
@@ -74,6 +77,11 @@ bool IsSoftwareRasteriser(std::string_view glRenderer) {
 }
 
 SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options)) {
+#ifdef __GLIBC__
+    // Pictures of a screen's size come and go (a zoom, the night layer): their memory is mapped
+    // for each and goes back to the system when they are let go, instead of staying in the heap.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     if (options_.headless) {
         // No display and no sound card are needed, and none are touched.
         setenv("SDL_VIDEODRIVER", "dummy", 0);

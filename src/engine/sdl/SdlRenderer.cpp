@@ -355,7 +355,7 @@ void SdlRenderer::StrokeRect(const Rect& r, Color color, float width, float radi
 void SdlRenderer::FillCircle(Vec2 centre, float radius, Color color) {
     Prepare();
     if (radius <= 0 || color.a == 0) return;
-    if (radius * scale_ < kSmallDisc) {
+    if (radius * scale_ < (offscreen_ ? kSmallDisc : kReadyDisc)) {
         DrawSmallDisc(centre, radius, color);
         return;
     }
@@ -551,6 +551,7 @@ void SdlRenderer::DrawSprite(const std::string& asset, const SpriteDraw& d) {
     SetScaleMode(e.texture, SDL_ScaleModeLinear);
     // Rotation stays around the pivot of the whole picture, even when cropped.
     SDL_FPoint centre{d.dst.x + d.pivot.x * d.dst.w - dst.x, d.dst.y + d.pivot.y * d.dst.h - dst.y};
+    if (DrawTurned(e, src, dst, centre, d)) return;
     // Turned about its centre, the box stays within the circle through its farthest corner.
     const float reach = std::hypot(std::max(centre.x, dst.w - centre.x), std::max(centre.y, dst.h - centre.y));
     const SDL_FRect turned{dst.x + centre.x - reach, dst.y + centre.y - reach, 2 * reach, 2 * reach};
@@ -558,6 +559,77 @@ void SdlRenderer::DrawSprite(const std::string& asset, const SpriteDraw& d) {
         SDL_RenderCopyExF(renderer_, e.texture, &src, &dst, d.rotation, &centre,
                           d.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     });
+}
+
+bool SdlRenderer::DrawTurned(const SdlSpriteCache::Entry& e, const SDL_Rect& src, const SDL_FRect& dst,
+                             SDL_FPoint centre, const SpriteDraw& d) {
+    // In a window a large turned picture (the rod, the float) is drawn from a copy turned once
+    // per half degree and kept, placed on whole pixels: the software renderer would otherwise
+    // turn every pixel of it in every frame. Off-screen frames stay exact.
+    const float w = dst.w * scale_, h = dst.h * scale_;
+    if (offscreen_ || w * h < 64 * 64 || !e.from) return false;
+    const int step = static_cast<int>(std::lround(d.rotation * 2));
+    const int cx = static_cast<int>(std::lround(centre.x * scale_ * 4)),
+              cy = static_cast<int>(std::lround(centre.y * scale_ * 4));
+    Turned key{e.from->key.source,
+               e.from->key.tint,
+               src,
+               static_cast<int>(std::lround(w)),
+               static_cast<int>(std::lround(h)),
+               step,
+               cx,
+               cy,
+               d.flipX};
+    auto it = std::find_if(turned_.begin(), turned_.end(), [&](const Turned& t) { return t.Same(key); });
+    if (it == turned_.end()) {
+        // The turned box about its pivot, in output pixels, with a pixel to spare all round.
+        const float a = step * 0.5f * 3.14159265f / 180.f, cs = std::cos(a), sn = std::sin(a);
+        const float px = cx / 4.f, py = cy / 4.f;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        for (SDL_FPoint p : {SDL_FPoint{0, 0}, SDL_FPoint{w, 0}, SDL_FPoint{0, h}, SDL_FPoint{w, h}}) {
+            const float rx = (p.x - px) * cs - (p.y - py) * sn, ry = (p.x - px) * sn + (p.y - py) * cs;
+            x0 = std::min(x0, rx), y0 = std::min(y0, ry), x1 = std::max(x1, rx), y1 = std::max(y1, ry);
+        }
+        key.pivotX = 1 - x0, key.pivotY = 1 - y0;  // where the pivot lies in the turned copy
+        key.tw = static_cast<int>(std::ceil(x1 - x0)) + 2, key.th = static_cast<int>(std::ceil(y1 - y0)) + 2;
+        key.texture.reset(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.tw, key.th));
+        if (!key.texture || SDL_SetRenderTarget(renderer_, key.texture.get()) != 0) return false;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureColorMod(e.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(e.texture, 255);
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
+        const SDL_FRect at{key.pivotX - px, key.pivotY - py, w, h};
+        const SDL_FPoint pivot{px, py};
+        SDL_RenderCopyExF(renderer_, e.texture, &src, &at, step * 0.5, &pivot,
+                          d.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        ApplyClip();
+        SDL_SetTextureBlendMode(key.texture.get(), SDL_BLENDMODE_BLEND);
+        turnedBytes_ += static_cast<size_t>(key.tw) * key.th * 4;
+        turned_.push_front(std::move(key));
+        it = turned_.begin();
+        // The latest few, within a budget: a fight's rod keeps to a small range of angles.
+        while (turned_.size() > 1 && (turnedBytes_ > kTurnedBudget || turned_.size() > 48)) {
+            turnedBytes_ -= static_cast<size_t>(turned_.back().tw) * turned_.back().th * 4;
+            turned_.pop_back();
+        }
+    } else {
+        turned_.splice(turned_.begin(), turned_, it);
+        it = turned_.begin();
+    }
+    SDL_Texture* t = it->texture.get();
+    SDL_SetTextureColorMod(t, d.tint.r, d.tint.g, d.tint.b);
+    SDL_SetTextureAlphaMod(t, d.tint.a);
+    SDL_SetTextureBlendMode(t, d.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const int left = static_cast<int>(std::lround((dst.x + centre.x) * scale_ - it->pivotX));
+    const int top = static_cast<int>(std::lround((dst.y + centre.y) * scale_ - it->pivotY));
+    const SDL_FRect out = OnPixels(left, top, it->tw, it->th);
+    InRegions(out, [&] { SDL_RenderCopyF(renderer_, t, nullptr, &out); });
+    return true;
 }
 
 void SdlRenderer::SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode) {

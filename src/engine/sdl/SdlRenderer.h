@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <list>
 #include <map>
 #include <span>
 #include <vector>
@@ -67,8 +68,32 @@ private:
     void Flush(SDL_Texture* texture = nullptr);
     void PlainRect(const SDL_FRect& r, Color color);
     void DrawSpriteMesh(SDL_Texture* texture, const SpriteDraw& d);
+    // A turned picture from a kept turned copy (a window only); false when drawn the usual way.
+    bool DrawTurned(const SdlSpriteCache::Entry& e, const SDL_Rect& src, const SDL_FRect& dst, SDL_FPoint centre,
+                    const SpriteDraw& d);
+    struct Turned {
+        const void* from = nullptr;  // the picture (its record in the sprite cache), and its tint
+        std::uint32_t tint = 0;
+        SDL_Rect src{};
+        int w = 0, h = 0, halfDegrees = 0, pivotQuarterX = 0, pivotQuarterY = 0;
+        bool flip = false;
+        TexturePtr texture;
+        int tw = 0, th = 0;
+        float pivotX = 0, pivotY = 0;
+        bool Same(const Turned& o) const {
+            return from == o.from && tint == o.tint && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w &&
+                   src.h == o.src.h && w == o.w && h == o.h && halfDegrees == o.halfDegrees &&
+                   pivotQuarterX == o.pivotQuarterX && pivotQuarterY == o.pivotQuarterY && flip == o.flip;
+        }
+    };
+    std::list<Turned> turned_;  // newest first
+    size_t turnedBytes_ = 0;
+    static constexpr size_t kTurnedBudget = 12u << 20;
     // Circles under this many output pixels of radius are drawn from a ready disc texture.
     static constexpr float kSmallDisc = 6;
+    // In a window (where frames need not match the off-screen ones pixel for pixel) circles up
+    // to this size come from ready discs too: the dots of a rod's rings, a float's glow.
+    static constexpr float kReadyDisc = 24;
     SDL_Texture* Disc(int quarterRadius, int phaseX, int phaseY);
     void DrawSmallDisc(Vec2 centre, float radius, Color color);
     void SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);

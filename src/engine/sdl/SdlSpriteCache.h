@@ -31,7 +31,7 @@ namespace quillmere::sdl {
 
 class SdlSpriteCache {
 public:
-    SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path assetsDir, size_t budgetBytes = 384u << 20);
+    SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path assetsDir, size_t budgetBytes = 160u << 20);
     ~SdlSpriteCache();
     SdlSpriteCache(const SdlSpriteCache&) = delete;
     SdlSpriteCache& operator=(const SdlSpriteCache&) = delete;
@@ -108,6 +108,8 @@ public:
         // clouds): the parts of it that are not, in bands of a few rows; empty when it is drawn
         // whole. Clear pixels change nothing under them, so drawing only these is the same.
         std::vector<SDL_Rect> parts;
+        bool readable = false;   // a large picture whose pixels can be read again (Read)
+        std::uint64_t used = 0;  // the frame it was last drawn in
     };
     // The parts of a large picture that are not clear (see Cached::parts).
     static std::vector<SDL_Rect> FindParts(const SDL_Surface* surface);
@@ -122,7 +124,25 @@ private:
         CompositeKey key;
         TexturePtr texture;
         int w = 0, h = 0;
+        std::uint64_t used = 0;
     };
+    // A large picture's pixels to read: its kept copy, or its texture's own, locked while the
+    // view lives.
+    struct PixelView {
+        SDL_Texture* locked = nullptr;
+        SurfacePtr view;
+        const SDL_Surface* surface = nullptr;
+        PixelView() = default;
+        PixelView(PixelView&& o) noexcept
+            : locked(std::exchange(o.locked, nullptr)), view(std::move(o.view)), surface(o.surface) {}
+        PixelView(const PixelView&) = delete;
+        PixelView& operator=(const PixelView&) = delete;
+        ~PixelView();
+    };
+    PixelView Read(const Cached& c) const;
+    // Frames a large picture may go undrawn before it is let go (about three seconds).
+    static constexpr std::uint64_t kUnusedFrames = 150;
+    bool softwareTextures_ = false;
     static std::uint32_t Pack(Color c) {
         return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
     }

@@ -108,6 +108,39 @@ TEST_F(SdlRendererTest, APictureGetsItsExactSizeAndAScaleAnimationReusesOneTextu
     EXPECT_FALSE(empty.pending);
 }
 
+TEST_F(SdlRendererTest, ALargePictureIsHeldOnceAndLetGoWhenNotShown) {
+    auto& cache = renderer_->sprites();
+    const size_t picture = 600u * 300u * 4u;
+    cache.NextFrame();
+    auto plain = cache.Get("halves", 600, 300);
+    ASSERT_TRUE(plain.texture);
+    EXPECT_EQ(cache.BytesUsed(), picture) << "the software renderer's texture is the only copy of its pixels";
+    // Its tint, held for two frames, is baked from those pixels.
+    EXPECT_FALSE(cache.Tinted(plain, Color{200, 200, 255, 180}).texture);
+    cache.NextFrame();
+    plain = cache.Get("halves", 600, 300);
+    ASSERT_TRUE(cache.Tinted(plain, Color{200, 200, 255, 180}).texture);
+    EXPECT_EQ(cache.BytesUsed(), 2 * picture);
+    // A new size that holds replaces the old one and its tint.
+    cache.NextFrame();
+    cache.Get("halves", 900, 450);
+    cache.NextFrame();
+    cache.Get("halves", 900, 450);
+    cache.NextFrame();
+    ASSERT_EQ(cache.Get("halves", 900, 450).w, 900);
+    cache.NextFrame();
+    cache.Get("halves", 900, 450);
+    EXPECT_EQ(cache.TextureCount(), 1u);
+    // A few seconds not shown, and it is let go.
+    cache.Get("veil", 400, 300);
+    for (int f = 0; f < 400; ++f) {
+        cache.NextFrame();
+        cache.Get("veil", 400, 300);
+    }
+    EXPECT_EQ(cache.TextureCount(), 1u);
+    EXPECT_EQ(cache.BytesUsed(), 400u * 300u * 4u);
+}
+
 TEST_F(SdlRendererTest, InAWindowALargePictureIsMadeBesideTheFramesWhileItsStandInShows) {
     auto& cache = renderer_->sprites();
     cache.StartWorker();
@@ -128,7 +161,7 @@ TEST_F(SdlRendererTest, InAWindowALargePictureIsMadeBesideTheFramesWhileItsStand
         }
     }
     EXPECT_TRUE(ready) << "the worker never delivered the picture";
-    EXPECT_EQ(cache.TextureCount(), 2u);
+    EXPECT_EQ(cache.TextureCount(), 1u) << "the stand-in is let go once the picture is ready at its own size";
     // A screen-sized picture seen for the first time shows nothing until it is ready.
     cache.NextFrame();
     auto first = cache.Get("green", 1600, 900);
