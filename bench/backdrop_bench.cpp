@@ -7,7 +7,7 @@
 
 #include "HeadlessBackend.h"
 #include "catalog/StaticCatalog.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/null/NullBackend.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"

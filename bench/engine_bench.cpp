@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "HeadlessBackend.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/null/NullBackend.h"
 #include "scenes/Scenes.h"
 

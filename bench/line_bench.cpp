@@ -3,9 +3,9 @@
 // the line (one fixed step, the routines, the draw through the null renderer).
 #include <benchmark/benchmark.h>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/null/NullBackend.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "fishing/FLineScript.h"

@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "engine/core/App.h"
-#include "engine/core/ScriptRunner.h"
+#include "engine/app/App.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/null/NullBackend.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 
 using namespace quillmere;
 

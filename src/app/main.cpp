@@ -10,9 +10,9 @@
 
 #include "app/CommandLine.h"
 #include "catalog/CatalogLoader.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/core/Log.h"
-#include "engine/core/ScriptRunner.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"

@@ -12,8 +12,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollBox.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalScrollBox.h"
 #include "state/GameActions.h"
 #include "state/StaticInstance.h"
 #include "state/Txt.h"
@@ -70,8 +70,6 @@ void AlbumMenu::OnEnable() {
     OpenAlbumSubMenu();
 }
 
-void AlbumMenu::OnDisable() { SCRMenuLogic.LoadingCover(false); }
-
 void AlbumMenu::SetActiveButtonsAlbumMenu() {
     for (int t = 0; t < Tabs; ++t) {
         const bool open = t == static_cast<int>(OpenedAlbumSubMenu);
@@ -124,35 +122,76 @@ void AlbumMenu::AddEntry(int indexfish) {
     OBJSlotsbuttons.push_back(slot);
 }
 
+void AlbumMenu::Cover(bool show) {
+    if (show == coverRaised_) return;
+    coverRaised_ = show;
+    SCRMenuLogic.LoadingCover(show);
+}
+
+void AlbumMenu::OnDisable() {
+    StopBuilding();
+    Cover(false);
+}
+
+void AlbumMenu::StopBuilding() {
+    if (building_) StopRoutine(building_);
+    building_ = {};
+}
+
 void AlbumMenu::OpenAlbumSubMenu() {
-    if (!CheckAvailableFish()) return ShowEmpty();
+    StopBuilding();
+    if (!CheckAvailableFish()) {
+        Cover(false);
+        return ShowEmpty();
+    }
     ScrollAlbumPanel->SetActive(true);
     GeneralPanel->SetActive(true);
     AlbumEmptyPanel->node().SetActive(false);
     OBJSlotsbuttons.clear();
     SCRScrollBox->ClearScrolBox();
     SCRScrollBox->SetDefScrollPosition();
-    // The whole list is made at once, inside one frame, so no loading cover is needed.
+    toMake_.clear();
     switch (OpenedAlbumSubMenu) {
         case AlbumTypeEnums::All:
-            for (int i = 0; i < static_cast<int>(AllFishes.size()); ++i) AddEntry(i);
+            for (int i = 0; i < static_cast<int>(AllFishes.size()); ++i) toMake_.push_back(i);
             break;
         case AlbumTypeEnums::Favorites:
             // A favourite the album does not hold (a damaged or older save) is left out.
             for (const auto& name : StaticInstance::FavoritesFish) {
                 const auto fish = EnumFromName<FishEnums>(name);
                 const int p = fish ? AlbumPosition(*fish) : -1;
-                if (p >= 0) AddEntry(p);
+                if (p >= 0) toMake_.push_back(p);
             }
             break;
         case AlbumTypeEnums::Monsters:
         case AlbumTypeEnums::Trophy:
             for (FishEnums f : OpenedAlbumSubMenu == AlbumTypeEnums::Monsters ? Monsters : Trophy)
-                AddEntry(AlbumPosition(f));
+                toMake_.push_back(AlbumPosition(f));
             break;
     }
-    SetGeneralWindow(OBJSlotsbuttons.front()->IndexFish);
+    SetGeneralWindow(toMake_.front());
+    // A short list is made at once; a long one (a full album is 170 entries) a batch a frame
+    // behind the loading cover, so no frame of the opening stalls.
+    if (MakeEntries()) return;
+    Cover(true);
+    building_ = StartRoutine(MakeRestOfEntries());
+}
+
+bool AlbumMenu::MakeEntries() {
+    const std::size_t end = std::min(toMake_.size(), OBJSlotsbuttons.size() + EntriesAFrame);
+    while (OBJSlotsbuttons.size() < end) AddEntry(toMake_[OBJSlotsbuttons.size()]);
+    if (OBJSlotsbuttons.size() < toMake_.size()) return false;
     SetActiveSlotButton(0);
+    Cover(false);
+    return true;
+}
+
+Routine AlbumMenu::MakeRestOfEntries() {
+    for (bool done = false; !done;) {
+        co_await NextFrame();
+        done = MakeEntries();
+    }
+    building_ = {};
 }
 
 void AlbumMenu::SetActiveSlotButton(int indexActiveButton) {

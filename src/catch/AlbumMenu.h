@@ -83,6 +83,10 @@ public:
 
     // `windows` holds the encyclopedia and catch information windows (over the whole menu).
     static AlbumMenu& Build(Node& container, Node& windows, const TripLinks& links);
+    // Entries made in one frame; a longer list is finished over the next frames behind the
+    // menu's loading cover.
+    static constexpr std::size_t EntriesAFrame = 12;
+    bool Building() const { return static_cast<bool>(building_); }
 
 protected:
     void OnEnable() override;
@@ -91,8 +95,16 @@ protected:
 private:
     void ShowEmpty();
     void AddEntry(int indexfish);
+    // Makes the next batch of entries; true when the list is complete (entry 0 then selected).
+    bool MakeEntries();
+    Routine MakeRestOfEntries();
+    void StopBuilding();
+    void Cover(bool show);
     void BuildDetailPanel(Node& d);
     bool built_ = false;
+    std::vector<int> toMake_;  // album positions of the entries, in list order
+    RoutineHandle building_{};
+    bool coverRaised_ = false;
 };
 
 }  // namespace quillmere

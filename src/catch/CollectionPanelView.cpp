@@ -4,12 +4,12 @@
 #include "catch/CollectionPanel.h"
 #include "common/SmallWindows.h"
 #include "common/UiKit.h"
-#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/ScrollBox.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalScrollBox.h"
 
 namespace quillmere {
 

@@ -5,13 +5,13 @@
 
 #include "catalog/StaticCatalog.h"
 #include "common/UiKit.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/ScrollBox.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalScrollBox.h"
 #include "state/StaticInstance.h"
 #include "state/Txt.h"
 

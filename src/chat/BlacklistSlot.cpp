@@ -3,8 +3,8 @@
 #include "chat/ChatManager.h"
 #include "chat/ChatRecord.h"
 #include "common/UiKit.h"
-#include "engine/ui/ScrollBox.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalScrollBox.h"
 #include "state/Txt.h"
 
 namespace quillmere {

@@ -6,8 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/ScrollBox.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalScrollBox.h"
 #include "state/Txt.h"
 
 namespace quillmere {

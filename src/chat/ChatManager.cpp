@@ -6,7 +6,7 @@
 
 #include "catalog/EnumNames.h"
 #include "catalog/StaticCatalog.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/TextFile.h"

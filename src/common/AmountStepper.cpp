@@ -1,5 +1,6 @@
 #include "common/AmountStepper.h"
 
+#include "engine/app/App.h"
 #include "engine/ui/Button.h"
 
 namespace quillmere {
@@ -19,12 +20,25 @@ void AmountStepper::PressRightLeftButton(int addvalue) {
     repeat_ = StartRoutine(AutoClick());
 }
 
+int RepeatBeat::Take(double now, float every) {
+    int steps = 0;
+    while (steps < kMostStepsAFrame && due_ <= now + 1e-6) {
+        due_ += every;
+        ++steps;
+    }
+    if (due_ <= now) due_ = now + every;
+    return steps;
+}
+
 Routine AmountStepper::AutoClick() {
+    auto now = [this] { return app() ? app()->time().time : 0.0; };
+    RepeatBeat beat(now(), TimeAutoClick);
     for (;;) {
-        co_await Wait(TimeAutoClick);
+        co_await Wait(beat.WaitFor(now()));
         BlockButtons = true;
         TimeAutoClick = RepeatDelay;
-        if (Step) Step(AddValue);
+        for (int n = beat.Take(now(), RepeatDelay); n > 0; --n)
+            if (Step) Step(AddValue);
     }
 }
 

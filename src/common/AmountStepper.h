@@ -1,7 +1,7 @@
 #pragma once
 // The amount buttons of the trade windows: a click steps once; held, the step repeats after
-// 0.5 s and then every 0.06 s; a release after repeating adds no step, and a finger that slides
-// off the button ends the repeat.
+// 0.5 s and then every 0.06 s, on time at any frame rate; a release after repeating adds no
+// step, and a finger that slides off the button ends the repeat.
 #include <functional>
 
 #include "engine/scene/Behaviour.h"
@@ -9,6 +9,24 @@
 namespace quillmere {
 
 class Button;
+
+// The beat of a held amount button. A wait ends on the first frame at or after its time, and at
+// 60 frames a second 0.06 s is 3.6 frames: waiting 0.06 s from each late wake-up would make
+// every step late by the rest of a frame. The beat keeps the steps due at fixed times from the
+// press instead, carrying the lateness into the next wait.
+class RepeatBeat {
+public:
+    RepeatBeat(double now, float firstDelay) : due_(now + firstDelay) {}
+    // How long to wait for the next step.
+    float WaitFor(double now) const { return due_ > now ? static_cast<float>(due_ - now) : 0.f; }
+    // The steps due by `now` (a frame longer than a step makes up for it, a few steps at most;
+    // after a stall the beat starts again from now), moving the beat on by `every` each.
+    int Take(double now, float every);
+
+private:
+    static constexpr int kMostStepsAFrame = 3;
+    double due_;
+};
 
 class AmountStepper : public Behaviour {
 public:

@@ -4,7 +4,7 @@
 // A place that shows an effect names it here and keeps only where the emitter sits.
 #include <string>
 
-#include "engine/render/Particles.h"
+#include "engine/render/ParticleEmitter.h"
 
 namespace quillmere {
 

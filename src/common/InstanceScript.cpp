@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "catalog/StaticCatalog.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
 #include "state/DefaultAndSetGame.h"
@@ -65,6 +65,8 @@ void InstanceScript::StartGameTimer() {
 }
 
 void InstanceScript::Update() {
+    // Saves are written off the frame: a write that failed is told on the frame after it.
+    StaticInstance::TellSaveProblem();
     if (!timerRunning_) return;
     const std::int64_t now = Platform::GetClock().SecondsSinceEpoch();
     if (now < lastTickSecond_) {  // the device clock went back: follow it without ticking
@@ -82,8 +84,6 @@ void InstanceScript::Update() {
 }
 
 void InstanceScript::GameTimerSecondEvent() {
-    // Saves are written off the frame: a write that failed since the last save is told here.
-    StaticInstance::TellSaveProblem();
     const auto t = Platform::GetClock().Now();
     if (t.hour != RealTimeHH) {
         RealTimeHH = t.hour;

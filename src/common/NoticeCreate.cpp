@@ -4,7 +4,7 @@
 
 #include "common/SoundPlayers.h"
 #include "common/UiKit.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -87,6 +87,7 @@ void NoticeCreate::CreateNotice(const std::string& sprite, Color tint, const std
     auto& label = ui::Label(slot, "NoticeText", {104, 8}, {kNoticeSize.x - 120, kNoticeSize.y - 16}, text,
                             ui::size::Small, ui::color::Ink);
     label.shadow = true;
+    label.minFontSize = 16;  // a long notice (a file's path) shrinks to stay inside its panel
     notice.NoticeImage = &icon;
     notice.NoticeText = &label;
     notice.BGImage = &bg;

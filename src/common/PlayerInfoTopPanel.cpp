@@ -4,7 +4,7 @@
 
 #include "common/InstanceScript.h"
 #include "common/UiKit.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"

@@ -7,8 +7,9 @@
 #include "common/UiKit.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/ScrollBox.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalScrollBox.h"
 #include "state/StaticInstance.h"
 #include "state/Txt.h"
 

@@ -1,6 +1,6 @@
 #include "common/SoundPlayers.h"
 
-#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
 #include "state/StaticInstance.h"
 

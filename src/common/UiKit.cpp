@@ -1,8 +1,9 @@
 #include "common/UiKit.h"
 
-#include "engine/ui/ScrollBox.h"
+#include "engine/ui/VerticalScrollBox.h"
 
 #include "engine/ui/Layout.h"
+#include "engine/ui/Panel.h"
 
 namespace quillmere::ui {
 

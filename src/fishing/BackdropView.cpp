@@ -2,8 +2,8 @@
 
 #include "common/EffectPresets.h"
 #include "common/UiKit.h"
-#include "engine/audio/Audio.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"

@@ -1,6 +1,6 @@
 #include "fishing/CameraShake.h"
 
-#include "engine/render/Camera.h"
+#include "engine/scene/Camera.h"
 
 namespace quillmere {
 

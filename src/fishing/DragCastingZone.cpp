@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/input/HitArea.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"

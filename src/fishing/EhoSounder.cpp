@@ -5,8 +5,8 @@
 #include "catalog/StaticCatalog.h"
 #include "common/SmallWindows.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/ScrollBox.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalScrollBox.h"
 #include "state/GameActions.h"
 #include "state/StaticInstance.h"
 #include "state/Txt.h"
@@ -71,7 +71,7 @@ void EhoFishWindow::SetWindow(const std::vector<FishEnums>* fishes) {
         ScrollBox->AddSlot(std::move(slot));
     };
     if (SI::IDCurentLocation == GameActions::AlienLocationID) {
-        add("", Txt(text::UnknownCreatures), Color{200, 150, 255, 255});
+        add("ui/unknown_creatures", Txt(text::UnknownCreatures), Color{200, 150, 255, 255});
         return;
     }
     if (!StaticCatalog::GameCatalog) return;

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "catalog/StaticCatalog.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/Node.h"
 #include "state/StaticInstance.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "common/UiKit.h"
+#include "engine/app/App.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/App.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"

@@ -4,13 +4,15 @@
 #include <cmath>
 
 #include "engine/anim/Animation.h"
-#include "engine/core/App.h"
+#include "engine/anim/Animator.h"
+#include "engine/app/App.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Particles.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "fishing/GamePlay.h"
 #include "fishing/Parabola.h"

@@ -4,10 +4,11 @@
 
 #include "catalog/StaticCatalog.h"
 #include "engine/anim/Animation.h"
+#include "engine/app/App.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/App.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "fishing/DragCastingZone.h"

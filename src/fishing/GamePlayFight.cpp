@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "catalog/StaticCatalog.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

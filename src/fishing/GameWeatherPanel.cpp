@@ -1,11 +1,14 @@
 #include "fishing/GameWeatherPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "catalog/StaticCatalog.h"
 #include "common/InstanceScript.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -39,14 +42,17 @@ void GameWeatherPanel::SetWeatherInfo() {
     const std::string& id = SI::IDCurentLocation;
     if (OBJWeatherImage)
         OBJWeatherImage->sprite = SCRInstance->GetWeatherSprite(static_cast<int>(SI::GetLocationWeather(id)));
-    if (OBJWeatherValue) OBJWeatherValue->SetText(TemperatureText(SCRInstance->GetLocationTemperature(id)));
+    if (OBJWeatherValue)
+        OBJWeatherValue->SetText(
+            TemperatureText(SCRInstance->GetLocationTemperature(id), Platform::GetDevice().DecimalSeparator()));
 }
 
-std::string GameWeatherPanel::TemperatureText(float degrees) {
+std::string GameWeatherPanel::TemperatureText(float degrees, char decimalSeparator) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(degrees));
     std::string s = buf;
     if (s == "-0.0") s = "0.0";
+    std::replace(s.begin(), s.end(), '.', decimalSeparator);  // written like the cast distance beside it
     return s + "\u2103";
 }
 

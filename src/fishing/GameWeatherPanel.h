@@ -17,8 +17,8 @@ public:
     InstanceScript* SCRInstance = nullptr;
 
     void SetWeatherInfo();
-    // "21.5℃": one decimal.
-    static std::string TemperatureText(float degrees);
+    // "21.5℃": one decimal, with the device's decimal separator ("21,5℃").
+    static std::string TemperatureText(float degrees, char decimalSeparator);
 
 protected:
     void Start() override;

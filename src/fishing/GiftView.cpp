@@ -2,7 +2,7 @@
 
 #include "common/EffectPresets.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

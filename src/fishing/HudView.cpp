@@ -7,6 +7,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Panel.h"
 #include "fishing/DragCastingZone.h"
 #include "fishing/WorldView.h"
 #include "state/StaticInstance.h"

@@ -2,7 +2,7 @@
 
 #include "catalog/StaticCatalog.h"
 #include "common/InstanceScript.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,6 @@
 #include "fishing/ReelButton.h"
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/scene/Node.h"
 
 namespace quillmere {

@@ -4,6 +4,7 @@
 
 #include "catalog/StaticCatalog.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "state/StaticInstance.h"

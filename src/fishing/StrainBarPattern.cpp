@@ -1,6 +1,6 @@
 #include "fishing/StrainBarPattern.h"
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"

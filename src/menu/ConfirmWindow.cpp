@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "common/AmountStepper.h"
 #include "common/SmallWindows.h"
 #include "common/SoundPlayers.h"
 #include "common/UiKit.h"
+#include "engine/app/App.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "state/DefaultAndSetGame.h"
 #include "state/GameActions.h"
@@ -146,12 +149,15 @@ void ConfirmWindow::PressRightLeftButton(int addvalue) {
     repeat_ = StartRoutine(AutoClick());
 }
 
+// On the amount buttons' beat (common/AmountStepper): on time at any frame rate.
 Routine ConfirmWindow::AutoClick() {
+    auto now = [this] { return app() ? app()->time().time : 0.0; };
+    RepeatBeat beat(now(), TimeAutoClick);
     for (;;) {
-        co_await Wait(TimeAutoClick);
+        co_await Wait(beat.WaitFor(now()));
         BlockButtons = true;
         TimeAutoClick = RepeatDelay;
-        AddMinusValue();
+        for (int n = beat.Take(now(), RepeatDelay); n > 0; --n) AddMinusValue();
     }
 }
 

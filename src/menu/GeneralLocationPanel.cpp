@@ -1,17 +1,21 @@
 #include "menu/GeneralLocationPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "catalog/StaticCatalog.h"
 #include "common/InstanceScript.h"
 #include "common/UiKit.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "menu/ConfirmWindow.h"
 #include "menu/LocationInfoScript.h"
@@ -24,7 +28,7 @@ namespace quillmere {
 
 namespace {
 
-// A temperature in its shortest form: 12, 12.5, -3.5.
+// A temperature in its shortest form, with the device's decimal separator: 12, 12.5 (or 12,5), -3.5.
 std::string ShortDecimal(float value) {
     const double rounded = std::round(static_cast<double>(value) * 10.0) / 10.0;
     char buf[32];
@@ -32,6 +36,7 @@ std::string ShortDecimal(float value) {
     else std::snprintf(buf, sizeof buf, "%.1f", rounded);
     std::string s = buf;
     if (s == "-0") s = "0";
+    std::replace(s.begin(), s.end(), '.', Platform::GetDevice().DecimalSeparator());
     return s;
 }
 }  // namespace

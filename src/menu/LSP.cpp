@@ -7,7 +7,7 @@
 #include "catalog/CatalogLoader.h"
 #include "catalog/StaticCatalog.h"
 #include "common/InstanceScript.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"

@@ -1,6 +1,6 @@
 #include "menu/LSPCompanions.h"
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "menu/LSP.h"

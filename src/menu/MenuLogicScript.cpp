@@ -3,7 +3,7 @@
 #include "common/InstanceScript.h"
 #include "common/LocalisedText.h"
 #include "common/PlayerInfoTopPanel.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"

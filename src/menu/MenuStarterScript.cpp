@@ -1,7 +1,7 @@
 #include "menu/MenuStarterScript.h"
 
 #include "common/InstanceScript.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"

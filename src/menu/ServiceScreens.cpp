@@ -7,7 +7,7 @@
 
 #include "common/PlayerInfoTopPanel.h"
 #include "common/ProfileMenu.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "menu/LSP.h"

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "common/SoundPlayers.h"
+#include "engine/app/App.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/App.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"

@@ -2,9 +2,9 @@
 #include "common/SmallWindows.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/ScrollBox.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalScrollBox.h"
 #include "menu/TaskPanels.h"
 
 namespace quillmere {

@@ -4,7 +4,7 @@
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "menu/ConfirmWindow.h"
 #include "state/DefaultAndSetGame.h"

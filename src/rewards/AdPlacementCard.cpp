@@ -5,7 +5,7 @@
 
 #include "catalog/StaticCatalog.h"
 #include "common/UiKit.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"

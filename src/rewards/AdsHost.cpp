@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio/Audio.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "rewards/AdPlacementCard.h"

@@ -2,11 +2,12 @@
 
 #include "catalog/StaticCatalog.h"
 #include "common/UiKit.h"
-#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "state/GameActions.h"
 #include "state/StaticInstance.h"

@@ -5,6 +5,7 @@
 #include "catalog/StaticCatalog.h"
 #include "common/UiKit.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"

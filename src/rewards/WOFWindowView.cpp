@@ -2,7 +2,7 @@
 // left; the information, the charge bar, the spin button, the won prize and the host on the
 // right.
 #include "common/UiKit.h"
-#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -1,7 +1,7 @@
 #include "scenes/AdsWiring.h"
 
 #include "catch/WindowCatchFish.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "menu/MenuStarterScript.h"

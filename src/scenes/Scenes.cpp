@@ -1,7 +1,7 @@
 #include "scenes/Scenes.h"
 
+#include "engine/app/FocusRing.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/KeyShortcut.h"
 
 #include "menu/TripPreview.h"
 #include "scenes/Level01Scene.h"

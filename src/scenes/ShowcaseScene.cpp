@@ -6,18 +6,21 @@
 
 #include "common/EffectPresets.h"
 #include "engine/anim/Animation.h"
-#include "engine/core/App.h"
+#include "engine/anim/Animator.h"
+#include "engine/app/App.h"
 #include "engine/input/Input.h"
-#include "engine/render/Particles.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/ScrollBox.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/VerticalScrollBox.h"
 
 namespace quillmere {
 

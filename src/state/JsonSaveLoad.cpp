@@ -42,7 +42,8 @@ bool JsonSaveLoad::SaveData(const std::string& data) {
 bool JsonSaveLoad::WriteRecord(const std::string& data) {
     const std::string text = Coder::Encrypt(data);
     // The newer save may still be in the file we could not read: it is never written over, and
-    // the mirror alone takes this save.
+    // the mirror alone takes this save (or nothing, when the mirror holds a record kept back too).
+    if (CurrentProblem() == Problem::InMemoryOnly) return false;
     if (CurrentProblem() == Problem::FileUnreadable) {
         Platform::GetPreferences().SetString(MirrorKey(), text);
         return false;
@@ -69,17 +70,27 @@ bool JsonSaveLoad::WriteRecord(const std::string& data) {
 
 void JsonSaveLoad::StartWriter() {
     if (!writer_) writer_ = std::make_unique<SaveWriter>([](const std::string& data) { WriteRecord(data); });
+    Platform::GetPreferences().StartWriting();
 }
 
 void JsonSaveLoad::FlushWriter() {
     if (writer_) writer_->Flush();
 }
 
-void JsonSaveLoad::StopWriter() { writer_.reset(); }
+void JsonSaveLoad::StopWriter() {
+    writer_.reset();
+    Platform::GetPreferences().StopWriting();
+}
+
+void JsonSaveLoad::HoldSaveFile(std::string reason, bool mirrorToo) {
+    Log::Line(std::string("[JSON] The save file is left as it is") + (mirrorToo ? " and nothing is saved" : "") + " (" +
+              reason + ")");
+    SetProblem(mirrorToo ? Problem::InMemoryOnly : Problem::FileUnreadable, std::move(reason));
+}
 
 bool JsonSaveLoad::CheckWritable() {
     FlushWriter();
-    if (CurrentProblem() == Problem::FileUnreadable) return false;
+    if (CurrentProblem() == Problem::FileUnreadable || CurrentProblem() == Problem::InMemoryOnly) return false;
     if (std::string why; !Platform::GetDataFolder().EnsureExists(&why)) {
         SetProblem(Problem::CannotWrite, why);
         return false;
@@ -151,17 +162,17 @@ std::string JsonSaveLoad::LoadData() {
     return "ERROR";
 }
 
-bool JsonSaveLoad::KeepDamagedFile() {
-    auto content = TextFile::Read(SavePath());
-    if (!content) return false;
+std::optional<std::filesystem::path> JsonSaveLoad::KeepDamagedFile(std::string* why) {
+    auto content = TextFile::Read(SavePath(), ops_, why);
+    if (!content) return std::nullopt;
     auto t = Platform::GetClock().Now();
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
     const std::string name = std::string(SaveFileName) + ".txt.damaged-" + stamp;
     const auto path = Platform::GetDataFolder().File(name);
-    if (!TextFile::ReplaceAtomically(path, *content)) return false;
+    if (!TextFile::ReplaceAtomically(path, *content, ops_, why)) return std::nullopt;
     Log::Line("[JSON] Damaged save file kept as " + name);
-    return true;
+    return path;
 }
 
 void JsonSaveLoad::SetFileOpsForTests(FileOps* ops) { ops_ = ops; }
@@ -172,6 +183,8 @@ void JsonSaveLoad::ResetForTests() {
     failureLogged_ = false;
     SetProblem(Problem::None, "");
     ToldProblem = Problem::None;
+    PendingLoadNote = LoadNote::None;
+    KeptCopy.clear();
 }
 
 }  // namespace quillmere

@@ -31,8 +31,10 @@ public:
     static bool SaveData(const std::string& data);
 
     // The game's own runs save on a writer thread (tests save on the calling thread, so the
-    // file is there when the call returns). FlushWriter waits until the newest record handed
-    // over is written (quit, pause); StopWriter flushes and ends the thread.
+    // file is there when the call returns), and the preference store writes itself on its own
+    // thread after every change (the mirror, the day's tasks, the settings). FlushWriter waits
+    // until the newest record handed over is written (quit, pause); StopWriter flushes and ends
+    // both threads.
     static void StartWriter();
     static void FlushWriter();
     static void StopWriter();
@@ -42,6 +44,9 @@ public:
         None,
         FileUnreadable,  // the save file is there but could not be read: it is left alone
         CannotWrite,     // the data folder or the save file cannot be written
+        // The save file was refused or unreadable and no copy of it could be kept (nor read from
+        // the mirror): nothing is written, so neither record is lost; play goes on in memory.
+        InMemoryOnly,
     };
     static Problem CurrentProblem();
     // Why, in the system's words (for example "rename failed: Read-only file system").
@@ -51,6 +56,19 @@ public:
     static bool CheckWritable();
     // The problem the player was last told about (None: nothing told, or saving worked since).
     static inline Problem ToldProblem = Problem::None;
+    // Leaves the save file as it is from now on (it could not be read, or could not be copied
+    // aside before a new profile replaced it): saves go to the mirror alone, or, with
+    // `mirrorToo`, nowhere.
+    static void HoldSaveFile(std::string reason, bool mirrorToo);
+
+    // What the start-up did with a save it could not take over, told when play begins.
+    enum class LoadNote {
+        None,
+        CopyKeptNewGame,     // the file was copied aside (KeptCopy) and a new game began
+        CopyKeptFromMirror,  // the file was copied aside and the mirror's save is played
+    };
+    static inline LoadNote PendingLoadNote = LoadNote::None;
+    static inline std::filesystem::path KeptCopy;
 
     // File first, then the mirror key; "ERROR" when neither decrypts.
     static std::string LoadData();
@@ -61,8 +79,9 @@ public:
     static std::optional<std::string> LoadMirrorRecord();
     static bool SaveFileExists();
     // Copies the save file as it is to zqkpd.txt.damaged-YYYYMMDD-HHMMSS beside it (local time
-    // of the game clock) and logs the name. False when there is no file or the copy failed.
-    static bool KeepDamagedFile();
+    // of the game clock) and logs the name. The copy's path, or nullopt when there is no file or
+    // the copy failed (`why` then says why).
+    static std::optional<std::filesystem::path> KeepDamagedFile(std::string* why = nullptr);
 
     // Tests: the file steps to use (null: the real ones).
     static void SetFileOpsForTests(FileOps* ops);

@@ -360,16 +360,40 @@ void StaticInstance::SaveProfile() {
     TellSaveProblem();
 }
 
+namespace {
+// What the start-up did with a save it could not take over, once play has begun.
+void TellLoadNote(NoticeCreator& notices) {
+    using Note = JsonSaveLoad::LoadNote;
+    const Note note = JsonSaveLoad::PendingLoadNote;
+    if (note == Note::None) return;
+    JsonSaveLoad::PendingLoadNote = Note::None;
+    std::string text =
+        Txt(note == Note::CopyKeptNewGame ? text::SaveCopyKeptNewGameNotice : text::SaveCopyKeptFromMirrorNotice);
+    if (auto at = text.find("{f}"); at != std::string::npos) text.replace(at, 3, JsonSaveLoad::KeptCopy.string());
+    notices.CreateNotice("ui/broken", Color::White(), text, false, true);
+}
+
+std::string ProblemText(JsonSaveLoad::Problem problem) {
+    switch (problem) {
+        case JsonSaveLoad::Problem::CannotWrite: return Txt(text::SavingImpossibleNotice);
+        case JsonSaveLoad::Problem::InMemoryOnly: return Txt(text::SaveHeldNewGameNotice);
+        default: return Txt(text::SaveFileUnreadableNotice);
+    }
+}
+}  // namespace
+
 void StaticInstance::TellSaveProblem() {
+    // Nothing is told over the start-up panel: the player learns it when play begins.
+    if (!SaveAllowed || !SCRNoticeCreate) return;
+    TellLoadNote(*SCRNoticeCreate);
     const auto problem = JsonSaveLoad::CurrentProblem();
     if (problem == JsonSaveLoad::Problem::None) {
         JsonSaveLoad::ToldProblem = problem;
         return;
     }
-    if (problem == JsonSaveLoad::ToldProblem || !SCRNoticeCreate) return;
-    // 301: progress cannot be saved, {r} the reason; 302: the save file could not be read.
-    std::string text = Txt(problem == JsonSaveLoad::Problem::CannotWrite ? text::SavingImpossibleNotice
-                                                                         : text::SaveFileUnreadableNotice);
+    if (problem == JsonSaveLoad::ToldProblem) return;
+    // {r}: the system's reason, where the text has room for it.
+    std::string text = ProblemText(problem);
     if (auto at = text.find("{r}"); at != std::string::npos) text.replace(at, 3, JsonSaveLoad::ProblemReason());
     SCRNoticeCreate->CreateNotice("ui/broken", Color::White(), text, false, true);
     JsonSaveLoad::ToldProblem = problem;
@@ -383,14 +407,37 @@ void StaticInstance::CheckSavingWorks() {
 void StaticInstance::LoadingProfile() {
     const bool fileExists = JsonSaveLoad::SaveFileExists();
     if (auto file = JsonSaveLoad::LoadFileRecord(); file && DecodePlayerSave(*file) == 0) return;
-    // The file is missing, does not decrypt or holds a record we refuse: the mirror key may still
-    // hold a good save (for example the newest one, when the file could not be written).
-    if (fileExists && JsonSaveLoad::CurrentProblem() != JsonSaveLoad::Problem::FileUnreadable)
-        JsonSaveLoad::KeepDamagedFile();
+    // The file is missing, unreadable, does not decrypt or holds a record we refuse (one a newer
+    // version wrote, say): before anything may replace it, it is copied aside. When it can be
+    // neither read nor copied, it is never written over.
+    using Problem = JsonSaveLoad::Problem;
+    bool held = JsonSaveLoad::CurrentProblem() == Problem::FileUnreadable;
+    std::optional<std::filesystem::path> kept;
+    if (fileExists && !held) {
+        std::string why;
+        kept = JsonSaveLoad::KeepDamagedFile(&why);
+        if (!kept) {
+            JsonSaveLoad::HoldSaveFile("could not be copied aside: " + why, false);
+            held = true;
+        }
+    }
+    // The mirror key may still hold a good save (for example the newest one, when the file could
+    // not be written).
+    const bool mirrorThere = Platform::GetPreferences().HasKey(JsonSaveLoad::MirrorKey());
     if (auto mirror = JsonSaveLoad::LoadMirrorRecord(); mirror && DecodePlayerSave(*mirror) == 0) {
         Log::Line("[JSON] Profile taken from the preference store");
+        if (kept) JsonSaveLoad::PendingLoadNote = JsonSaveLoad::LoadNote::CopyKeptFromMirror;
+        JsonSaveLoad::KeptCopy = kept.value_or(std::filesystem::path());
         return;
     }
+    if (held) {
+        // Neither record can be taken over nor kept elsewhere: the new game is played in memory.
+        JsonSaveLoad::HoldSaveFile(JsonSaveLoad::ProblemReason(), true);
+    } else if (kept) {
+        JsonSaveLoad::PendingLoadNote = JsonSaveLoad::LoadNote::CopyKeptNewGame;
+        JsonSaveLoad::KeptCopy = *kept;
+    }
+    if (fileExists || mirrorThere) Log::Line("[JSON] The save could not be taken over; a new game begins");
     SetDefaultProfile();
 }
 

@@ -232,6 +232,23 @@ def ufo(p):
     p.shine("M96,70 Q110,54 130,52", 7)
 
 
+def unknown_creatures(p):
+    """What the echo sounder shows at the alien location: a dark shape in deep water with glowing
+    eyes and tentacles, and a question mark over it."""
+    p.s.circle(128, 128, 118, p.s.radial([(0, "#3a2a6a"), (0.7, "#1e1640"), (1, "#120c28")], 50, 40, 70))
+    for i, dx in enumerate((-52, -20, 20, 52)):
+        x = 128 + dx
+        bend = 18 if i % 2 else -18
+        p.s.path(f"M{x},150 Q{x + bend},190 {x - bend // 2},226", None, "#6a4ab0", 12)
+    p.ellipse(128, 140, 76, 46, "#5a3aa0")
+    for x in (98, 158):
+        p.s.circle(x, 134, 14, "#b0ffe0", OUTLINE, 3)
+        p.s.circle(x, 134, 6, "#1e1640")
+    p.s.path("M100,68 Q100,28 128,28 Q156,28 156,56 Q156,74 134,82 L134,96", None, OUTLINE, 20)
+    p.s.path("M100,68 Q100,28 128,28 Q156,28 156,56 Q156,74 134,82 L134,96", None, "#c89aff", 11)
+    p.s.circle(134, 114, 9, "#c89aff", OUTLINE, 4)
+
+
 def gift(p):
     p.rect(36, 110, 184, 120, "#e03a4a", rx=8)
     p.rect(26, 80, 204, 40, "#f0505a", rx=8)
@@ -489,6 +506,7 @@ ICONS = {"weather_sunny": weather_sunny, "weather_moon": weather_moon, "weather_
          "vip": vip, "star": star, "star_empty": lambda p: star(p, False), "lock": lock, "broken": broken,
          "free_back": free_back, "cage": cage, "daily_task": daily_task, "lost_fish": lost_fish,
          "lost_line": lost_line, "lost_tackle": lost_tackle, "flag_ru": flag_ru, "flag_en": flag_en, "ufo": ufo,
+         "unknown_creatures": unknown_creatures,
          "gift": gift, "wheel": wheel, "wheel_host": wheel_host, "wof_wheel": wof_wheel,
          "wof_pointer": wof_pointer, "casting_zone": casting_zone,
          "float_closeup": float_closeup, "rod": rod, "cloud_save": cloud_save, "cloud_load": cloud_load,

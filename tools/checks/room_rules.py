@@ -3,10 +3,12 @@
 no source file includes a header of a room its own room may not use.
 
 A room is a folder directly under src/, or a deeper folder with a README.md of its own
-(engine/sdl is one: the SDL2 backend inside the engine). A file belongs to the deepest room
-holding it. The "May use:" line names rooms in backticks, e.g. "May use: `engine/`, `state/`.";
-a room always uses itself. SDL headers are allowed in src/engine/sdl alone, whatever a README
-says.
+(engine/core, engine/ui, engine/sdl: the engine is a room of rooms). Once a room has rooms
+inside it, every folder directly in it is a room and needs its README. A file belongs to the
+deepest room holding it. The "May use:" line names rooms in backticks, e.g. "May use: `engine/`,
+`state/`."; a room always uses itself, and naming a room names the rooms inside it too, except
+engine/sdl, which a room must name on its own. SDL headers are allowed in src/engine/sdl
+alone, whatever a README says.
 
 Prints every broken rule as FILE:LINE: message and exits 1; exits 0 when all rules hold.
 Standard library only.
@@ -38,7 +40,20 @@ def find_rooms(src):
                 dirs.sort()
                 if deeper != folder and "README.md" in files:
                     rooms[os.path.relpath(deeper, src).replace(os.sep, "/")] = deeper
+    # In a room of rooms every folder is a room: one without a README is reported as such
+    # rather than lumped in with its outer room.
+    for name, folder in list(rooms.items()):
+        if any(other.startswith(name + "/") for other in rooms):
+            for entry in sorted(os.listdir(folder)):
+                if os.path.isdir(os.path.join(folder, entry)) and not entry.startswith("."):
+                    rooms.setdefault(name + "/" + entry, os.path.join(folder, entry))
     return rooms
+
+
+def covers(named, room):
+    """Whether a May use line naming `named` lets a file use `room`: a name covers the rooms
+    inside it, except the SDL backend, which only its own name reaches."""
+    return room == named or (room.startswith(named + "/") and room != SDL_ROOM)
 
 
 def read_may_use(readme):
@@ -94,8 +109,8 @@ def find_loops(may_use):
 
     def visit(room, trail):
         state[room] = "open"
-        for other in sorted(may_use.get(room, ())):
-            if other == room or other not in may_use:
+        for other in sorted(r for r in may_use if any(covers(n, r) for n in may_use[room])):
+            if other == room:
                 continue
             if state.get(other) == "open":
                 loops.append(trail[trail.index(other):] + [other])
@@ -167,7 +182,7 @@ def check(src, shown_root):
                     continue
                 if own is None:
                     faults.append(f"{where}: the file lies in no room of src/")
-                elif target_room not in may_use.get(own, ()):
+                elif not any(covers(named, target_room) for named in may_use.get(own, ())):
                     allowed = ", ".join(f"{r}/" for r in may_use.get(own, ())) or "no other room"
                     faults.append(f"{where}: {own}/ may not include \"{target}\" (room {target_room}/); "
                                   f"{own}/ may use: {allowed}")

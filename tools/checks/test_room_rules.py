@@ -14,6 +14,8 @@ CHECKER = os.path.join(HERE, "room_rules.py")
 FIXTURE = os.path.normpath(os.path.join(HERE, "..", "..", "tests", "fixtures", "rooms", "src"))
 
 FORBIDDEN = [
+    'src/engine/core/Core.cpp:4: engine/core/ may not include "engine/ui/Button.h" (room engine/ui/); '
+    "engine/core/ may use: no other room",
     'src/low/Low.cpp:6: low/ may not include "high/High.h" (room high/); low/ may use: engine/',
     "src/low/Window.cpp:2: <SDL_ttf.h> is an SDL header; only src/engine/sdl/ includes SDL",
     'src/low/Window.cpp:3: low/ may not include "engine/sdl/Backend.h" (room engine/sdl/); low/ may use: engine/',
@@ -43,12 +45,13 @@ class RoomRules(unittest.TestCase):
     def make_clean(self):
         self.write("low/Low.cpp", '#include "low/Low.h"\n')
         self.write("low/Window.cpp", '#include "low/Low.h"\n#include <vector>\n')
+        self.write("engine/core/Core.cpp", '#include "engine/core/Core.h"\n')
 
     def test_every_forbidden_include_is_named_with_its_file_and_line(self):
         code, lines = run(FIXTURE)
         self.assertEqual(code, 1)
         self.assertEqual(lines[:-1], FORBIDDEN)  # and nothing about the allowed includes
-        self.assertIn("3 broken", lines[-1])
+        self.assertIn("4 broken", lines[-1])
 
     def test_a_tree_that_keeps_the_rules_passes(self):
         self.make_clean()
@@ -61,8 +64,17 @@ class RoomRules(unittest.TestCase):
              {"low/Low.cpp": '#include "low/Low.h"\n#include "../high/High.h"\n'},
              'src/low/Low.cpp:2: low/ may not include "../high/High.h" (room high/)'),
             ("SDL by its folder name, in the engine outside sdl/",
-             {"engine/Core.cpp": "#include <SDL2/SDL.h>\n"},
-             "src/engine/Core.cpp:1: <SDL2/SDL.h> is an SDL header; only src/engine/sdl/ includes SDL"),
+             {"engine/core/Core.cpp": "#include <SDL2/SDL.h>\n"},
+             "src/engine/core/Core.cpp:1: <SDL2/SDL.h> is an SDL header; only src/engine/sdl/ includes SDL"),
+            ("an engine room reaching up by a relative path",
+             {"engine/core/Core.cpp": '#include "../ui/Button.h"\n'},
+             'src/engine/core/Core.cpp:1: engine/core/ may not include "../ui/Button.h" (room engine/ui/)'),
+            ("a folder of the engine without README",
+             {"engine/extra/Extra.h": '#include "engine/core/Core.h"\n'},
+             'src/engine/extra/README.md:0: the room has no README.md ending with its "May use:" line'),
+            ("an engine room that names the whole engine",
+             {"engine/core/README.md": "# core\n\nMay use: `engine/`.\n"},
+             "the May use lines make a loop: engine/core/ -> engine/ui/ -> engine/core/"),
             ("a README whose last line is not the May use line",
              {"high/README.md": "# high\n\nMay use: `engine/`, `low/`.\n\nMore words.\n"},
              'src/high/README.md:5: README.md does not end with a "May use:" line'),

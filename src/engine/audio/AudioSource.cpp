@@ -1,11 +1,12 @@
-#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 
-#include "engine/core/App.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/AppServices.h"
 
 namespace quillmere {
 
 AudioDevice* AudioSource::device() const {
-    App* a = app();
+    AppServices* a = services();
     return a ? &a->audio() : nullptr;
 }
 

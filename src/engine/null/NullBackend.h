@@ -2,8 +2,8 @@
 // No window, no pixels, no sound: the backend of unit tests.
 #include <utility>
 
+#include "engine/app/Backend.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Backend.h"
 #include "engine/null/NullRenderer.h"
 
 namespace quillmere {

@@ -23,6 +23,20 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, FileOps* ops) : fil
     Load();
 }
 
+PreferenceStore::~PreferenceStore() { StopWriting(); }
+
+namespace {
+// A number read from the file, brought into the range of the type it is stored as.
+template <typename T>
+T ClampTo(long double v) {
+    const long double lo = static_cast<long double>(std::numeric_limits<T>::lowest());
+    const long double hi = static_cast<long double>(std::numeric_limits<T>::max());
+    return static_cast<T>(v < lo ? lo : (v > hi ? hi : v));
+}
+
+bool OutOfRange(long double v, long double lo, long double hi) { return v < lo || v > hi; }
+}  // namespace
+
 void PreferenceStore::Load() {
     values_.clear();
     dirty_ = false;
@@ -34,11 +48,19 @@ void PreferenceStore::Load() {
         Log::Line("Preferences file " + file_.string() + " is damaged (" + why + "); starting with empty preferences");
         values_.clear();
     };
+    // One number too large or too small for its type (an edited file, another build) costs that
+    // number its exact value, never the player's other settings.
+    auto clamped = [&](const std::string& key, const nlohmann::json& v, const std::string& to) {
+        Log::Line("Preference \"" + key + "\" in " + file_.string() + " is out of range (" + v.dump() + "); read as " +
+                  to);
+    };
 
     nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (doc.is_discarded()) return damaged("not valid JSON");
     if (!doc.is_object()) return damaged("not a JSON object");
 
+    const long double intLo = std::numeric_limits<int>::min(), intHi = std::numeric_limits<int>::max();
+    const long double floatHi = std::numeric_limits<float>::max();
     std::map<std::string, Value, std::less<>> loaded;
     for (const auto& [section, entries] : doc.items()) {
         if (section != kInts && section != kFloats && section != kStrings)
@@ -47,19 +69,21 @@ void PreferenceStore::Load() {
         for (const auto& [key, v] : entries.items()) {
             if (loaded.count(key)) return damaged("key \"" + key + "\" appears twice");
             if (section == kInts) {
-                if (!v.is_number_integer()) return damaged("\"" + key + "\" is not an integer");
-                auto n = v.get<long long>();
-                if (v.is_number_unsigned() &&
-                    v.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<int>::max()))
-                    return damaged("\"" + key + "\" is out of range");
-                if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-                    return damaged("\"" + key + "\" is out of range");
-                loaded.emplace(key, static_cast<int>(n));
+                // Integers beyond 64 bits arrive as floating-point numbers; a fraction is damage.
+                long double n = 0;
+                if (v.is_number_unsigned()) n = static_cast<long double>(v.get<unsigned long long>());
+                else if (v.is_number_integer()) n = static_cast<long double>(v.get<long long>());
+                else if (v.is_number_float() && OutOfRange(v.get<double>(), intLo, intHi)) n = v.get<double>();
+                else return damaged("\"" + key + "\" is not an integer");
+                const int value = ClampTo<int>(n);
+                if (OutOfRange(n, intLo, intHi)) clamped(key, v, std::to_string(value));
+                loaded.emplace(key, value);
             } else if (section == kFloats) {
                 if (!v.is_number()) return damaged("\"" + key + "\" is not a number");
-                double d = v.get<double>();
-                if (!std::isfinite(static_cast<float>(d))) return damaged("\"" + key + "\" is out of range");
-                loaded.emplace(key, static_cast<float>(d));
+                const long double d = v.get<double>();
+                const float value = ClampTo<float>(d);
+                if (OutOfRange(d, -floatHi, floatHi)) clamped(key, v, std::to_string(value));
+                loaded.emplace(key, value);
             } else {
                 if (!v.is_string()) return damaged("\"" + key + "\" is not a text");
                 loaded.emplace(key, v.get<std::string>());
@@ -103,10 +127,10 @@ void PreferenceStore::Put(std::string_view key, Value value) {
     auto it = values_.find(key);
     if (it == values_.end()) {
         values_.emplace(std::string(key), std::move(value));
-        dirty_ = true;
+        Changed();
     } else if (it->second != value) {
         it->second = std::move(value);
-        dirty_ = true;
+        Changed();
     }
 }
 
@@ -127,14 +151,14 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
-    dirty_ = true;
+    Changed();
 }
 
 void PreferenceStore::DeleteAll() {
     std::lock_guard lock(mutex_);
     if (values_.empty()) return;
     values_.clear();
-    dirty_ = true;
+    Changed();
 }
 
 std::string PreferenceStore::Serialize() const {
@@ -155,16 +179,70 @@ std::string PreferenceStore::Serialize() const {
     return doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
+void PreferenceStore::Changed() {
+    dirty_ = true;
+    ++changes_;
+    std::lock_guard wake(wakeMutex_);
+    if (!writing_) return;
+    wakePending_ = true;
+    wake_.notify_one();
+}
+
 bool PreferenceStore::Flush() {
-    std::lock_guard lock(mutex_);
-    if (file_.empty()) {
-        dirty_ = false;  // memory only: nothing to write
-        return true;
+    // The snapshot is taken under the store's lock, the file written outside it, so a slow disk
+    // never holds up a frame that reads a setting.
+    std::lock_guard write(writeMutex_);
+    std::string text;
+    std::uint64_t snapshot = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (file_.empty()) {
+            dirty_ = false;  // memory only: nothing to write
+            return true;
+        }
+        if (!dirty_) return true;
+        text = Serialize();
+        snapshot = changes_;
     }
-    if (!dirty_) return true;
-    if (!TextFile::ReplaceAtomically(file_, Serialize(), ops_)) return false;
-    dirty_ = false;
+    if (!TextFile::ReplaceAtomically(file_, text, ops_)) return false;
+    std::lock_guard lock(mutex_);
+    if (changes_ == snapshot) dirty_ = false;  // else a newer change waits for its own write
     return true;
+}
+
+void PreferenceStore::StartWriting() {
+    if (file_.empty()) return;
+    std::lock_guard wake(wakeMutex_);
+    if (writing_) return;
+    writing_ = true;
+    stopWriter_ = false;
+    wakePending_ = true;  // changes made before now, if any
+    writer_ = std::thread([this] { WriterLoop(); });
+}
+
+void PreferenceStore::StopWriting() {
+    {
+        std::lock_guard wake(wakeMutex_);
+        if (!writing_) return;
+        stopWriter_ = true;
+        wake_.notify_one();
+    }
+    writer_.join();
+    std::lock_guard wake(wakeMutex_);
+    writing_ = false;
+}
+
+void PreferenceStore::WriterLoop() {
+    std::unique_lock wake(wakeMutex_);
+    for (;;) {
+        wake_.wait(wake, [this] { return wakePending_ || stopWriter_; });
+        const bool stopping = stopWriter_;
+        wakePending_ = false;
+        wake.unlock();
+        Flush();  // a failed write stays pending: the next change, or the last Flush, retries it
+        wake.lock();
+        if (stopping) break;
+    }
 }
 
 }  // namespace quillmere

@@ -1,17 +1,23 @@
 #pragma once
 // The persistent key-value store of integers, floats and texts (settings, markers and the save
-// mirror), kept in one JSON file in the data folder and written only on Flush.
+// mirror), kept in one JSON file in the data folder. Written on Flush, and, once StartWriting
+// has been called, on a thread of its own after every change, so that a killed game keeps what
+// it had set (the day's tasks, the wheel's date, the settings, the save mirror).
 //
 // Each key holds one type. Reading a key as another type answers the default, as if the key
 // were missing (HasKey still says true); setting a key to another type replaces it.
 // A damaged or wrong-typed file is logged and read as empty, and is left on disk untouched
-// until a Flush has real changes to write.
+// until a Flush has real changes to write. A number beyond the range of its type is not damage:
+// it is read as the nearest value of the type (logged), and the rest of the file is kept.
 // Safe to use from several threads (the save writer sets the save mirror from its own).
+#include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 
 #include "engine/platform/FileOps.h"
@@ -24,6 +30,10 @@ public:
     PreferenceStore() = default;
     // Loads `file` now; `ops` null means the real file steps.
     explicit PreferenceStore(std::filesystem::path file, FileOps* ops = nullptr);
+    // Writes what the writer thread has not written yet.
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
 
     bool HasKey(std::string_view key) const;
     int GetInt(std::string_view key, int defaultValue = 0) const;
@@ -42,6 +52,12 @@ public:
     // the changes pending for the next Flush.
     bool Flush();
 
+    // From now on every change is written on a writer thread, coalesced: changes made while a
+    // write runs go into the one after it. StopWriting writes what is pending and ends the
+    // thread. Both may be called again; without a file they do nothing.
+    void StartWriting();
+    void StopWriting();
+
     bool HasUnsavedChanges() const {
         std::lock_guard lock(mutex_);
         return dirty_;
@@ -59,12 +75,22 @@ private:
     using Value = std::variant<int, float, std::string>;
     void Load();
     void Put(std::string_view key, Value value);
+    // With `mutex_` held, after a change: counts it and wakes the writer.
+    void Changed();
+    void WriterLoop();
 
     std::filesystem::path file_;
     FileOps* ops_ = nullptr;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
+    std::uint64_t changes_ = 0;  // counts every change, so a write knows whether it is the newest
     mutable std::recursive_mutex mutex_;
+    std::mutex writeMutex_;  // one write at a time, in the order of their snapshots
+
+    std::mutex wakeMutex_;
+    std::condition_variable wake_;
+    bool wakePending_ = false, stopWriter_ = false, writing_ = false;
+    std::thread writer_;
 };
 
 }  // namespace quillmere

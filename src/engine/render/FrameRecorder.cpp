@@ -8,7 +8,13 @@ namespace quillmere {
 void FrameRecorder::Begin(Renderer& target) {
     target_ = &target;
     used_ = 0;
-    clipStack_.clear();
+    clips_.clear();
+}
+
+bool FrameRecorder::OutsideClip(const Rect& r) const {
+    if (clips_.empty() || r.w < 0 || r.h < 0) return false;
+    const Rect& c = clips_.back();
+    return r.x >= c.Right() || r.Right() <= c.x || r.y >= c.Bottom() || r.Bottom() <= c.y;
 }
 
 FrameRecorder::Command& FrameRecorder::Add(Kind kind) {
@@ -23,7 +29,7 @@ FrameRecorder::Command& FrameRecorder::Add(Kind kind) {
     c.sprite = {};
     c.run = {};
     c.points.clear();
-    c.clip = clipStack_.empty() ? kNoClip : clipStack_.back();
+    c.clip = clips_.empty() ? kNoClip : clips_.back();
     return c;
 }
 
@@ -227,12 +233,13 @@ bool FrameRecorder::GatherRegions(const std::vector<Rect>& damage) {
 }
 
 void FrameRecorder::BeginFrame(Color clear) {
-    clipStack_.clear();
+    clips_.clear();
     Add(Kind::Begin).color = clear;
 }
 void FrameRecorder::EndFrame() { Add(Kind::End); }
 
 void FrameRecorder::FillRect(const Rect& r, Color color, float radius) {
+    if (OutsideClip(r)) return;
     Command& c = Add(Kind::Fill);
     c.rect = r;
     c.color = color;
@@ -240,6 +247,7 @@ void FrameRecorder::FillRect(const Rect& r, Color color, float radius) {
 }
 
 void FrameRecorder::StrokeRect(const Rect& r, Color color, float width, float radius) {
+    if (OutsideClip({r.x - width, r.y - width, r.w + 2 * width, r.h + 2 * width})) return;
     Command& c = Add(Kind::Stroke);
     c.rect = r;
     c.color = color;
@@ -262,6 +270,7 @@ void FrameRecorder::DrawLine(std::span<const Vec2> points, float width, Color co
 }
 
 void FrameRecorder::DrawSprite(const std::string& asset, const SpriteDraw& draw) {
+    if (draw.rotation == 0 && OutsideClip(draw.dst)) return;  // a turned picture is kept
     Command& c = Add(Kind::Sprite);
     c.text = asset;
     c.sprite = draw;
@@ -283,6 +292,8 @@ void FrameRecorder::DrawSprite(const std::string& asset, const SpriteDraw& draw)
 }
 
 void FrameRecorder::DrawTextRun(std::string_view utf8, const TextDraw& draw) {
+    // Only the run's top-left is known here: a run that begins below or right of the clip.
+    if (!clips_.empty() && (draw.origin.y >= clips_.back().Bottom() || draw.origin.x >= clips_.back().Right())) return;
     Command& c = Add(Kind::TextRun);
     c.text.assign(utf8);
     c.run = draw;
@@ -290,12 +301,12 @@ void FrameRecorder::DrawTextRun(std::string_view utf8, const TextDraw& draw) {
 
 void FrameRecorder::PushClip(const Rect& r) {
     Add(Kind::Push).rect = r;
-    clipStack_.push_back(clipStack_.empty() ? r : clipStack_.back().Intersect(r));
+    clips_.push_back(clips_.empty() ? r : clips_.back().Intersect(r));
 }
 
 void FrameRecorder::PopClip() {
     Add(Kind::Pop);
-    if (!clipStack_.empty()) clipStack_.pop_back();
+    if (!clips_.empty()) clips_.pop_back();
 }
 
 }  // namespace quillmere

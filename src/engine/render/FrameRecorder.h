@@ -11,6 +11,9 @@
 //
 // Every draw call of Renderer is recorded with all its arguments; a new draw call added to
 // Renderer must be recorded here too (the compiler asks for it: they are pure virtual).
+// A picture, box or text run that lies wholly outside the clip in force would draw nothing and
+// is left out (the entries of a long list below its visible part are never drawn, so their
+// pictures and texts are not made before they scroll into view).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -82,12 +85,14 @@ private:
     // an unpaired draw touches; false when the whole frame is to be drawn.
     bool FindChangedRegions();
     bool GatherRegions(const std::vector<Rect>& damage);
+    // True when a draw into `r` would be clipped away entirely.
+    bool OutsideClip(const Rect& r) const;
 
     Renderer* target_ = nullptr;
     std::vector<Command> current_, previous_;
     std::size_t used_ = 0;  // commands of current_ in use (the rest keep their memory)
     std::size_t previousUsed_ = 0;
-    std::vector<Rect> clipStack_;  // while recording
+    std::vector<Rect> clips_;  // the clips in force while recording, each within the one before
     std::vector<Rect> regions_;
     bool whole_ = true;
 };

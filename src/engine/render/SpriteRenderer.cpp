@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-#include "engine/core/App.h"
+#include "engine/core/Time.h"
 #include "engine/render/MaterialDraw.h"
+#include "engine/scene/AppServices.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace quillmere {
 
@@ -12,14 +14,14 @@ void SpriteRenderer::Update() {
     const Material& m = ActiveMaterial();
     float sx = m.GetFloat("_ScrollX"), sy = m.GetFloat("_ScrollY");
     if (sx != 0 || sy != 0) {
-        float dt = app()->time().deltaTime;
+        float dt = services()->time().deltaTime;
         scroll_.x = std::fmod(scroll_.x + sx * dt, 1.f);
         scroll_.y = std::fmod(scroll_.y + sy * dt, 1.f);
     }
 }
 
 void SpriteRenderer::Draw(Renderer& r) {
-    Rect box = App::CanvasRectOf(node());
+    Rect box = CanvasRectOf(node());
     const Material& material = ActiveMaterial();
     Color c = color.Mul(node().WorldTint());
     float bright = material.GetFloat("_Brightness", 1);
@@ -45,22 +47,6 @@ void SpriteRenderer::Draw(Renderer& r) {
         o.tint = Color::White().WithAlpha(static_cast<std::uint8_t>(std::clamp(oa, 0.f, 1.f) * c.a));
         r.DrawSprite(overlay, o);
     }
-}
-
-void LineRenderer::Draw(Renderer& r) {
-    if (points.size() < 2 || color.a == 0) return;
-    Color c = color.Mul(node().WorldTint());
-    if (node().space() == Space::UI) {
-        r.DrawLine(points, width, c);
-        return;
-    }
-    Scene* s = node().scene();
-    if (!s) return;
-    std::vector<Vec2> canvas;
-    canvas.reserve(points.size());
-    for (auto& p : points) canvas.push_back(s->camera().WorldToCanvas(p, {1920, 1080}));
-    float px = width * s->camera().PixelsPerUnit(1080);
-    r.DrawLine(canvas, std::max(1.f, px), c);
 }
 
 }  // namespace quillmere

@@ -17,6 +17,7 @@ namespace quillmere {
 
 class Node;
 class App;
+class AppServices;
 class Renderer;
 struct PointerEvent;
 
@@ -28,6 +29,8 @@ public:
 
     Node& node() const { return *node_; }
     App* app() const;
+    // What the engine's own behaviours use of the app (see AppServices).
+    AppServices* services() const;
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/App.h"
+#include "engine/scene/AppServices.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace quillmere {
 
@@ -66,7 +67,7 @@ void Node::SetSiblingIndex(int index) {
 void Node::Destroy() {
     if (destroyPending_) return;
     destroyPending_ = true;
-    if (auto* a = app()) a->scenes().QueueDestroy(this);
+    if (auto* a = services()) a->scenes().QueueDestroy(this);
 }
 
 void Node::DestroyChildren() {
@@ -135,7 +136,7 @@ void Node::CallDestroy() {
     for (auto& b : behaviours_) {
         if (b->destroyed_) continue;
         b->destroyed_ = true;
-        if (App* a = app()) a->input().Forget(b.get());
+        if (AppServices* a = services()) a->Forget(b.get());
         b->routines_.StopAll();
         if (b->awoken_) b->OnDestroy();
         b->connections_.clear();
@@ -145,7 +146,7 @@ void Node::CallDestroy() {
 void Node::Attach(std::unique_ptr<Behaviour> b) {
     Behaviour* raw = b.get();
     raw->node_ = this;
-    if (auto* a = app()) raw->routines_.SetTime(&a->time());
+    if (auto* a = services()) raw->routines_.SetTime(&a->time());
     behaviours_.push_back(std::move(b));
     if (activeInHierarchy()) {
         raw->awoken_ = true;
@@ -287,9 +288,16 @@ App* Node::app() const {
     return s ? s->app() : nullptr;
 }
 
+AppServices* Node::services() const {
+    Scene* s = scene();
+    return s ? s->services() : nullptr;
+}
+
 // Behaviour members that need Node.
 
 App* Behaviour::app() const { return node_ ? node_->app() : nullptr; }
+
+AppServices* Behaviour::services() const { return node_ ? node_->services() : nullptr; }
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -313,7 +321,7 @@ bool Behaviour::IsActiveAndEnabled() const { return enabled_ && node_ && node_->
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     if (!IsActiveAndEnabled()) return {};  // an inactive behaviour cannot start routines
     if (!routines_.GetTime())
-        if (auto* a = app()) routines_.SetTime(&a->time());
+        if (auto* a = services()) routines_.SetTime(&a->time());
     return routines_.Start(std::move(routine));
 }
 

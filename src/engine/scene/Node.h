@@ -18,6 +18,7 @@ namespace quillmere {
 
 class Scene;
 class App;
+class AppServices;
 
 enum class Space { UI, World };
 
@@ -113,6 +114,7 @@ public:
 
     Scene* scene() const;
     App* app() const;
+    AppServices* services() const;
 
 private:
     friend class Scene;

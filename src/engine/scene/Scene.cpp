@@ -2,7 +2,8 @@
 
 namespace quillmere {
 
-Scene::Scene(std::string name, App* app) : name_(std::move(name)), app_(app) {
+Scene::Scene(std::string name, App* app, AppServices* services)
+    : name_(std::move(name)), app_(app), services_(services) {
     ui_ = std::make_unique<Node>("UI");
     ui_->scene_ = this;
     ui_->rootSpace_ = Space::UI;
@@ -28,6 +29,17 @@ void Scene::DestroyAll() {
         world_->CallDestroy();
         world_->children_.clear();
     }
+}
+
+Rect CanvasRectOf(const Node& node) {
+    Rect r = node.WorldRect();
+    if (node.space() == Space::UI) return r;
+    Scene* s = node.scene();
+    if (!s) return r;
+    const Vec2 canvas{1920, 1080};
+    Vec2 tl = s->camera().WorldToCanvas({r.x, r.y + r.h}, canvas);
+    Vec2 br = s->camera().WorldToCanvas({r.x + r.w, r.y}, canvas);
+    return {tl.x, tl.y, br.x - tl.x, br.y - tl.y};
 }
 
 }  // namespace quillmere

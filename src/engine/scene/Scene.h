@@ -3,16 +3,17 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Camera.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 
 namespace quillmere {
 
 class App;
+class AppServices;
 
 class Scene {
 public:
-    Scene(std::string name, App* app);
+    Scene(std::string name, App* app, AppServices* services);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -24,6 +25,7 @@ public:
     const Node& world() const { return *world_; }
     Camera& camera() { return camera_; }
     App* app() const { return app_; }
+    AppServices* services() const { return services_; }
 
     Node* Find(std::string_view nameOrPath) const;
 
@@ -33,9 +35,14 @@ public:
 private:
     std::string name_;
     App* app_;
+    AppServices* services_;
     std::unique_ptr<Node> ui_;
     std::unique_ptr<Node> world_;
     Camera camera_;
 };
+
+// The node's rectangle on the logical canvas: UI nodes as they are, world nodes through their
+// scene's camera.
+Rect CanvasRectOf(const Node& node);
 
 }  // namespace quillmere

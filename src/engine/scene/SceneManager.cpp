@@ -6,7 +6,9 @@
 
 namespace quillmere {
 
-SceneManager::SceneManager(App* app) : app_(app) { persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", app); }
+SceneManager::SceneManager(App* app, AppServices* services) : app_(app), services_(services) {
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", app, services);
+}
 
 SceneManager::~SceneManager() {
     current_.reset();
@@ -90,7 +92,7 @@ void SceneManager::SwitchTo(const std::string& name) {
         current_.reset();
     }
     destroyQueue_.clear();
-    current_ = std::make_unique<Scene>(name, app_);
+    current_ = std::make_unique<Scene>(name, app_, services_);
     builders_[name](*current_);
     sceneLoaded.Emit(name);
 }

@@ -14,12 +14,13 @@
 namespace quillmere {
 
 class App;
+class AppServices;
 
 class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
 
-    explicit SceneManager(App* app);
+    SceneManager(App* app, AppServices* services);
     ~SceneManager();
 
     void Register(const std::string& name, Builder builder);
@@ -57,6 +58,7 @@ private:
     void SwitchTo(const std::string& name);
 
     App* app_;
+    AppServices* services_;
     std::map<std::string, Builder> builders_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> current_;

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/app/Backend.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Backend.h"
 #include "engine/sdl/SdlGamepad.h"
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SdlRenderer.h"

@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/ScrollBox.h"
+#include "engine/ui/VerticalScrollBox.h"
 
 namespace quillmere {
 

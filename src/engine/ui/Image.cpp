@@ -1,12 +1,12 @@
 #include "engine/ui/Image.h"
 
-#include "engine/core/App.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace quillmere {
 
 void Image::Draw(Renderer& r) {
-    Rect box = App::CanvasRectOf(node());
+    Rect box = CanvasRectOf(node());
     Color c = color.Mul(node().WorldTint());
     if (c.a == 0) return;
     if (sprite.empty()) {
@@ -36,13 +36,6 @@ void Image::Draw(Renderer& r) {
     d.fillAmount = fillAmount;
     d.flipX = flipX;
     r.DrawSprite(sprite, d);
-}
-
-void Panel::Draw(Renderer& r) {
-    Rect box = App::CanvasRectOf(node());
-    Color tint = node().WorldTint();
-    if (fillColor.a) r.FillRect(box, fillColor.Mul(tint), radius);
-    if (borderWidth > 0 && borderColor.a) r.StrokeRect(box, borderColor.Mul(tint), borderWidth, radius);
 }
 
 }  // namespace quillmere

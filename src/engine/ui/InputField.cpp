@@ -1,7 +1,8 @@
 #include "engine/ui/InputField.h"
 
-#include "engine/core/App.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/scene/AppServices.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 
@@ -16,12 +17,12 @@ void InputField::SetText(std::string t) {
 }
 
 bool InputField::focused() const {
-    App* a = app();
+    AppServices* a = services();
     return a && a->input().focused == this;
 }
 
 void InputField::Focus() {
-    if (App* a = app(); a && interactable) a->input().focused = this;
+    if (AppServices* a = services(); a && interactable) a->input().focused = this;
     Refresh();
 }
 
@@ -49,7 +50,7 @@ void InputField::OnKey(int key) {
 }
 
 void InputField::Update() {
-    blink_ += app() ? app()->time().unscaledDeltaTime : 0;
+    blink_ += services() ? services()->time().unscaledDeltaTime : 0;
     Refresh();
 }
 

@@ -1,38 +1,30 @@
 #include "engine/ui/KeyShortcut.h"
 
-#include "engine/core/App.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/AppServices.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 
 namespace quillmere {
 
 bool KeyShortcut::Reachable() {
-    if (!app() || !node().activeInHierarchy()) return false;
+    if (!services() || !node().activeInHierarchy()) return false;
     auto* b = node().Get<Button>();
     if (!b || !b->interactable() || !b->IsActiveAndEnabled()) return false;
     Node* hit = nullptr;
-    app()->HitTestCanvas(App::CanvasRectOf(node()).Center(), &hit);
+    services()->HitTestCanvas(CanvasRectOf(node()).Center(), &hit);
     for (Node* n = hit; n; n = n->parent())
         if (n == &node()) return true;
     return false;
 }
 
 void KeyShortcut::Start() {
-    if (!app()) return;
-    Keep(app()->input().keyPressed.Connect([this](Key k) {
+    if (!services()) return;
+    Keep(services()->input().keyPressed.Connect([this](Key k) {
         if (k != ShortcutKey || !IsActiveAndEnabled() || !Reachable()) return;
         node().Get<Button>()->SimulateClick();
     }));
-}
-
-void FocusRing::Draw(Renderer& r) {
-    if (!app() || !app()->focus().Shown()) return;
-    Node* n = app()->focus().Focused(*app());
-    if (!n) return;
-    Rect rect = App::CanvasRectOf(*n);
-    const float grow = Width + 3;
-    r.StrokeRect({rect.x - grow, rect.y - grow, rect.w + 2 * grow, rect.h + 2 * grow}, RingColor, Width, 18);
 }
 
 }  // namespace quillmere

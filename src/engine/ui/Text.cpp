@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/App.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace quillmere {
 
@@ -17,7 +17,7 @@ std::vector<LaidOutLine> Lay(Renderer& r, const std::string& text, float size, b
 }  // namespace
 
 Vec2 Text::PreferredSize(Renderer& r) const {
-    Rect box = App::CanvasRectOf(node());
+    Rect box = CanvasRectOf(node());
     auto lines = Lay(r, text, fontSize * Scale, bold, color, box.w, wrap);
     float w = 0;
     for (auto& l : lines) w = std::max(w, l.width);
@@ -59,7 +59,7 @@ const Text::Layout& Text::LayoutFor(Renderer& r, float own, Color base, const Re
 
 void Text::Draw(Renderer& r) {
     if (text.empty()) return;
-    Rect box = App::CanvasRectOf(node());
+    Rect box = CanvasRectOf(node());
     Color tint = node().WorldTint();
     Color base = color.Mul(tint);
     const Layout& laid = LayoutFor(r, fontSize * node().WorldScale().y, base, box);

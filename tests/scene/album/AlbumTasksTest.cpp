@@ -12,7 +12,7 @@
 #include "common/SmallWindows.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollBox.h"
+#include "engine/ui/VerticalScrollBox.h"
 #include "menu/MenuTitles.h"
 #include "menu/TaskMenu.h"
 #include "menu/TaskPanels.h"
@@ -129,6 +129,37 @@ TEST_F(AlbumTasksTest, TheFourTabsOfAFixtureProfileAndAFavouriteTakenAway) {
     Press("AddFishInFavorites");
     EXPECT_EQ(Empty(), SI::GetlocalisedString(111));
     EXPECT_EQ(SI::FavoritesFish.size(), 1u);  // only the stray one is left
+}
+
+// A full album (every species) opens behind the loading cover a batch of entries a frame, then
+// shows the whole list with its first entry selected; a tab opened meanwhile starts afresh.
+TEST_F(AlbumTasksTest, AFullAlbumIsMadeOverFramesBehindTheLoadingCover) {
+    StartToMenu();
+    for (const auto& f : StaticCatalog::GameCatalog->Fishes)
+        SI::AddFishInAlbum(f.FishEnum, true, true, StaticCatalog::GetMaxWeightFish(f.FishEnum), "Location_0",
+                           "Bait_Worm");
+    const std::size_t all = StaticCatalog::GameCatalog->Fishes.size();
+    ASSERT_GT(all, AlbumMenu::EntriesAFrame);
+    Press("ActiveSubMenu_3");  // one frame after the press
+    EXPECT_TRUE(IsActive("OBJLoadingItemsPanel"));
+    EXPECT_LT(Album().OBJSlotsbuttons.size(), all);
+    EXPECT_LE(Album().OBJSlotsbuttons.size(), 2 * AlbumMenu::EntriesAFrame);
+    EXPECT_EQ(TextOf("OBJNameFish"), StaticCatalog::GetFishName(SI::GetAlbumFishEnum(0)));  // at once
+    Shot("album_full_loading.png");
+    // The monsters' tab opened halfway: only its own entries, in one go or a few frames.
+    Press("ActiveAlbumSubMenu_2");
+    for (int frame = 0; frame < 40 && Album().Building(); ++frame) Frames(1);
+    EXPECT_FALSE(Album().Building());
+    EXPECT_EQ(Album().OBJSlotsbuttons.size(), Album().Monsters.size());
+    EXPECT_FALSE(IsActive("OBJLoadingItemsPanel"));
+    Press("ActiveAlbumSubMenu_0");
+    for (int frame = 0; frame < 40 && Album().Building(); ++frame) Frames(1);
+    EXPECT_FALSE(Album().Building());
+    EXPECT_EQ(Album().OBJSlotsbuttons.size(), all);
+    EXPECT_FALSE(IsActive("OBJLoadingItemsPanel"));
+    EXPECT_FALSE(Album().OBJSlotsbuttons[0]->SelectButton->interactable());  // selected
+    EXPECT_TRUE(Album().OBJSlotsbuttons[1]->SelectButton->interactable());
+    Shot("album_full.png");
 }
 
 TEST_F(AlbumTasksTest, AFavouriteMarkedInTheAlbumIsThereAfterARestart) {

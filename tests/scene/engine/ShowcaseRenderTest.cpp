@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/sdl/SdlBackend.h"
 #include "scenes/Scenes.h"

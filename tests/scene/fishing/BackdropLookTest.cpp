@@ -13,12 +13,12 @@
 
 #include "catalog/StaticCatalog.h"
 #include "common/InstanceScript.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/core/Log.h"
-#include "engine/core/ScriptRunner.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Particles.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/scene/Node.h"
 #include "engine/sdl/SdlBackend.h"
 #include "fishing/FoneScript.h"
@@ -164,6 +164,29 @@ TEST_F(BackdropLook, TheSceneWindowsOverTheLake) {
         Shot("training_" + std::to_string(step) + ".png");
         Logic().ShowCloseTrainingWindow(step);
     }
+}
+
+// At the alien location the Pro echo sounder names no species, only unknown creatures: the entry
+// shows their picture, not an empty white square.
+TEST_F(BackdropLook, TheAlienLocationsEchoSounderListShowsTheUnknownCreatures) {
+    SI::AlienLocation = true;
+    Level01Scene::RequestedLocation = "Location_33";
+    Weather(WeatherEnum::Sunny);
+    SI::CurrentUserEhoID = "Add_EhoPro";
+    Enter();
+    Logic().OnOffEhoSounder();
+    Logic().ShowCloseEhoFishWindow();
+    Frames(0.1f);
+    Surface list = Shot("echo_sounder_alien.png");
+    Node* picture = Find("EhoFishSlot_0") ? Find("EhoFishSlot_0")->Find("ItemImage") : nullptr;
+    ASSERT_TRUE(picture && list);
+    const Rect r = App::CanvasRectOf(*picture);
+    const float scale = static_cast<float>(list->w) / 1920.f;
+    // The middle of the picture is the creature's dark water, far from white.
+    const int box = static_cast<int>(r.h * scale / 3);
+    EXPECT_LT(Brightness(list, static_cast<int>((r.x + r.w / 2) * scale) - box / 2,
+                         static_cast<int>((r.y + r.h / 2) * scale) - box / 2, box, box),
+              160.f);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include "FishingFixture.h"
 
 #include <unistd.h>
@@ -15,13 +17,14 @@
 #include <sstream>
 
 #include "catalog/StaticCatalog.h"
-#include "engine/core/App.h"
+#include "common/InstanceScript.h"
+#include "engine/app/App.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/core/Log.h"
-#include "engine/core/ScriptRunner.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/ui/Image.h"
@@ -29,6 +32,7 @@
 #include "fishing/DragCastingZone.h"
 #include "fishing/FloatWobblerScript.h"
 #include "fishing/GamePlay.h"
+#include "fishing/GameWeatherPanel.h"
 #include "fishing/MainGameUI.h"
 #include "scenes/Level01Scene.h"
 #include "state/StaticInstance.h"
@@ -309,8 +313,18 @@ TEST_F(FishingLook, AnEmptyFloatSlotShowsTheEmptySlotPictureNotAFloat) {
 
 TEST_F(FishingLook, TheDistanceLabelSitsAboveTheMarkerClearOfTheTackleAndUsesTheDevicesSeparator) {
     device_->SetDecimalSeparator(',');
+    // The game clock, with the day's temperature half a degree over a whole one.
+    auto& clock = app_->scenes().persistent().ui().CreateChild("Clock").AddBehaviour<InstanceScript>();
+    clock.StartGameTimer();
     Enter();
+    const float whole = clock.GetLocationTemperature(SI::IDCurentLocation);
+    clock.RandomAddMinusTemp = std::round(whole) - whole + 0.5f;
+    clock.WeatherUpdate.Emit();
     EXPECT_EQ(Find("TextValueDistance")->Get<Text>()->text, "3,0 m.");
+    // The temperature in the weather corner is written the same way.
+    const std::string temperature = Find("OBJWeatherValue")->Get<Text>()->text;
+    EXPECT_NE(temperature.find(','), std::string::npos) << temperature;
+    EXPECT_EQ(temperature.find('.'), std::string::npos) << temperature;
     Frame();
     Node& marker = *Find("CastingZone");
     const Camera& cam = app_->scenes().current()->camera();
@@ -327,6 +341,14 @@ TEST_F(FishingLook, TheDistanceLabelSitsAboveTheMarkerClearOfTheTackleAndUsesThe
         const char* text;
     } cases[] = {{300, '.', "3.0 m."}, {1500, ',', "15,0 m."}, {1234, ',', "12,3 m."}, {999, '.', "10.0 m."}};
     for (const auto& c : cases) EXPECT_EQ(DragCastingZone::DistanceText(c.cm, c.sep), c.text) << c.cm;
+    const struct {
+        float degrees;
+        char sep;
+        const char* text;
+    } temperatures[] = {
+        {19.8f, ',', "19,8\u2103"}, {-0.04f, ',', "0,0\u2103"}, {-3.5f, ',', "-3,5\u2103"}, {3.0f, '.', "3.0\u2103"}};
+    for (const auto& t : temperatures)
+        EXPECT_EQ(GameWeatherPanel::TemperatureText(t.degrees, t.sep), t.text) << t.degrees;
 }
 
 TEST_F(FishingLook, EveryFlightStartsFromTheSameTurnAndStaysOnScreen) {

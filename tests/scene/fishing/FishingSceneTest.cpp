@@ -10,8 +10,8 @@
 
 #include "catalog/StaticCatalog.h"
 #include "common/InstanceScript.h"
-#include "engine/core/App.h"
-#include "engine/core/ScriptRunner.h"
+#include "engine/app/App.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/input/Input.h"
 #include "engine/null/NullBackend.h"
 #include "engine/platform/Platform.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "catalog/StaticCatalog.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
 #include "engine/sdl/SdlBackend.h"

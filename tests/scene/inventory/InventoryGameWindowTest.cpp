@@ -6,7 +6,7 @@
 #include "../../unit/state/StateTestSupport.h"
 #include "catch/InventoryGameWindow.h"
 #include "common/SmallWindows.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/null/NullBackend.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"

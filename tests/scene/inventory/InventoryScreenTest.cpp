@@ -5,7 +5,7 @@
 #include "../../unit/state/StateTestSupport.h"
 #include "common/AmountStepper.h"
 #include "common/SmallWindows.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/null/NullBackend.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/UiKit.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/platform/TextFile.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/SdlBackend.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
 #include "engine/sdl/SdlBackend.h"

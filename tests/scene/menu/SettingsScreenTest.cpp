@@ -4,7 +4,7 @@
 #include "MenuFixture.h"
 
 #include "common/NoticeCreate.h"
-#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "state/Txt.h"
 
 namespace quillmere::testing {

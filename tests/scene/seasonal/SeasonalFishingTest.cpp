@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "catalog/StaticCatalog.h"
-#include "engine/core/App.h"
+#include "engine/app/App.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/core/Log.h"
-#include "engine/core/ScriptRunner.h"
 #include "engine/null/NullBackend.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"

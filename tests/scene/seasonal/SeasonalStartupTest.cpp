@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "../menu/MenuFixture.h"
-#include "engine/core/ScriptRunner.h"
+#include "engine/app/ScriptRunner.h"
 #include "state/NGEventControl.h"
 
 namespace quillmere::testing {

@@ -104,6 +104,27 @@ TEST_F(ConfirmTest, HoldingPlusStepsAfterHalfASecondThenEverySixHundredthsAndThe
     EXPECT_EQ(confirm->AmountItemValue, held + 5);
 }
 
+// The repeat keeps its beat whatever the frame rate: a step at 0.5 s and one every 0.06 s after
+// it makes 26 steps in 2.02 s, not one frame's lateness fewer per step.
+TEST_F(ConfirmTest, HoldingPlusKeepsTheRepeatOnTimeAtAnyFrameRate) {
+    SetSilver(1000);
+    Open(1);
+    for (const int fps : {60, 30, 144, 50}) {
+        SCOPED_TRACE(fps);
+        OpenBuy(1);
+        ASSERT_EQ(confirm->AmountItemValue, 1);
+        Plus().onDown.Emit();
+        const float step = 1.0f / static_cast<float>(fps);
+        Frames(static_cast<int>(2.02f / step), step);
+        EXPECT_EQ(confirm->AmountItemValue, 1 + 26);
+        Plus().onUp.Emit();
+        Plus().onClick.Emit();
+        Frames(2);
+        confirm->Show(false);
+        Frames(1);
+    }
+}
+
 TEST_F(ConfirmTest, AReleaseAwayFromTheButtonLeavesTheWindowUsable) {
     SetSilver(100);
     Open(1);

@@ -3,7 +3,7 @@
 
 #include "catch/CageBackpackSlot.h"
 #include "common/SmallWindows.h"
-#include "engine/ui/ScrollBox.h"
+#include "engine/ui/VerticalScrollBox.h"
 #include "menu/SlotStore.h"
 #include "menu/StorScrollPanel.h"
 #include "tasks/TasksGetSet.h"

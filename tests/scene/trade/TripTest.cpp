@@ -1,6 +1,10 @@
 // Trips from the location screen: the paid trip, the free way back, the alien draw, locks.
 #include "TradeTestSupport.h"
 
+#include <cmath>
+
+#include "engine/platform/Device.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
 #include "menu/GeneralLocationPanel.h"
 #include "menu/LocationButton.h"
@@ -160,6 +164,11 @@ TEST_F(TradeTest, ASunnyWaterShowsTheMoonAtNightAndTheSunByDay) {
     Open(0);
     ASSERT_NE(clock, nullptr);
     clock->DayNight = false;
+    // Half a degree over a whole one, on a device that writes a decimal comma.
+    clock->RandomAddMinusTemp = 0;
+    const float base = clock->GetLocationTemperature("Location_0");
+    clock->RandomAddMinusTemp = std::round(base) - base + 0.5f;
+    Platform::GetDevice().SetDecimalSeparator(',');
     locations->SetLocationButtons();
     auto* button = Find("PressLocationButton_0").Get<LocationButton>();
     EXPECT_EQ(button->IMGWeather->sprite, clock->WeatherMoonSprite);
@@ -168,6 +177,8 @@ TEST_F(TradeTest, ASunnyWaterShowsTheMoonAtNightAndTheSunByDay) {
     EXPECT_EQ(panel->WeatherImage->sprite, clock->WeatherMoonSprite);
     const std::string degrees = panel->WeatherValue->text;
     EXPECT_EQ(degrees.substr(degrees.size() - 3), "\u2103");
+    EXPECT_NE(degrees.find(','), std::string::npos) << degrees;
+    Platform::GetDevice().SetDecimalSeparator('.');
     clock->DayNight = true;
     clock->WeatherUpdate.Emit();
     EXPECT_EQ(panel->WeatherImage->sprite, clock->WeatherSunnySprite);

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "catch/WindowCatchFish.h"
-#include "engine/core/App.h"
-#include "engine/core/ScriptRunner.h"
+#include "engine/app/App.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/SdlBackend.h"

@@ -4,8 +4,8 @@
 #include "chat/ChatBox.h"
 #include "chat/ChatRecord.h"
 #include "engine/core/Log.h"
-#include "engine/ui/ScrollBox.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalScrollBox.h"
 #include "state/DefaultAndSetGame.h"
 #include "unit/chat/ChatFixture.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/null/NullBackend.h"
 
 namespace quillmere::testing {

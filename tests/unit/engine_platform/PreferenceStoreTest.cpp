@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <fstream>
+#include <limits>
+#include <thread>
 
 #include "PlatformTestSupport.h"
 #include "engine/platform/PreferenceStore.h"
@@ -121,8 +124,6 @@ TEST_F(PreferenceStoreTest, DamagedFileReadsAsEmptyAndIsNotClobbered) {
         {"array", "[1, 2, 3]"},
         {"int section holds a text", R"({"ints": {"Lng": "one"}})"},
         {"int section holds a float", R"({"ints": {"Lng": 1.5}})"},
-        {"int out of range", R"({"ints": {"Lng": 4294967296}})"},
-        {"float out of range", R"({"floats": {"Msc": 1e300}})"},
         {"text section holds a number", R"({"strings": {"TDT": 5}})"},
         {"section not an object", R"({"ints": [1]})"},
         {"unknown section", R"({"bools": {"x": true}})"},
@@ -178,4 +179,65 @@ TEST(PreferenceStoreMemory, WithoutAFileNothingIsWritten) {
     EXPECT_EQ(prefs.GetString("PP1"), "yes");
     EXPECT_TRUE(prefs.Flush());
     EXPECT_FALSE(prefs.HasUnsavedChanges());
+}
+
+// One number beyond its type's range is read as the nearest value (logged); the rest stays.
+TEST_F(PreferenceStoreTest, ANumberOutOfRangeIsClampedAndTheRestKept) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    constexpr float kFloatMax = std::numeric_limits<float>::max();
+    const struct {
+        const char* number;
+        bool isInt;
+        double expected;
+    } cases[] = {
+        {"4294967296", true, kMax},
+        {"18446744073709551615", true, kMax},
+        {"-9999999999", true, kMin},
+        {"100000000000000000000000000000", true, kMax},  // beyond 64 bits: read as a double
+        {"-1e30", true, kMin},
+        {"1e300", false, kFloatMax},
+        {"-1e300", false, -kFloatMax},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const std::string big = std::string(R"("Big": )") + c.number + ", ";
+        WriteRaw(R"({"ints": {)" + (c.isInt ? big : "") + R"("Lng": 1, "PP1": 1}, "floats": {)" + (c.isInt ? "" : big) +
+                 R"("Vol": 0.5}, "strings": {"TDT": "20260601"}})");
+        LogCapture log;
+        PreferenceStore prefs(File());
+        EXPECT_EQ(prefs.GetInt("Lng"), 1);
+        EXPECT_EQ(prefs.GetInt("PP1"), 1);
+        EXPECT_EQ(prefs.GetString("TDT"), "20260601");
+        if (c.isInt) EXPECT_EQ(prefs.GetInt("Big"), static_cast<int>(c.expected));
+        else EXPECT_EQ(prefs.GetFloat("Big"), static_cast<float>(c.expected));
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("\"Big\""), std::string::npos) << log.lines[0];
+    }
+}
+
+// Once writing has started, every change reaches the file without a Flush (a killed game keeps
+// it), and a burst of changes costs a few writes, not one each.
+TEST_F(PreferenceStoreTest, StartedWritingPutsEveryChangeInTheFileCoalesced) {
+    FailingFileOps counting(FileOps::Step::CreateTemp, 1 << 30);  // counts the writes, fails none
+    PreferenceStore prefs(File(), &counting);
+    prefs.StartWriting();
+    prefs.SetString("TDT", "20260601");
+    std::string onDisk;
+    for (int i = 0; i < 1000 && onDisk.empty(); ++i) {  // at most 10 s, for a loaded machine
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        onDisk = PreferenceStore(File()).GetString("TDT");
+    }
+    EXPECT_EQ(onDisk, "20260601");
+    const int before = counting.Calls();
+    for (int i = 0; i < 2000; ++i) prefs.SetInt("Vol", i);
+    prefs.StopWriting();  // writes what is still waiting
+    EXPECT_EQ(PreferenceStore(File()).GetInt("Vol"), 1999);
+    EXPECT_FALSE(prefs.HasUnsavedChanges());
+    EXPECT_LT(counting.Calls() - before, 200);
+    // Stopped: changes wait for a Flush again.
+    prefs.SetInt("Vol", 5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(PreferenceStore(File()).GetInt("Vol"), 1999);
+    EXPECT_TRUE(prefs.Flush());
+    EXPECT_EQ(PreferenceStore(File()).GetInt("Vol"), 5);
 }

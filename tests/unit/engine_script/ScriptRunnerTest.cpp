@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/core/Log.h"
-#include "engine/core/ScriptRunner.h"
 #include "engine/null/NullBackend.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 
 using namespace quillmere;
 

@@ -10,7 +10,7 @@
 
 #include "catalog/StaticCatalog.h"
 #include "engine/core/Log.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "fishing/FLineScript.h"

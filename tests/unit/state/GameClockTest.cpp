@@ -1,6 +1,7 @@
 #include "StateTestSupport.h"
 
 #include "common/InstanceScript.h"
+#include "engine/platform/FileOps.h"
 
 using namespace quillmere;
 using quillmere::state_test::RecordingNotices;
@@ -10,6 +11,7 @@ namespace {
 // The clock's behaviour without a running app: ticks are called directly.
 struct TestClock : InstanceScript {
     using InstanceScript::Start;
+    using InstanceScript::Update;
 };
 
 struct FakeBoosters : BoosterTimers {
@@ -197,4 +199,28 @@ TEST_F(GameClock, PauseAndQuitSaveTheProfile) {
     std::filesystem::remove(JsonSaveLoad::SavePath());
     script.OnApplicationQuit();
     EXPECT_TRUE(JsonSaveLoad::SaveFileExists());
+}
+
+// Saves are written on a thread of their own: a write that fails there is told on the next frame,
+// not at the next save or the next second.
+TEST_F(GameClock, AFailedWriteIsToldOnTheFrameAfterIt) {
+    RecordingNotices notices;
+    StaticInstance::SCRNoticeCreate = &notices;
+    At("2026-03-05 10:00:00");
+    script.StartGameTimer();
+    StaticInstance::SetDefaultProfile();
+    StaticInstance::SaveAllowed = true;
+    JsonSaveLoad::StartWriter();
+    FailingFileOps failRename(FileOps::Step::Rename, 1);
+    JsonSaveLoad::SetFileOpsForTests(&failRename);
+    StaticInstance::SaveProfile();
+    JsonSaveLoad::FlushWriter();  // the writer has tried, within the same second
+    ASSERT_TRUE(failRename.Failed());
+    script.Update();
+    ASSERT_EQ(notices.shown.size(), 1u);
+    EXPECT_NE(notices.shown[0].text.find("rename failed"), std::string::npos) << notices.shown[0].text;
+    script.Update();
+    EXPECT_EQ(notices.shown.size(), 1u);
+    JsonSaveLoad::SetFileOpsForTests(nullptr);
+    StaticInstance::SCRNoticeCreate = nullptr;
 }

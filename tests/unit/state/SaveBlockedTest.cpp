@@ -141,3 +141,74 @@ TEST_F(SaveBlocked, ADataFolderThatCannotBeWrittenIsToldAtOnceWithTheReason) {
     EXPECT_EQ(notices.shown.size(), 2u);
     EXPECT_NE(notices.shown.back().text.find("rename failed"), std::string::npos) << notices.shown.back().text;
 }
+
+// A save that cannot be taken over is copied aside before anything may replace it; when the copy
+// cannot be made (a full disk), the file is never written over, and the player is told either way.
+TEST_F(SaveBlocked, ASaveThatCannotBeTakenOverIsKeptAndThePlayerIsTold) {
+    const std::string olderMirror = [&] {
+        SaveWithSilver(100);
+        return prefs->GetString(JsonSaveLoad::MirrorKey());
+    }();
+    // What a newer version may write (a field more), and a file that does not decrypt.
+    const std::string newer = Coder::Encrypt(SaveWithSilver(900) + "#Gen#None");
+    const std::string garbled = "not a save at all";
+
+    struct Case {
+        const char* what;
+        const std::string& file;
+        bool mirror;     // an older save in the mirror key
+        bool copyFails;  // the disk cannot take the copy
+        int silver;      // what the player plays on with
+        int notice;      // what the player is told
+        bool fileSavedOver;
+    };
+    const int start = DefaultAndSetGame::gdsc();
+    const Case cases[] = {
+        {"newer record, copied, no mirror", newer, false, false, start, text::SaveCopyKeptNewGameNotice, true},
+        {"garbled file, copied, no mirror", garbled, false, false, start, text::SaveCopyKeptNewGameNotice, true},
+        {"newer record, copied, mirror", newer, true, false, start + 100, text::SaveCopyKeptFromMirrorNotice, true},
+        {"newer record, no copy, mirror", newer, true, true, start + 100, text::SaveFileUnreadableNotice, false},
+        {"newer record, no copy, no mirror", newer, false, true, start, text::SaveHeldNewGameNotice, false},
+        {"garbled file, no copy, no mirror", garbled, false, true, start, text::SaveHeldNewGameNotice, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        for (const auto& name : FolderNames())
+            if (name.find("damaged") != std::string::npos) std::filesystem::remove(folder / name);
+        prefs->DeleteAll();
+        if (c.mirror) prefs->SetString(JsonSaveLoad::MirrorKey(), olderMirror);
+        ASSERT_TRUE(TextFile::ReplaceAtomically(JsonSaveLoad::SavePath(), c.file));
+        FailingFileOps diskFull(FileOps::Step::CreateTemp, 1);
+        if (c.copyFails) JsonSaveLoad::SetFileOpsForTests(&diskFull);
+
+        StaticInstance::LoadingProfile();
+        EXPECT_EQ(StaticInstance::Gsc(), c.silver);
+        StaticInstance::SaveAllowed = true;
+        StaticInstance::CheckSavingWorks();  // play begins
+        ASSERT_EQ(notices.shown.size(), 1u);
+        EXPECT_EQ(notices.shown[0].text.substr(0, 20), StaticInstance::GetlocalisedString(c.notice).substr(0, 20));
+        EXPECT_TRUE(notices.shown[0].forced);
+        const std::string told = notices.shown[0].text;
+        notices.shown.clear();
+        StaticInstance::Csv(CurrencyType::SilverCoins, 5, true);
+        StaticInstance::SaveProfile();
+        for (const auto& n : notices.shown) EXPECT_NE(n.sprite, "ui/broken") << n.text;  // told once
+        JsonSaveLoad::SetFileOpsForTests(nullptr);
+
+        std::vector<std::string> copies;
+        for (const auto& name : FolderNames())
+            if (name.find("damaged") != std::string::npos) copies.push_back(name);
+        EXPECT_EQ(*TextFile::Read(JsonSaveLoad::SavePath()) == c.file, !c.fileSavedOver);
+        if (c.copyFails) {
+            EXPECT_TRUE(copies.empty());
+            // With nowhere safe to keep it, the new game is not saved over the old mirror either.
+            if (!c.mirror) EXPECT_FALSE(prefs->HasKey(JsonSaveLoad::MirrorKey()));
+            continue;
+        }
+        // The copy holds the file as it was, and the notice says where it is.
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(*TextFile::Read(folder / copies[0]), c.file);
+        EXPECT_NE(told.find((folder / copies[0]).string()), std::string::npos) << told;
+    }
+}

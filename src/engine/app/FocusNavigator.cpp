@@ -1,10 +1,10 @@
-#include "engine/input/FocusNavigator.h"
+#include "engine/app/FocusNavigator.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 

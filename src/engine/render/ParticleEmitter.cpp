@@ -1,10 +1,12 @@
-#include "engine/render/Particles.h"
+#include "engine/render/ParticleEmitter.h"
 
 #include <cmath>
 
-#include "engine/core/App.h"
+#include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/AppServices.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace quillmere {
 
@@ -19,7 +21,7 @@ float ParticleEmitter::Rand() {
 
 void ParticleEmitter::Emit(int count) {
     const bool world = node().space() == Space::World;
-    Vec2 origin = world ? node().WorldPosition() : App::CanvasRectOf(node()).Center();
+    Vec2 origin = world ? node().WorldPosition() : CanvasRectOf(node()).Center();
     for (int i = 0; i < count; ++i) {
         P p{};
         p.pos = origin;
@@ -33,7 +35,7 @@ void ParticleEmitter::Emit(int count) {
     }
 }
 
-void ParticleEmitter::Update() { Step(app()->time().deltaTime); }
+void ParticleEmitter::Update() { Step(services()->time().deltaTime); }
 
 void ParticleEmitter::Prewarm(float seconds, float step) {
     for (float t = 0; t < seconds; t += step) Step(step);
@@ -43,7 +45,7 @@ void ParticleEmitter::Step(float dt) {
     const bool world = node().space() == Space::World;
     if (mode == Mode::Falling && rate > 0) {
         spawnDebt_ += rate * dt;
-        Rect area = world ? node().WorldRect() : App::CanvasRectOf(node());
+        Rect area = world ? node().WorldRect() : CanvasRectOf(node());
         while (spawnDebt_ >= 1) {
             spawnDebt_ -= 1;
             P p{};

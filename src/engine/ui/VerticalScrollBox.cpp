@@ -1,4 +1,4 @@
-#include "engine/ui/ScrollBox.h"
+#include "engine/ui/VerticalScrollBox.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/core/ScriptRunner.h"
+#include "engine/app/ScriptRunner.h"
 
 #include <cstdio>
 
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/platform/TextFile.h"
 #include "engine/render/Renderer.h"

@@ -7,12 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Backend.h"
+#include "engine/app/Backend.h"
+#include "engine/app/FocusNavigator.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Time.h"
-#include "engine/input/FocusNavigator.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameRecorder.h"
+#include "engine/scene/AppServices.h"
 #include "engine/scene/SceneManager.h"
 
 namespace quillmere {
@@ -31,20 +32,20 @@ struct AppOptions {
     bool drawEveryFrame = true;
 };
 
-class App {
+class App final : public AppServices {
 public:
     explicit App(Backend& backend, AppOptions options = {});
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    SceneManager& scenes() { return *scenes_; }
-    Time& time() { return time_; }
+    SceneManager& scenes() override { return *scenes_; }
+    Time& time() override { return time_; }
     const Time& time() const { return time_; }
-    Input& input() { return input_; }
+    Input& input() override { return input_; }
     FocusNavigator& focus() { return focus_; }
     Renderer& renderer() { return backend_.renderer(); }
-    AudioDevice& audio() { return backend_.audio(); }
+    AudioDevice& audio() override { return backend_.audio(); }
     Backend& backend() { return backend_; }
     const AppOptions& options() const { return options_; }
 
@@ -83,9 +84,10 @@ public:
     void Dispatch(const InputEvent& e);
 
     // Drawing and hit testing helpers.
-    static Rect CanvasRectOf(const Node& node);
+    static Rect CanvasRectOf(const Node& node) { return quillmere::CanvasRectOf(node); }
     // What a press at `canvas` would reach (the UI first, then the world's hit areas).
-    Behaviour* HitTestCanvas(Vec2 canvas, Node** hitNode) { return HitTest(canvas, hitNode); }
+    Behaviour* HitTestCanvas(Vec2 canvas, Node** hitNode) override { return HitTest(canvas, hitNode); }
+    void Forget(const Behaviour* behaviour) override { input_.Forget(behaviour); }
 
 private:
     void CollectBehaviours(Node& node, std::vector<Behaviour*>& out);

@@ -1,4 +1,4 @@
-#include "engine/core/App.h"
+#include "engine/app/App.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@ namespace quillmere {
 
 App::App(Backend& backend, AppOptions options) : backend_(backend), options_(options) {
     time_.fixedDeltaTime = options_.fixedDeltaTime;
-    scenes_ = std::make_unique<SceneManager>(this);
+    scenes_ = std::make_unique<SceneManager>(this, this);
 }
 
 App::~App() {
@@ -129,17 +129,6 @@ void App::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
     applicationPause.Emit(paused);
-}
-
-Rect App::CanvasRectOf(const Node& node) {
-    Rect r = node.WorldRect();
-    if (node.space() == Space::UI) return r;
-    Scene* s = node.scene();
-    if (!s) return r;
-    const Vec2 canvas{1920, 1080};
-    Vec2 tl = s->camera().WorldToCanvas({r.x, r.y + r.h}, canvas);
-    Vec2 br = s->camera().WorldToCanvas({r.x + r.w, r.y}, canvas);
-    return {tl.x, tl.y, br.x - tl.x, br.y - tl.y};
 }
 
 void App::DrawUi(Node& node, Renderer& r) {
