@@ -16,7 +16,8 @@
 # releasing the reel, so it neither lands nor escapes within the sample.
 #
 # Usage: bench/window_bench.sh [GAME_BINARY [OTHER_GAME_BINARY]]
-#   OTHER_GAME_BINARY (an earlier build) is measured the same way in the same rounds.
+#   OTHER_GAME_BINARY (an earlier build) is measured the same way in the same rounds, with
+#   SDL_RENDER_DRIVER=software (a build from before the game chose its renderer by itself).
 #   SPAN, ROUNDS, SIZES="1280x720 1920x1080", STATES="menu wait fight nightwait nightfight rain",
 #   RENDERERS=1 (the fight at 1920x1080 with the renderer chosen by itself, forced software with
 #   SDL_RENDER_DRIVER and forced opengl), HITCHES=1 (the longest frames and the first frame).
@@ -179,7 +180,7 @@ for size in $sizes; do
     # Every state once per round, in turn, so a change of the machine's load spreads over all.
     for state in $states; do echo "quillmere:$state $(ours "$game" "$state" "$size")" >>"$work/rows"; done
     if [ -n "$other" ]; then
-      for state in $states; do echo "other:$state $(ours "$other" "$state" "$size")" >>"$work/rows"; done
+      for state in $states; do echo "other:$state $(ours "$other" "$state" "$size" SDL_RENDER_DRIVER=software)" >>"$work/rows"; done
     fi
     echo "supertux:accel $(theirs "$size" accel)" >>"$work/rows"
     echo "supertux:straight $(theirs "$size" straight)" >>"$work/rows"

@@ -70,6 +70,7 @@ public:
     }
 
     SdlRenderer* sdlRenderer() { return renderer_.get(); }
+    SDL_Renderer* sdlHandle() { return sdl_.get(); }
     // The renderer drawing the frames ("software", "opengl", ...), and why it was chosen.
     const std::string& rendererName() const { return rendererName_; }
     SDL_Window* window() { return window_.get(); }

@@ -15,8 +15,8 @@
 
 #include "catalog/StaticCatalog.h"
 #include "common/InstanceScript.h"
-#include "engine/core/App.h"
-#include "engine/core/ScriptRunner.h"
+#include "engine/app/App.h"
+#include "engine/app/ScriptRunner.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/SdlBackend.h"
@@ -33,6 +33,7 @@ struct Case {
     const char* name;
     const char* clock;
     WeatherEnum weather;
+    int byRegionPercent;  // at least this share of the frames is drawn by region
 };
 
 class RegionDraw : public quillmere::testing::FishingFixtureBase, public ::testing::WithParamInterface<Case> {
@@ -128,16 +129,19 @@ TEST_P(RegionDraw, AFrameDrawnByRegionIsTheFrameDrawnWhole) {
     for (int i = 0; i < 4; ++i) script += "down PressReelButtonAction\nwait 0.4\nup PressReelButtonAction\nwait 0.4\n";
     ASSERT_NO_FATAL_FAILURE(Run(script));
     EXPECT_EQ(mismatch_, "") << "pictures in " << dir_ << " (QUILLMERE_KEEP_SHOTS keeps them)";
-    // Frames where the water did not move a whole pixel change only a part of the screen.
+    // Frames where the water did not move a whole pixel change only a part of the screen (rain
+    // falls everywhere: most of its frames are whole).
     EXPECT_GT(frames_, 500);
-    EXPECT_GT(byRegion_ * 10, frames_) << byRegion_ << " of " << frames_ << " frames drawn by region";
+    EXPECT_GT(byRegion_, 0);
+    EXPECT_GE(byRegion_ * 100, frames_ * GetParam().byRegionPercent)
+        << byRegion_ << " of " << frames_ << " frames drawn by region";
     std::printf("%s: %d of %d frames drawn by region\n", GetParam().name, byRegion_, frames_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lake, RegionDraw,
-                         ::testing::Values(Case{"day", "2026-06-01 10:00:00", WeatherEnum::Sunny},
-                                           Case{"night", "2026-06-01 23:00:00", WeatherEnum::Cloudy},
-                                           Case{"rain", "2026-06-01 10:00:00", WeatherEnum::Rain}),
+                         ::testing::Values(Case{"day", "2026-06-01 10:00:00", WeatherEnum::Sunny, 10},
+                                           Case{"night", "2026-06-01 23:00:00", WeatherEnum::Cloudy, 10},
+                                           Case{"rain", "2026-06-01 10:00:00", WeatherEnum::Rain, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
