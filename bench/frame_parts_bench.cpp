@@ -2,13 +2,15 @@
 // backdrop (the location's picture with its night, water and cloud layers), the world (rod,
 // float, line, effects), the HUD, the windows (a lesson open over the fight), and the present.
 // Each part's draws are flushed to pixels before its clock stops. The counters are milliseconds
-// per frame; by day, at night and in rain.
+// per frame; by day, at night and in rain, each also as a window draws it (turned pictures from
+// turned copies, rounded panels from ready corners, dots from ready discs).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -20,6 +22,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/sdl/SdlHandles.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "fishing/GameLogicScript.h"
 #include "fishing/GamePlay.h"
 #include "fishing/LoadingGame.h"
@@ -31,6 +35,7 @@ using namespace quillmere;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
 
 enum Part { kBackdrop, kWorld, kHud, kWindows, kPresent, kParts };
 constexpr const char* kPartNames[kParts] = {"backdrop_ms", "world_ms", "hud_ms", "windows_ms", "present_ms"};
@@ -134,7 +139,7 @@ struct FightRig {
     }
 };
 
-void FightByPart(benchmark::State& state, const char* clock, WeatherEnum weather, bool lesson) {
+void FightByPart(benchmark::State& state, const char* clock, WeatherEnum weather, bool lesson, bool window = false) {
     FightRig rig;
     if (!rig.Open(state, clock, weather)) {
         if (rig.backend) state.SkipWithError("no fight");
@@ -142,7 +147,22 @@ void FightByPart(benchmark::State& state, const char* clock, WeatherEnum weather
     }
     // A window over the fight: the lesson about the strain bars.
     if (lesson) rig.app->scenes().current()->Find("GameLogic")->Get<GameLogicScript>()->ShowCloseTrainingWindow(2);
-    PartTimer timer{rig.backend->sdlHandle()};
+    // A window's renderer: the same software renderer, not marked off-screen.
+    sdl::SurfacePtr surface;
+    sdl::RendererPtr sdl;
+    std::unique_ptr<sdl::SdlRenderer> windowRenderer;
+    if (window) {
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888));
+        sdl.reset(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr);
+        if (!sdl) {
+            state.SkipWithError("no software renderer");
+            return;
+        }
+        windowRenderer =
+            std::make_unique<sdl::SdlRenderer>(sdl.get(), fs::path(QUILLMERE_SOURCE_DIR) / "assets", nullptr);
+    }
+    Renderer& target = window ? static_cast<Renderer&>(*windowRenderer) : rig.app->renderer();
+    PartTimer timer{window ? sdl.get() : rig.backend->sdlHandle()};
     long frame = 0;
     for (auto _ : state) {
         // Short pulls and long pauses: the fish keeps its distance, the fight never ends.
@@ -151,7 +171,7 @@ void FightByPart(benchmark::State& state, const char* clock, WeatherEnum weather
         if (f == 10) rig.play->PressReelButtonAction(false);
         rig.app->Frame(1 / 60.f);
         timer.since = Clock::now();
-        DrawTimed(*rig.app, rig.app->renderer(), timer);
+        DrawTimed(*rig.app, target, timer);
         timer.Switch(kPresent);
         rig.backend->Present();
         timer.Switch(kPresent);
@@ -168,6 +188,18 @@ void BM_FightFrameByPart_Rain(benchmark::State& s) { FightByPart(s, "2026-06-01 
 void BM_FightFrameByPart_DayLesson(benchmark::State& s) {
     FightByPart(s, "2026-06-01 10:00:00", WeatherEnum::Sunny, true);
 }
+void BM_FightFrameByPart_WindowDay(benchmark::State& s) {
+    FightByPart(s, "2026-06-01 10:00:00", WeatherEnum::Sunny, false, true);
+}
+void BM_FightFrameByPart_WindowNight(benchmark::State& s) {
+    FightByPart(s, "2026-06-01 23:00:00", WeatherEnum::Cloudy, false, true);
+}
+void BM_FightFrameByPart_WindowRain(benchmark::State& s) {
+    FightByPart(s, "2026-06-01 10:00:00", WeatherEnum::Rain, false, true);
+}
+BENCHMARK(BM_FightFrameByPart_WindowDay)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_FightFrameByPart_WindowNight)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_FightFrameByPart_WindowRain)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_FightFrameByPart_Day)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_FightFrameByPart_Night)->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_FightFrameByPart_Rain)->Unit(benchmark::kMillisecond)->Iterations(300);

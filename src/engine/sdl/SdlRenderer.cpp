@@ -268,6 +268,7 @@ void SdlRenderer::FillRect(const Rect& r, Color color, float radius) {
         PlainRect({r.x, r.y, r.w, r.h}, color);
         return;
     }
+    if (!offscreen_ && FillRoundedFromCorners(r, color, radius)) return;
     // The body is three rectangles that do not overlap (so translucent panels blend evenly);
     // only the four corners are triangles, each a quarter disc with a soft rim.
     // The software renderer cuts a scaled rectangle's start and size to whole pixels apart, so
@@ -337,10 +338,97 @@ void SdlRenderer::FillRect(const Rect& r, Color color, float radius) {
     Flush();
 }
 
+SDL_Texture* SdlRenderer::Corner(int size, int quarterRadius, int which, int quarterInner) {
+    const long long key = ((static_cast<long long>(size) * 1024 + quarterRadius) * 1024 + quarterInner) * 4 + which;
+    if (auto it = corners_.find(key); it != corners_.end()) return it->second.get();
+    // White, the quarter disc's cover in its alpha (its rim a pixel soft, as the triangles draw
+    // it; less the disc of the inner radius for a frame's corner), the disc's centre at the
+    // square's inner corner: 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left.
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!s) return nullptr;
+    const float r = quarterRadius / 4.f, inner = quarterInner / 4.f;
+    const float cx = (which == 0 || which == 3) ? static_cast<float>(size) : 0.f;
+    const float cy = which < 2 ? static_cast<float>(size) : 0.f;
+    for (int y = 0; y < size; ++y) {
+        std::uint32_t* row = PixelRow(s.get(), y);
+        for (int x = 0; x < size; ++x) {
+            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            float cover = std::clamp(r + 0.5f - d, 0.f, 1.f);
+            if (quarterInner > 0) cover -= std::clamp(inner + 0.5f - d, 0.f, 1.f);
+            row[x] = (static_cast<std::uint32_t>(std::lround(std::max(0.f, cover) * 255)) << 24) | 0xffffffu;
+        }
+    }
+    TexturePtr t(SDL_CreateTextureFromSurface(renderer_, s.get()));
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    return corners_.emplace(key, std::move(t)).first->second.get();
+}
+
+bool SdlRenderer::StrokeRoundedFromCorners(const Rect& r, Color color, float width, float radius) {
+    // In a window a frame is four plain edges and four ready ring corners (see
+    // FillRoundedFromCorners), its width a whole number of output pixels.
+    const int x0 = static_cast<int>(std::lround(r.x * scale_)), x3 = static_cast<int>(std::lround(r.Right() * scale_));
+    const int y0 = static_cast<int>(std::lround(r.y * scale_)), y3 = static_cast<int>(std::lround(r.Bottom() * scale_));
+    const float rad = radius * scale_;
+    const int w = std::max(1, static_cast<int>(std::lround(width * scale_)));
+    const int n = std::min({static_cast<int>(std::ceil(rad)), (x3 - x0) / 2, (y3 - y0) / 2});
+    if (n < 2 || n > 256 || w >= n) return false;  // square or thick corners: the triangles
+    const int quarter = std::min(n * 4, static_cast<int>(std::lround(rad * 4)));
+    const int x1 = x0 + n, x2 = x3 - n, y1 = y0 + n, y2 = y3 - n;
+    auto band = [&](int ax, int ay, int bx, int by) {
+        if (bx > ax && by > ay) PlainRect(OnPixels(ax, ay, bx - ax, by - ay), color);
+    };
+    band(x1, y0, x2, y0 + w);
+    band(x1, y3 - w, x2, y3);
+    band(x0, y1, x0 + w, y2);
+    band(x3 - w, y1, x3, y2);
+    const int at[4][2] = {{x0, y0}, {x2, y0}, {x2, y2}, {x0, y2}};
+    for (int c = 0; c < 4; ++c) {
+        SDL_Texture* t = Corner(n, quarter, c, std::max(1, quarter - 4 * w));
+        if (!t) return false;
+        SDL_SetTextureColorMod(t, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(t, color.a);
+        const SDL_FRect dst = OnPixels(at[c][0], at[c][1], n, n);
+        InRegions(dst, [&] { SDL_RenderCopyF(renderer_, t, nullptr, &dst); });
+    }
+    return true;
+}
+
+bool SdlRenderer::FillRoundedFromCorners(const Rect& r, Color color, float radius) {
+    // In a window a rounded panel is three plain bands and four ready corners, each a copy of
+    // a quarter disc tinted with the panel's colour: the software renderer fills a triangle's
+    // pixels several times slower than it copies them, and a HUD has a dozen such panels.
+    const int x0 = static_cast<int>(std::lround(r.x * scale_)), x3 = static_cast<int>(std::lround(r.Right() * scale_));
+    const int y0 = static_cast<int>(std::lround(r.y * scale_)), y3 = static_cast<int>(std::lround(r.Bottom() * scale_));
+    const float rad = radius * scale_;
+    const int n = std::min({static_cast<int>(std::ceil(rad)), (x3 - x0) / 2, (y3 - y0) / 2});
+    if (n < 1 || n > 256) return false;
+    const int quarter = std::min(n * 4, static_cast<int>(std::lround(rad * 4)));
+    const int x1 = x0 + n, x2 = x3 - n, y1 = y0 + n, y2 = y3 - n;
+    auto band = [&](int ax, int ay, int bx, int by) {
+        if (bx > ax && by > ay) PlainRect(OnPixels(ax, ay, bx - ax, by - ay), color);
+    };
+    band(x1, y0, x2, y3);
+    band(x0, y1, x1, y2);
+    band(x2, y1, x3, y2);
+    const int at[4][2] = {{x0, y0}, {x2, y0}, {x2, y2}, {x0, y2}};
+    for (int c = 0; c < 4; ++c) {
+        SDL_Texture* t = Corner(n, quarter, c);
+        if (!t) return false;
+        SDL_SetTextureColorMod(t, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(t, color.a);
+        const SDL_FRect dst = OnPixels(at[c][0], at[c][1], n, n);
+        InRegions(dst, [&] { SDL_RenderCopyF(renderer_, t, nullptr, &dst); });
+    }
+    return true;
+}
+
 void SdlRenderer::StrokeRect(const Rect& r, Color color, float width, float radius) {
     Prepare();
     if (r.w <= 0 || r.h <= 0 || width <= 0 || color.a == 0) return;
     width = std::min(width, std::min(r.w, r.h) / 2);
+    if (!offscreen_ && StrokeRoundedFromCorners(r, color, width, radius)) return;
     int seg = CornerSegments(std::max(radius, 1.f));
     float f = Feather() * 0.5f;
     // The border lies inside the rectangle, like a frame drawn on the panel.

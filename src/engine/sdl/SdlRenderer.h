@@ -96,6 +96,11 @@ private:
     static constexpr float kReadyDisc = 24;
     SDL_Texture* Disc(int quarterRadius, int phaseX, int phaseY);
     void DrawSmallDisc(Vec2 centre, float radius, Color color);
+    // A rounded panel from ready corners (a window only); false when drawn the usual way.
+    bool FillRoundedFromCorners(const Rect& r, Color color, float radius);
+    bool StrokeRoundedFromCorners(const Rect& r, Color color, float width, float radius);
+    // A ready corner: a quarter disc, or with `quarterInner` a quarter ring, of that radius.
+    SDL_Texture* Corner(int size, int quarterRadius, int which, int quarterInner = 0);
     void SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
     // `src` of the texture onto `out`, in output pixels.
     void ScaledCopy(SDL_Texture* texture, SDL_Rect src, Rect out);
@@ -140,7 +145,8 @@ private:
     std::vector<Rect> clips_;
     std::vector<SDL_Vertex> verts_;
     mutable std::map<int, std::vector<Vec2>> cornerTurns_, circleTurns_;  // unit directions by segments
-    std::map<int, TexturePtr> discs_;  // by radius and centre, in quarter output pixels
+    std::map<int, TexturePtr> discs_;          // by radius and centre, in quarter output pixels
+    std::map<long long, TexturePtr> corners_;  // by size, radius in quarter output pixels and corner
     bool keepsFrame_ = false;
     bool regionMode_ = false;
     std::vector<SDL_Rect> regions_;  // canvas pixels, apart from each other
