@@ -230,6 +230,7 @@ WindowCatchFish& WindowCatchFish::Create(Node& parent, bool ownShade) {
     w.Keep(chat.onClick.Connect([&w] { w.SendFishInChat(); }));
     auto& keep = ui::MakeButton(panel, "GetFish", {kPanel.x - 460, by}, {420, bh}, "", ui::ButtonStyle::Green);
     w.TXTButtonGetFish = ui::ButtonLabel(keep.node());
+    w.BUTGetFish = &keep;
     w.Keep(keep.onClick.Connect([&w] { w.GetFish(); }));
 
     // The cover that holds the buttons while an advertisement runs.
@@ -312,6 +313,8 @@ void WindowCatchFish::SetWindow(FishEnums IDFish, bool CurrentNewFish, bool Curr
         OBJNewRecordPrint->SetActive(true);
         TXTNewRecord->SetText(Txt(NewFish ? text::NewSpeciesMark : text::NewRecordMark));
     }
+    keepFits_ = -1;
+    ShowKeepState();
 }
 
 void WindowCatchFish::SetValueColumn(int base) {
@@ -387,6 +390,21 @@ void WindowCatchFish::AdFinished() {
     ObjButtonsBlock->SetActive(false);
 }
 
+void WindowCatchFish::ShowKeepState() {
+    const int fits = StaticInstance::CatchFits(CatchTypeEnums::Fish, CurrentWeightFish) ? 1 : 0;
+    if (fits == keepFits_) return;
+    keepFits_ = fits;
+    if (BUTGetFish) BUTGetFish->SetInteractable(fits);
+    TXTButtonGetFish->SetText(Txt(fits ? text::KeepButton : text::CageFullButton));
+    if (fits) OBJNOTEPanel->Hide();
+    else OBJNOTEPanel->SetPanel(text::CageFullNote, 1);
+}
+
+void WindowCatchFish::Update() {
+    // Fish sold or released in the cage opened from here make room while the window waits.
+    if (keepFits_ >= 0) ShowKeepState();
+}
+
 void WindowCatchFish::AdFailure() { ObjButtonsBlock->SetActive(false); }
 
 void WindowCatchFish::GetFish() {
@@ -394,7 +412,8 @@ void WindowCatchFish::GetFish() {
     const ActionOutcome kept = GameActions::KeepCatch(CatchTypeEnums::Fish, std::string(EnumName(CurrentIDFish)),
                                                       CurrentWeightFish, TotalCostFish);
     if (!kept.Done()) {
-        OBJNOTEPanel->SetPanel(text::CageFullNote, 1);
+        keepFits_ = -1;
+        ShowKeepState();
         return;
     }
     if (CloseCatchWindow) CloseCatchWindow();

@@ -90,6 +90,7 @@ public:
     // ---- scene objects -----------------------------------------------------------------------
     Text *TXTNameFish = nullptr, *TXTBait = nullptr, *TXTWeightFish = nullptr;
     Text *TXTButtonFishFree = nullptr, *TXTButtonOpenCage = nullptr, *TXTButtonGetFish = nullptr;
+    Button* BUTGetFish = nullptr;
     Text *TXTSellCostText = nullptr, *TXTEXPScoreText = nullptr, *TXTTrophyBonusText = nullptr, *TXTTotalText = nullptr;
     Text *TXTCurrentCostFish = nullptr, *TXTCostVIPBonus = nullptr, *TXTCostTrophyBonus = nullptr,
          *TXTCostTotal = nullptr;
@@ -113,8 +114,13 @@ public:
     std::string ACFishFree = "sounds/release", ACGetFish = "sounds/keep";
     std::vector<std::string> ACShowStar{"sounds/star", "sounds/star", "sounds/star", "sounds/star_2", "sounds/star_3"};
 
+    // Keep is usable exactly while the catch fits into the cage; while it does not, the button
+    // reads so and the note offers to open the cage (room made there counts at once).
+    void ShowKeepState();
+
 protected:
     void OnDestroy() override;
+    void Update() override;
 
 private:
     void SetValueColumn(int base);
@@ -123,6 +129,7 @@ private:
     void Hide();
     Routine StarsRoutine(float first);
     Routine ChatOffer();
+    int keepFits_ = -1;  // what ShowKeepState last showed: 1 fits, 0 full, -1 not yet
 };
 
 }  // namespace quillmere

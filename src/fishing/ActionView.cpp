@@ -254,6 +254,17 @@ void BuildBiteSign(Node& gamePanel, GamePlayNodes& play) {
     biteSign.SetActive(false);
     play.OBJBiteIndicator = &biteSign;
     play.OBJStrikeHint = &strikeHint;
+
+    // The note of a missed strike, placed over the float when it shows.
+    Node& timing = gamePanel.CreateChild("StrikeTimingNotice");
+    timing.Place({0, 0}, {0, 0}, {960, 400}, {340, 76});
+    timing.AddBehaviour<Panel>(Color{20, 30, 45, 225}, 38, ui::color::Bad, 3).raycastTarget = false;
+    auto& timingText = ui::Label(timing, "Text", {0, 0}, {340, 76}, "", ui::size::Body, Color::White(), HAlign::Center);
+    timingText.bold = true;
+    timingText.minFontSize = 22;
+    timing.SetActive(false);
+    play.OBJStrikeTiming = &timing;
+    play.TXTStrikeTiming = &timingText;
 }
 
 // The "fish on" banner of a hook-up.

@@ -131,22 +131,4 @@ LandingResult CatchRules::LandFish(FishingGameType rig, const std::string& tackl
     return r;
 }
 
-float CatchRules::DeltaValueMoveBar(int CurrentWeight, int INVMaxWeight) {
-    // A weightless catch (a damaged record) counts as far within every limit rather than
-    // dividing by zero.
-    float ratio = CurrentWeight > 0 ? static_cast<float>(INVMaxWeight) / static_cast<float>(CurrentWeight) : 1.5f;
-    ratio = std::clamp(ratio, 0.5f, 1.5f);
-    return ratio - 0.5f;
-}
-
-int CatchRules::FastestBars(float lineSpeed, float reelSpeed, float rodSpeed) {
-    if (lineSpeed == reelSpeed && reelSpeed == rodSpeed) return 0;
-    const float top = std::max({lineSpeed, reelSpeed, rodSpeed});
-    return (lineSpeed == top ? 1 : 0) | (reelSpeed == top ? 2 : 0) | (rodSpeed == top ? 4 : 0);
-}
-
-float CatchRules::RiseSpeed(int CurrentWeight, int INVMaxWeight) {
-    return MaxSpeedMoveBar + (MinSpeedMoveBar - MaxSpeedMoveBar) * DeltaValueMoveBar(CurrentWeight, INVMaxWeight);
-}
-
 }  // namespace quillmere

@@ -58,16 +58,6 @@ public:
     // taken before the bait is used up.
     LandingResult LandFish(FishingGameType rig, const std::string& tackleId, const std::string& locationId,
                            bool vipActive) const;
-
-    // Strain-bar rise speed for an item of limit `limit` against the catch weight.
-    static float DeltaValueMoveBar(int CurrentWeight, int INVMaxWeight);
-    static float RiseSpeed(int CurrentWeight, int INVMaxWeight);
-    // The bars that rise fastest, as bits (1 line, 2 reel, 4 rod); 0 when all three rise alike,
-    // for then no item is the one to watch.
-    static int FastestBars(float lineSpeed, float reelSpeed, float rodSpeed);
-    static constexpr float MaxSpeedMoveBar = 1.9f;
-    static constexpr float MinSpeedMoveBar = 0.1f;
-    static constexpr float DownSpeedMoveBar = -1.05f;
 };
 
 }  // namespace quillmere

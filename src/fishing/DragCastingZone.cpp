@@ -26,7 +26,7 @@ void DragCastingZone::SetDefCastingZone() {
 
 void DragCastingZone::SetDistanceVariable() {
     float y = node().position.y;
-    DeltaDistance = MaxDeltaY != MinDeltaY ? Clamp01((y - MinDeltaY) / (MaxDeltaY - MinDeltaY)) : 0;
+    DeltaDistance = FightWater::DepthFactor(y, MinDeltaY, MaxDeltaY);
     CastDistance = MinCastDistance + static_cast<int>((MaxCastDistance - MinCastDistance) * DeltaDistance);
     if (TextValueDistance) {
         TextValueDistance->SetText(DistanceText(CastDistance, Platform::GetDevice().DecimalSeparator()));

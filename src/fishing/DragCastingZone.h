@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "fishing/FightRules.h"
 
 namespace quillmere {
 
@@ -18,8 +19,8 @@ struct PointerEvent;
 
 class DragCastingZone : public Behaviour {
 public:
-    float MinDeltaX = -6.3f, MaxDeltaX = 1.f;
-    float MinDeltaY = -2.4f, MaxDeltaY = -0.3f;
+    float MinDeltaX = FightWater::MinDeltaX, MaxDeltaX = FightWater::MaxDeltaX;
+    float MinDeltaY = FightWater::MinDeltaY, MaxDeltaY = FightWater::MaxDeltaY;
     int CastDistance = 300;
     float DeltaDistance = 0;
     Node* TransformZone = nullptr;

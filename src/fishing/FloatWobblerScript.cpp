@@ -47,7 +47,7 @@ void FloatWobblerScript::Awake() {
 
 float FloatWobblerScript::GetDeltaDistance() {
     float y = node().position.y;
-    DeltaDistance = MaxDeltaY != MinDeltaY ? Clamp01((y - MinDeltaY) / (MaxDeltaY - MinDeltaY)) : 0;
+    DeltaDistance = FightWater::DepthFactor(y, MinDeltaY, MaxDeltaY);
     return DeltaDistance;
 }
 
@@ -177,33 +177,25 @@ float FloatWobblerScript::GetRotationFloat() {
     return RotFloat;
 }
 
-void FloatWobblerScript::StartPullUp() {
-    if (PullOutPosition) CurrentTargetPosition = PullOutPosition->WorldPosition();
-    CurrentMinSpeed = CurrentMaxSpeed = 0;
-    MoveToWobblerPullUp = true;
+Vec2 FloatWobblerScript::PullOutPoint() const {
+    return PullOutPosition ? PullOutPosition->WorldPosition() : CurrentTargetPosition;
 }
 
+void FloatWobblerScript::StartPullUp() { StartRetrieve(PullOutPoint()); }
+
 void FloatWobblerScript::StopMovePullUp() {
-    MoveToWobblerPullUp = false;
-    CurrentMinSpeed = CurrentMaxSpeed = 0;
+    StopRetrieve();
     PlayRings(WaterRingsMove, false);
 }
 
 void FloatWobblerScript::MoveToTargetPullUp(bool press) {
     if (!MoveToWobblerPullUp) return;
-    if (press) {
-        CurrentMinSpeed = MinActionSpeed * 1.6f;
-        CurrentMaxSpeed = MaxActionSpeed * 1.6f;
-    } else {
-        CurrentMinSpeed = CurrentMaxSpeed = 0;
-    }
+    Retrieve(press);
     PlayRings(WaterRingsMove, press);
 }
 
 void FloatWobblerScript::StartPullOutRod() {
-    if (PullOutPosition) CurrentTargetPosition = PullOutPosition->WorldPosition();
-    CurrentMinSpeed = MinPullOutSpeed;
-    CurrentMaxSpeed = MaxPullOutSpeed;
+    StartPullOut(PullOutPoint());
     if (GameTypeEnum == FishingGameType::Float && ANMFloatAnimator) ANMFloatAnimator->SetTrigger("StartPullOut");
     StartRoutine(PullOutMoveTimer());
 }
@@ -228,19 +220,12 @@ void FloatWobblerScript::JerkLucky(int indexanim, bool energyactive, CatchTypeEn
     if (ANMFloatAnimator) ANMFloatAnimator->Play(ActionAnims[i]);
     if (SLDActionProgress) SLDActionProgress->SetValue(0, false);
     if (PullOutPosition) StartDistanceToTarget = Vec2::Distance(node().position, PullOutPosition->WorldPosition());
-    StartActionPosition = CurrentTargetPosition = node().position;
-    EnergyActive = energyactive;
-    CurrentTypeCatch = typecatch;
+    HookCatch(node().position, energyactive, typecatch, fishpower);
     if (typecatch == CatchTypeEnums::Fish) {
-        DefaultFishPower = CurrentFishPower = fishpower;
-        DeltaFishPower = 1;
         Show(OBJFishPowerPanel, ShowFishFatigueScale());
         SetFishPower();
         if (WaterSpleshAction) WaterSpleshAction->Emit(WaterSpleshAction->burstCount);
-        PressReel = false;
-        ActivePowerFish = true;
     }
-    MoveToAction = true;
     if (SCRCameraShake) SCRCameraShake();
 }
 
@@ -248,24 +233,7 @@ void FloatWobblerScript::SetFishPower() {
     if (IMGFishPowerBar) IMGFishPowerBar->fillAmount = DeltaFishPower;
 }
 
-void FloatWobblerScript::MoveToTargetAction(bool press) {
-    PressReel = press;
-    if (press) {
-        float k = EnergyActive ? 1.8f : 1.2f;
-        CurrentMinSpeed = MinActionSpeed * k;
-        CurrentMaxSpeed = MaxActionSpeed * k;
-        if (PullOutPosition) CurrentTargetPosition = PullOutPosition->WorldPosition();
-    } else {
-        if (CurrentTypeCatch == CatchTypeEnums::Fish) {
-            float k = 0.9f + 3.3f * DeltaFishPower;
-            CurrentMinSpeed = MinActionSpeed * k;
-            CurrentMaxSpeed = MaxActionSpeed * k;
-        } else {
-            CurrentMinSpeed = CurrentMaxSpeed = 0;
-        }
-        CurrentTargetPosition = StartActionPosition;
-    }
-}
+void FloatWobblerScript::MoveToTargetAction(bool press) { ReelCatch(press, PullOutPoint()); }
 
 void FloatWobblerScript::PlayRings(ParticleEmitter* e, bool on) {
     if (e == WaterRingsMove) ringsMove_ = on;
@@ -355,23 +323,16 @@ void FloatWobblerScript::LateUpdate() {
 
 void FloatWobblerScript::Movement(float dt) {
     Vec2 pullOut = PullOutPosition ? PullOutPosition->WorldPosition() : node().position;
-    if (Vec2::Distance(node().position, pullOut) > 0.001f) {
-        float d = GetDeltaDistance();
-        if (MoveToAction && ActivePowerFish && PressReel) {
-            CurrentFishPower = std::clamp(CurrentFishPower - dt, 0.f, DefaultFishPower);
-            DeltaFishPower = DefaultFishPower > 0 ? CurrentFishPower / DefaultFishPower : 0;
-            SetFishPower();
-        }
-        float speed = CurrentMaxSpeed + (CurrentMinSpeed - CurrentMaxSpeed) * d;
-        Vec2 to = CurrentTargetPosition - node().position;
-        float len = to.Length();
-        float step = speed * dt;
-        if (len > 0) node().position = step >= len ? CurrentTargetPosition : node().position + to * (step / len);
+    if (Vec2::Distance(node().position, pullOut) > ArrivalDistance) {
+        Vec2 pos = node().position;
+        const bool arrived = MoveRig(pos, pullOut, GetDeltaDistance(), dt);
+        node().position = pos;
+        if (MoveToAction && ActivePowerFish && PressReel) SetFishPower();
         SetScaleObject(MaxScale, MinScale, GetDeltaDistance());
         if (MoveToAction && SLDActionProgress && StartDistanceToTarget > 0)
             SLDActionProgress->SetValue(Clamp01(1 - Vec2::Distance(node().position, pullOut) / StartDistanceToTarget),
                                         false);
-        if (Vec2::Distance(node().position, pullOut) > 0.001f) return;
+        if (!arrived) return;
     }
     if (MoveToPullOut) {
         PlayRings(WaterRingsMove, false);

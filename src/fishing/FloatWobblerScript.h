@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "fishing/FightRules.h"
 
 namespace quillmere {
 
@@ -44,7 +45,9 @@ struct FloatWobblerNodes {
     Slider* SLDActionProgress = nullptr;
 };
 
-class FloatWobblerScript : public Behaviour, public FloatWobblerNodes {
+// The rig's movement to the shore and the hooked fish's fatigue are the fight's rules
+// (`RigMotion`, fishing/FightRules), carried here as the rig's own fields.
+class FloatWobblerScript : public Behaviour, public FloatWobblerNodes, public RigMotion {
 public:
     void Bind(const FloatWobblerNodes& n) { static_cast<FloatWobblerNodes&>(*this) = n; }
 
@@ -52,33 +55,22 @@ public:
     Node* PullOutPosition = nullptr;
     std::string ACWaterSplash = "sounds/float_plop";
 
-    float MinDeltaY = -2.4f, MaxDeltaY = -0.3f;
-    int MinDistance = 300, MaxDistance = 1500;
+    float MinDeltaY = FightWater::MinDeltaY, MaxDeltaY = FightWater::MaxDeltaY;
+    int MinDistance = FightWater::MinDistance, MaxDistance = FightWater::MaxDistance;
     float DeltaDistance = 0;
     float PosFloat = 0, RotFloat = 0;
     FishingGameType GameTypeEnum = FishingGameType::Float;
-    float MinPullOutSpeed = 0.6f, MaxPullOutSpeed = 2.4f;
-    float CurrentMinSpeed = 0, CurrentMaxSpeed = 0;
     bool CastActive = false;
     float AnimCastMove = 0;
     float SpeedMoveCast = 1.1f;
     float HeightCast = 5;
     float Rotation = 0, RotationValueRandom = 0;
     float MinScale = 0.6f, MaxScale = 1, CurrentScale = 1;
-    bool MoveToWobblerPullUp = false, MoveToAction = false, MoveToPullOut = false;
-    Vec2 CurrentTargetPosition{0, 0};
     std::array<std::string, 7> BiteAnimationTriggers{"ABite1", "ABite2", "ABite3", "ABite4",
                                                      "ABite5", "ABite6", "ABite7"};
     std::array<std::string, 4> ActionAnims{"Action1", "Action2", "Action3", "StopAnimation"};
 
-    // The fight.
-    float MinActionSpeed = 0.1f, MaxActionSpeed = 0.425f;
-    bool EnergyActive = false;
-    CatchTypeEnums CurrentTypeCatch = CatchTypeEnums::Fish;
-    float DefaultFishPower = 1, CurrentFishPower = 1, DeltaFishPower = 1;
-    bool ActivePowerFish = false;
-    bool PressReel = false;
-    Vec2 StartActionPosition{0, 0};
+    // The fight's progress slider measures from where the catch was hooked.
     float StartDistanceToTarget = 1;
     bool ShowFishFatigueScale() const;
 
@@ -121,6 +113,8 @@ private:
     Routine PullOutMoveTimer();
     void PlayRings(ParticleEmitter* e, bool on);
     void Movement(float dt);
+    // The pull-out point on the shore (where the rig heads already when the scene has none).
+    Vec2 PullOutPoint() const;
     void Bob(float dt);
     float bobTime_ = 0;
     bool ringsMove_ = false, ringsBite_ = false;

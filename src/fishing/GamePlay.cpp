@@ -11,6 +11,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "fishing/DragCastingZone.h"
 #include "fishing/FishInHookPanel.h"
 #include "fishing/FloatVisualPanel.h"
@@ -19,6 +20,7 @@
 #include "fishing/ReelButton.h"
 #include "fishing/RodScript.h"
 #include "fishing/WobblerVisualPanel.h"
+#include "state/RigSlots.h"
 #include "state/StaticInstance.h"
 #include "state/Txt.h"
 
@@ -50,6 +52,8 @@ void GamePlay::SetScript() {
     if (SCRGameLogic && SCRGameLogic->OBJRod) OBJRod = SCRGameLogic->OBJRod;
     if (OBJRod && !SCRRod) SCRRod = OBJRod->GetInChildren<RodScript>();
     rules.BuildPools(SI::IDCurentLocation);
+    // Tackle bought or won since the last trip goes into the rig's empty slots.
+    if (RigSlots::FillEmpty()) SI::SaveProfile();
     ShowTrainingStep1 = SI::ValueLuckyJerksCatch() <= 0;
     ShowTrainingStep2 = SI::FishInAlbum.empty() && SI::ValueCatchFinds() <= 0;
     if (TRFCastingZone) TRFCastingZone->SetDefCastingZone();
@@ -102,6 +106,9 @@ bool GamePlay::CheckInventoryForCast() {
 void GamePlay::StartCast() {
     StopAllRoutines();
     FishWaitingTimer = {};
+    sinceBiteEnd_ = 1e9f;
+    strikeTimingLeft_ = 0;
+    ShowNode(OBJStrikeTiming, false);
     if (SCRGameLogic) GameTypeEnum = SCRGameLogic->TypeFishing;
     if (!CheckInventoryForCast()) return;
     std::string sprite, glow;
@@ -135,11 +142,8 @@ Routine GamePlay::StartCastTimer() {
     JerkActive = false;
     BiteActive = false;
     ShowNode(OBJBiteIndicator, false);
-    ValueFlineBar = ValueReelBar = ValueRodBar = 0;
-    DefaultPercentReel = CurrentPercentReel =
-        SI::GetInventoryValue(UserInventoryEnums::Reels, SI::CurrentUserReelID) / 100.f;
-    DefaultPercentRod = CurrentPercentRod =
-        SI::GetInventoryValue(UserInventoryEnums::Rods, SI::CurrentUserRodID) / 100.f;
+    ResetForCast(SI::GetInventoryValue(UserInventoryEnums::Reels, SI::CurrentUserReelID),
+                 SI::GetInventoryValue(UserInventoryEnums::Rods, SI::CurrentUserRodID));
     ShowNode(OBJCastingZone, false);
     HideShowMainPanels(false);
     if (SCRFloatWobbler) SCRFloatWobbler->SetDefaultPosition();
@@ -230,6 +234,7 @@ Routine GamePlay::TimerNotFishMessage() {
 
 void GamePlay::BiteFloat() {
     BiteActive = true;
+    biteWasUnder_ = false;
     ShowNode(OBJBiteIndicator, true);
     if (SCRFloatWobbler) SCRFloatWobbler->Bite();
     if (SCRFXSound) SCRFXSound(ACBell);
@@ -239,6 +244,7 @@ void GamePlay::BiteFloat() {
 void GamePlay::BiteFloatFinish() {
     if (JerkActive) return;
     BiteActive = false;
+    sinceBiteEnd_ = 0;
     ShowNode(OBJBiteIndicator, false);
     SetCatch();
     SetFloatWaitingTime(false);
@@ -254,10 +260,36 @@ void GamePlay::FloatJerk() {
         JerkLucky();
         return;
     }
+    // The float was under and came up again, or the bite has just passed: too late; else early.
+    ShowStrikeTiming(BiteActive ? biteWasUnder_ : sinceBiteEnd_ < LateStrikeWindow);
     if (SCRFloatWobbler) SCRFloatWobbler->JerkAndBackFloat();
     if (SCRRod) SCRRod->StartAnimJerkAndBack();
     if (SCRFXSound) SCRFXSound(ACJerk);
     if (SCRFline) SCRFline(false);
+}
+
+void GamePlay::ShowStrikeTiming(bool late) {
+    if (!OBJStrikeTiming) return;
+    if (TXTStrikeTiming) TXTStrikeTiming->SetText(Txt(late ? text::StrikeTooLateNotice : text::StrikeTooEarlyNotice));
+    // Over the float, where the player was looking when striking.
+    Node* sprite = SCRFloatWobbler ? SCRFloatWobbler->OBJFloatGameSprite : nullptr;
+    if (sprite && CAMGameCamera) {
+        const Vec2 at = CAMGameCamera->WorldToCanvas(sprite->WorldPosition(), {1920, 1080});
+        const Vec2 size = OBJStrikeTiming->size;
+        // Its corner goes so that the note sits centred just above the float, inside the screen.
+        OBJStrikeTiming->position = {std::clamp(at.x - size.x / 2, 20.f, 1900 - size.x),
+                                     std::max(at.y - size.y - 130, 180.f)};
+    }
+    ShowNode(OBJStrikeTiming, true);
+    strikeTimingLeft_ = StrikeTimingShown;
+}
+
+void GamePlay::WatchStrikeTiming(float dt) {
+    if (BiteActive && SCRFloatWobbler && SCRFloatWobbler->GetPositionFloat() < -0.5f) biteWasUnder_ = true;
+    if (!BiteActive) sinceBiteEnd_ += dt;
+    if (strikeTimingLeft_ <= 0) return;
+    strikeTimingLeft_ -= dt;
+    if (strikeTimingLeft_ <= 0) ShowNode(OBJStrikeTiming, false);
 }
 
 void GamePlay::JerkAndBackFinished() {
@@ -368,10 +400,10 @@ void GamePlay::JerkLucky() {
     ShowNode(OBJStrikeHint, false);
     if (MakeLineTaut) MakeLineTaut();
     const int w = rules.WeightCatch;
-    SpeedUpFlineBar = CatchRules::RiseSpeed(w, StaticCatalog::GetFLineMaxWeight(SI::CurrentUserFLineID));
-    SpeedUpReelBar = CatchRules::RiseSpeed(w, StaticCatalog::GetReelMaxWeight(SI::CurrentUserReelID));
-    SpeedUpRodBar = CatchRules::RiseSpeed(w, StaticCatalog::GetRodMaxWeight(SI::CurrentUserRodID));
-    if (MarkFastestBar) MarkFastestBar(CatchRules::FastestBars(SpeedUpFlineBar, SpeedUpReelBar, SpeedUpRodBar));
+    SetRiseSpeeds(w, StaticCatalog::GetFLineMaxWeight(SI::CurrentUserFLineID),
+                  StaticCatalog::GetReelMaxWeight(SI::CurrentUserReelID),
+                  StaticCatalog::GetRodMaxWeight(SI::CurrentUserRodID));
+    if (MarkFastestBar) MarkFastestBar(FastestBars(SpeedUpFlineBar, SpeedUpReelBar, SpeedUpRodBar));
     const bool find = rules.CurrentTypeCatch == CatchTypeEnums::Finds;
     int index = find ? 3 : (w > 3000 ? 1 : 0);
     float power = find ? 0.f : StaticCatalog::GetPowerFish(rules.IDFishCatch);
@@ -391,10 +423,8 @@ Routine GamePlay::JerkLuckyTimer() {
     co_await Wait(ClipLength("HideShowGamePanel") + 0.5f);
     ShowNode(OBJFloatVisualPanel, false);
     ShowNode(OBJWobblerVisualPanel, false);
-    FishLostTime = Platform::GetRandom().RangeFloat(5.f, 15.f);
-    ValueFishLost = ValueReelReleased = 0;
+    StartEscapeClock(Platform::GetRandom().RangeFloat(MinFishLostTime, MaxFishLostTime));
     LostPartLimit = 0;
-    PressReelAction = false;
     SetPercentReelBar();
     SetPercentRodBar();
     SetPowerInventoryBars();
@@ -529,6 +559,7 @@ void GamePlay::Update() {
     }
     WatchHeldReel();
     FightStep(app() ? app()->time().deltaTime : 0.f);
+    WatchStrikeTiming(app() ? app()->time().deltaTime : 0.f);
     if (OBJBiteIndicator && OBJBiteIndicator->activeSelf() != BiteActive) OBJBiteIndicator->SetActive(BiteActive);
     if (OBJStrikeHint) {
         bool under = BiteActive && SCRFloatWobbler && SCRFloatWobbler->GetPositionFloat() < -0.5f;

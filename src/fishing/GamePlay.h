@@ -11,11 +11,13 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "fishing/CatchRules.h"
+#include "fishing/FightRules.h"
 
 namespace quillmere {
 
 class Node;
 class Image;
+class Text;
 class Animation;
 class AudioSource;
 class Camera;
@@ -61,6 +63,9 @@ struct GamePlayNodes {
     Camera* CAMGameCamera = nullptr;
     Node* OBJBiteIndicator = nullptr;  // shown exactly while BiteActive
     Node* OBJStrikeHint = nullptr;     // shown while a strike would hook (the float is under)
+    // A short note over the float after a strike that missed: "Too early" or "Too late".
+    Node* OBJStrikeTiming = nullptr;
+    Text* TXTStrikeTiming = nullptr;
     // Per-cent labels beside the strain bars (colour is never the only sign).
     std::function<void(float line, float reel, float rod, float reelCond, float rodCond)> ShowBarFigures;
     // Marks the bars that rise fastest in this fight (bit 0 line, 1 reel, 2 rod; 0: none, as
@@ -68,18 +73,17 @@ struct GamePlayNodes {
     std::function<void(int bars)> MarkFastestBar;
 };
 
-class GamePlay : public Behaviour, public GamePlayNodes {
+class GamePlay : public Behaviour, public GamePlayNodes, public StrainBars {
 public:
     void Bind(const GamePlayNodes& n) { static_cast<GamePlayNodes&>(*this) = n; }
 
-    // ---- state flags ----------------------------------------------------------------------
+    // ---- state flags (the fight's reel held, `PressReelAction`, is one of StrainBars') -----
     FishingGameType GameTypeEnum = FishingGameType::Float;
     bool JerkActive = false;
     bool BiteActive = false;
     bool ActionActive = false;
     bool ActivePullUpWobler = false;
     bool PressReelPullUpWobler = false;
-    bool PressReelAction = false;
     bool ShowTrainingStep1 = false;
     bool ShowTrainingStep2 = false;
     bool TrainingActiveStep1 = false;
@@ -94,21 +98,13 @@ public:
     Node* OBJRod = nullptr;
     RodScript* SCRRod = nullptr;
 
-    // ---- fight -----------------------------------------------------------------------------
-    float ValueFlineBar = 0, ValueReelBar = 0, ValueRodBar = 0;
-    float SpeedUpFlineBar = 0, SpeedUpReelBar = 0, SpeedUpRodBar = 0;
-    float MaxSpeedMoveBar = CatchRules::MaxSpeedMoveBar;
-    float MinSpeedMoveBar = CatchRules::MinSpeedMoveBar;
-    float DownSpeedMoveBar = CatchRules::DownSpeedMoveBar;
-    float DefaultPercentReel = 1, DefaultPercentRod = 1;
-    float CurrentPercentReel = 1, CurrentPercentRod = 1;
-    float FishLostTime = 10;
-    float ValueFishLost = 0;
+    // ---- fight (the strain bars, the reel's and rod's condition and the escape clock are the
+    // fight's rules, `StrainBars`, carried as this class's own fields) ---------------------
     // What the loss window explains: the limit of the part that tore or broke (read before the
-    // tackle is taken) and how long the reel had been released when the fish got away.
+    // tackle is taken) and how long the reel had been released when the fish got away
+    // (`ValueReelReleased`).
     int LostPartLimit = 0;
     std::string LostPartName;  // the item that gave way first, for the loss window
-    float ValueReelReleased = 0;
 
     // Windows of other rooms (catch windows, level-up, task completed) fill themselves here.
     std::function<void(const LandingResult&)> SetFishWindow;
@@ -123,6 +119,11 @@ public:
                 ACJerk = "sounds/strike_miss", ACJerkLucky = "sounds/hook_up", ACFLineTorn = "sounds/line_torn",
                 ACInventoryBroken = "sounds/tackle_broken", ACBell = "sounds/bite_bell", ACFishNo = "sounds/fish_lost",
                 ACFishYes = "sounds/fish_landed", ACDong = "sounds/level_up";
+
+    // How long the note of a missed strike stays, and how soon after a bite a strike still
+    // reads as too late rather than too early (game seconds).
+    static constexpr float StrikeTimingShown = 1.5f;
+    static constexpr float LateStrikeWindow = 2.f;
 
     static constexpr float cameraOrthographicSizeMax = 4.6f;
     static constexpr float cameraOrthographicSizeMix = 4.4f;
@@ -211,7 +212,12 @@ private:
     void Subtract(UserInventoryEnums kind, TypeConsumableItemEnum type, const std::string& id, int value, bool del);
     ActiveAdditions Additions() const;
     void ShowNode(Node* n, bool on);
+    void ShowStrikeTiming(bool late);
+    void WatchStrikeTiming(float dt);
     bool spaceHeld_ = false;
+    bool biteWasUnder_ = false;        // the float of this bite has been under (a strike now is late)
+    float sinceBiteEnd_ = 1e9f;        // game seconds since the last bite passed unstruck
+    float strikeTimingLeft_ = 0;       // how long the missed strike's note stays
     bool reelHeldFromBefore_ = false;  // the press was taken over when the fight began
     bool uiBackward_ = false;
     bool landedFind_ = false;

@@ -15,6 +15,7 @@
 #include "fishing/GamePlay.h"
 #include "fishing/ReelButton.h"
 #include "state/DefaultAndSetGame.h"
+#include "state/RigSlots.h"
 #include "state/StaticInstance.h"
 #include "tasks/TasksGetSet.h"
 
@@ -29,8 +30,7 @@ constexpr const char* kStrainPicture = "ui/strain_vignette";
 
 void GamePlay::PressReelButtonAction(bool press) {
     if (!ActionActive) return;
-    PressReelAction = press;
-    if (press) ValueFishLost = ValueReelReleased = 0;
+    HoldReel(press);
     if (SCRFloatWobbler) SCRFloatWobbler->MoveToTargetAction(press);
     PlayStopReelSound(press);
 }
@@ -70,32 +70,19 @@ void GamePlay::WatchHeldReel() {
 
 void GamePlay::FightStep(float dt) {
     if (!ActionActive) return;
+    const FightEnd end = StepBars(dt);
     if (PressReelAction) {
-        ValueFlineBar = Clamp01(ValueFlineBar + SpeedUpFlineBar * dt);
-        ValueReelBar = Clamp01(ValueReelBar + SpeedUpReelBar * dt);
-        ValueRodBar = Clamp01(ValueRodBar + SpeedUpRodBar * dt);
-        if (ValueFlineBar > 0.99f && ActionActive) FLineTorn();
-        if (ValueReelBar > 0.99f && ActionActive) {
-            CurrentPercentReel = Clamp01(CurrentPercentReel - 0.6f * dt);
-            SetPercentReelBar();
-            if (CurrentPercentReel < 0.01f) ReelBroken();
-        }
-        if (ValueRodBar > 0.99f && ActionActive) {
-            CurrentPercentRod = Clamp01(CurrentPercentRod - 0.6f * dt);
-            SetPercentRodBar();
-            if (CurrentPercentRod < 0.01f) RodBroken();
-        }
-    } else {
-        ValueReelReleased += dt;
-        ValueFlineBar = Clamp01(ValueFlineBar + DownSpeedMoveBar * dt);
-        ValueReelBar = Clamp01(ValueReelBar + DownSpeedMoveBar * dt);
-        ValueRodBar = Clamp01(ValueRodBar + DownSpeedMoveBar * dt);
-        if (ValueRodBar == 0) {
-            ValueFishLost += dt;
-            if (ValueFishLost > FishLostTime && ActionActive) FishLost();
-        }
+        SetPercentReelBar();
+        SetPercentRodBar();
     }
-    SetPressReelEffect(std::max({ValueFlineBar, ValueReelBar, ValueRodBar}));
+    switch (end) {
+        case FightEnd::FlineTorn: FLineTorn(); break;
+        case FightEnd::ReelBroken: ReelBroken(); break;
+        case FightEnd::RodBroken: RodBroken(); break;
+        case FightEnd::FishLost: FishLost(); break;
+        default: break;
+    }
+    SetPressReelEffect(TopStrain());
     SetPowerInventoryBars();
 }
 
@@ -139,6 +126,8 @@ void GamePlay::Subtract(UserInventoryEnums kind, TypeConsumableItemEnum type, co
     // The player may have taken the item off during the fight: nothing to take then.
     if (id == "None") return;
     SI::SetInventoryValue(kind, type, id, false, value, del);
+    // The last piece gone, the next one owned of that kind goes on the line.
+    RigSlots::FillEmpty(kind);
 }
 
 void GamePlay::LoseTerminalTackle() {
@@ -226,9 +215,8 @@ Routine GamePlay::TimerCatchSuccessfully() {
         GameTypeEnum == FishingGameType::Wobbler ? SI::CurrentUserWobblerID : SI::CurrentUserBaitID;
     // Fight wear: the condition points lost in this fight, or 1 for a heavy catch.
     auto wear = [&](UserInventoryEnums kind, const std::string& id, float def, float cur, int limit) {
-        int loss = std::clamp(static_cast<int>(def * 100 - std::floor(cur * 100)), 0, 100);
+        const int loss = LandingWear(def, cur, rules.WeightCatch, limit);
         if (loss >= 1) Subtract(kind, TypeConsumableItemEnum::Damage, id, loss, false);
-        else if (rules.WeightCatch > limit / 2) Subtract(kind, TypeConsumableItemEnum::Damage, id, 1, false);
     };
     wear(UserInventoryEnums::Reels, SI::CurrentUserReelID, DefaultPercentReel, CurrentPercentReel,
          StaticCatalog::GetReelMaxWeight(SI::CurrentUserReelID));

@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "fishing/DragCastingZone.h"
 #include "fishing/FLineScript.h"
+#include "fishing/FightRules.h"
 #include "fishing/RodScript.h"
 
 namespace quillmere {
@@ -109,12 +110,13 @@ WorldView BuildWorldView(Node& world, const std::string& location, FishingNodes&
     water.sortingOrder = -50;
     auto& waterArea = water.AddBehaviour<HitArea>("RayCast");
 
-    Node& zone = WorldSprite(world, "CastingZone", "ui/casting_zone", {1, -2.4f}, {1.5f, 1.5f}, 5);
+    Node& zone = WorldSprite(world, "CastingZone", "ui/casting_zone", {FightWater::MaxDeltaX, FightWater::MinDeltaY},
+                             {1.5f, 1.5f}, 5);
     auto& drag = zone.AddBehaviour<DragCastingZone>();
     drag.Listen(waterArea);
 
     Node& pullOut = world.CreateChild("PullOutZone");
-    pullOut.position = {3.4f, -4.1f};
+    pullOut.position = FightWater::PullOutPoint;
     Node& tip = world.CreateChild("RodTip");
     tip.position = {3.25f, 0.95f};
 

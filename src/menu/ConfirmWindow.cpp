@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "state/DefaultAndSetGame.h"
 #include "state/GameActions.h"
+#include "state/RigSlots.h"
 #include "state/StaticInstance.h"
 #include "state/Txt.h"
 
@@ -106,6 +107,18 @@ void ConfirmWindow::SetWindow(ConfirmTypeEnum typeaction, const std::string& ID,
     if (AmountButtonsPanel) AmountButtonsPanel->SetActive(counted);
     if (AmountText) AmountText->SetText(Txt(text::AmountLabel));
     if (AmountValueText) AmountValueText->SetText(std::to_string(AmountItemValue));
+    ShowRigWarning(typeaction == ConfirmTypeEnum::GoLocation);
+}
+
+// A trip with a rig that cannot cast (no bait, no line, ...) says so before the fare is paid.
+void ConfirmWindow::ShowRigWarning(bool trip) {
+    if (!RigWarningText) return;
+    const bool warn = trip && !RigSlots::CanCast();
+    RigWarningText->node().SetActive(warn);
+    if (!warn) return;
+    std::string parts;
+    for (int name : RigSlots::Missing(FishingGameType::Float)) parts += (parts.empty() ? "" : ", ") + Txt(name);
+    RigWarningText->SetText(Txt(text::TackleNotReadyHeader) + ". " + Txt(text::StillNeedToCast) + " " + parts);
 }
 
 void ConfirmWindow::Show(bool show) { node().SetActive(show); }
@@ -328,6 +341,10 @@ ConfirmWindow& ConfirmWindow::Build(Node& parent, TripLinks links) {
         }));
         w.Keep(b.onClick.Connect([self, step] { self->ClickRightLeftButton(step); }));
     }
+
+    w.RigWarningText = &ui::Label(panel, "RigWarningText", {380, 290}, {660, 180}, "", ui::size::Body, ui::color::Bad);
+    w.RigWarningText->minFontSize = 24;
+    w.RigWarningText->node().SetActive(false);
 
     w.OBJNOTEPanel = &NOTEPanel::Build(panel, "OBJNOTEPanel", {60, 482}, {980, 64});
     w.OBJNOTEPanel->node().SetActive(false);

@@ -55,6 +55,7 @@ public:
     Text* AmountValueText = nullptr;
     Node* AmountButtonsPanel = nullptr;
     NOTEPanel* OBJNOTEPanel = nullptr;
+    Text* RigWarningText = nullptr;  // a trip's warning that the rig cannot cast, naming what is missing
     UISoundsPlay* SoundUIControl = nullptr;
     SCRSoundFX* SoundFXControll = nullptr;
     std::string ClickButtonSound = "sounds/click";
@@ -101,6 +102,7 @@ private:
     void Notice(const std::string& text, bool positive);
     void PlayCoins();
     void WriteCost(std::int64_t value);
+    void ShowRigWarning(bool trip);
 
     std::int64_t DefaultCost = kCostMask;  // the unit price, masked
     RoutineHandle repeat_{};

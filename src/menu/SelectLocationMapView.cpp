@@ -33,6 +33,11 @@ void SelectLocationMapView::SetNormalizedPosition(float vertical, float horizont
     Apply();
 }
 
+void SelectLocationMapView::CentreOn(Vec2 point) {
+    offset_ = {point.x - node().size.x / 2, point.y - node().size.y / 2};
+    Apply();
+}
+
 void SelectLocationMapView::OnPointerDrag(const PointerEvent& e) {
     offset_.x -= e.delta.x;
     offset_.y -= e.delta.y;

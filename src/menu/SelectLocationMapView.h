@@ -23,6 +23,9 @@ public:
     // vertical 1 = top, 0 = bottom; horizontal 0 = left, 1 = right.
     void SetNormalizedPosition(float vertical, float horizontal);
     Vec2 Offset() const { return offset_; }
+    // Pans so that this point of the map (in the map node's own pixels) is in the middle of the
+    // view, as far as the map reaches.
+    void CentreOn(Vec2 point);
 
     bool WantsPointer() const override { return true; }
     bool WantsScroll() const override { return true; }

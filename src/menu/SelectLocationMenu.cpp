@@ -111,6 +111,39 @@ void SelectLocationMenu::OnEnable() {
         ActiveGeneralLocationPanel(false);
         ActiveAllLocationButtons();
     }
+    // A water opened since the map was last shown (or the first one) is where the map opens.
+    const int newest = NewestOpenWater();
+    if (newest >= 0 && newest != centredOn_) {
+        centredOn_ = newest;
+        ShowWater(newest);
+    }
+}
+
+int SelectLocationMenu::NewestOpenWater() const {
+    const auto* catalog = StaticCatalog::GameCatalog.get();
+    if (!catalog) return -1;
+    const int level = StaticInstance::Gple();
+    const int places = std::min<int>(static_cast<int>(std::size(kPlaces)), static_cast<int>(catalog->Locations.size()));
+    int newest = -1, newestLevel = -1;
+    for (int k = 0; k < places; ++k) {
+        const int needs = StaticCatalog::GetLevelForLocation(catalog->Locations[static_cast<size_t>(k)].ID);
+        if (needs <= level && needs >= newestLevel) newest = k, newestLevel = needs;
+    }
+    return newest;
+}
+
+void SelectLocationMenu::ShowWater(int index) {
+    if (index < 0 || index >= static_cast<int>(LocationButtons.size()) || !LocationButtons[index]) return;
+    const int continent = kPlaces[index].continent;
+    SelectedContinent = static_cast<ContinentEnum>(continent);
+    ActiveContinentsMap();
+    auto* map = Maps()[static_cast<size_t>(continent)];
+    if (!map || !map->Map) return;
+    // The middle of the button as drawn, in the map picture's own pixels.
+    const Rect b = CanvasRectOf(LocationButtons[index]->node());
+    const Rect m = CanvasRectOf(*map->Map);
+    map->CentreOn({b.x - m.x + b.w / 2, b.y - m.y + b.h / 2});
+    SCRMenuLogic.Title();
 }
 
 void SelectLocationMenu::SetLocationButtons() {

@@ -44,6 +44,10 @@ public:
     void ActiveAllLocationButtons();
     void DeactiveLocationButton();
     void ActiveGeneralLocationPanel(bool Active);
+    // The open water that asks the highest level (the last such in catalog order), by button
+    // index; -1 when none is open. The map opens centred on it whenever it has changed.
+    int NewestOpenWater() const;
+    void ShowWater(int index);
 
     // Builds the whole screen into `container` (which the menu shows and hides). The confirm
     // window and the contents window are the menu's shared ones.
@@ -60,6 +64,7 @@ private:
     std::array<SelectLocationMapView*, 4> Maps() const;
     std::array<Button*, 4> ContinentButtons() const;
     bool firstShowDone_ = false;
+    int centredOn_ = -1;  // the newest open water the map was last centred on
 };
 
 }  // namespace quillmere

@@ -91,9 +91,10 @@ void PageButtons(Node& c, SettingsMenu& s, MenuLogicScript& menu) {
     auto& social = ui::MakeButton(c, "SHowCloseSocialWindow", {20, 450}, {380, 90}, Txt(text::CommunityHeader),
                                   ui::ButtonStyle::Green);
     auto& credits =
-        ui::MakeButton(c, "ShowCloseCredits", {20, 560}, {380, 90}, Txt(text::CreditsPage), ui::ButtonStyle::Green);
+        ui::MakeButton(c, "ShowCloseCredits", {20, 560}, {380, 90}, Txt(text::AboutGameButton), ui::ButtonStyle::Green);
     social.node().AddBehaviour<LocalisedText>(text::CommunityHeader, ui::ButtonLabel(social.node()));
-    credits.node().AddBehaviour<LocalisedText>(text::CreditsPage, ui::ButtonLabel(credits.node()));
+    // It opens the game's own window (name, copyright, version), not the Credits page beside it.
+    credits.node().AddBehaviour<LocalisedText>(text::AboutGameButton, ui::ButtonLabel(credits.node()));
     menu.Keep(social.onClick.Connect([&menu] { menu.SHowCloseSocialWindow(); }));
     menu.Keep(credits.onClick.Connect([&menu] { menu.ShowCloseCredits(); }));
 }

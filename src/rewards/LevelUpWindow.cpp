@@ -55,6 +55,11 @@ LevelUpWindow& LevelUpWindow::Create(Node& parent, bool ownShade) {
     w.TXTAccessIsOpenText = &ui::Label(panel, "TXTAccessIsOpenText", {60, 306}, {kPanel.x - 120, 56}, "",
                                        ui::size::Heading, ui::color::Ink);
     Image& list = ui::Box(panel, "ListBox", {60, 370}, {kPanel.x - 120, 420}, ui::color::WindowDark, 22);
+    w.OBJListBox = &list.node();
+    w.TXTNewWaterText = &ui::Label(panel, "TXTNewWaterText", {60, 716}, {kPanel.x - 120, 80}, "", ui::size::Body,
+                                   ui::color::Accent, HAlign::Center);
+    w.TXTNewWaterText->minFontSize = 20;
+    w.TXTNewWaterText->node().SetActive(false);
     Node& box = list.node().CreateChild("SCRScrollBox");
     box.Fill(8);
     w.SCRScrollBox = &box.AddBehaviour<VerticalScrollBox>();
@@ -79,6 +84,7 @@ void LevelUpWindow::SetWindow() {
     TXTCongratulationText->SetText(Txt(text::LevelUpCongratulation));
     TXTAccessIsOpenText->SetText(Txt(text::NowAvailableHeading));
     CheckItemsAndAdd();
+    ShowNewWater();
     if (CurrentLevel == 2 && !StaticInstance::VIPPermanent() && StaticInstance::GetVIPSeconds() + 3600 <= 86399) {
         StaticInstance::AddMinusVIPTime(true, 3600, false);
         OBJBonusPanel->SetActive(true);
@@ -102,6 +108,23 @@ void LevelUpWindow::CheckItemsAndAdd() {
     for (const auto& r : catalog->Rods)
         if (StaticCatalog::GetLevelForRod(r.ID) == CurrentLevel && StaticCatalog::GetShowRodInStore(r.ID))
             AddSlot(StaticCatalog::GetRodUISprite(r.ID), Quoted(text::RodName, StaticCatalog::GetRodName(r.ID)));
+}
+
+// A water this level opens is named once more under the list, with where the map shows it.
+void LevelUpWindow::ShowNewWater() {
+    std::string water;
+    if (const auto& catalog = StaticCatalog::GameCatalog)
+        for (const auto& l : catalog->Locations)
+            if (StaticCatalog::GetLevelForLocation(l.ID) == CurrentLevel) water = StaticCatalog::GetLocationName(l.ID);
+    const bool opened = !water.empty();
+    TXTNewWaterText->node().SetActive(opened);
+    // The list makes room for the note only when there is one.
+    OBJListBox->size.y = opened ? 340 : 420;
+    if (!opened) return;
+    std::string note = Txt(text::NewWaterOnMapNote);
+    const std::size_t at = note.find("{n}");
+    if (at != std::string::npos) note.replace(at, 3, water);
+    TXTNewWaterText->SetText(note);
 }
 
 void LevelUpWindow::AddSlot(const std::string& ItemImage, const std::string& ItemName) {

@@ -22,6 +22,7 @@ public:
     void SetWindow();
     void CheckItemsAndAdd();
     void AddSlot(const std::string& ItemImage, const std::string& ItemName);
+    void ShowNewWater();
 
     std::function<void()> onClose;
     // The games service's cloud save (SaveToGP); empty while the game has no games service.
@@ -31,6 +32,8 @@ public:
     Text *TXTHeaderText = nullptr, *TXTLevelValue = nullptr, *TXTCongratulationText = nullptr,
          *TXTAccessIsOpenText = nullptr, *TXTBonusText = nullptr;
     Node* OBJBonusPanel = nullptr;
+    Text* TXTNewWaterText = nullptr;
+    Node* OBJListBox = nullptr;  // names the water this level opens and where to find it
     VerticalScrollBox* SCRScrollBox = nullptr;
 };
 

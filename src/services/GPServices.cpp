@@ -10,7 +10,9 @@
 #include "engine/scene/SceneManager.h"
 #include "state/Coder.h"
 #include "state/GameSettings.h"
+#include "state/NoticeCreator.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
 
 namespace quillmere {
 
@@ -56,6 +58,11 @@ void GPServices::IniGPServices() {
     StartDateTime = NowSeconds();
 }
 
+bool GPServices::SignInUnreachable(const std::string& error) {
+    // The clients' words for a service that did not answer at all (or is not configured).
+    return error.rfind("no answer", 0) == 0 || error == "no games service";
+}
+
 void GPServices::GPAuthUser(AuthTypeResalt eventforresalt) {
     TypeAuthResaltEvent = eventforresalt;
     Log::Line("Start Auth");
@@ -65,6 +72,11 @@ void GPServices::GPAuthUser(AuthTypeResalt eventforresalt) {
 void GPServices::OnAuthResalt(bool success, const std::string& error) {
     Log::Line(std::string("Auth resalt = ") + (success ? "True" : "False"));
     if (!success && !error.empty()) Log::Line("[GP] sign-in failed: " + error);
+    // A sign-in the player asked for says why it failed; the start-up's plays on signed out.
+    if (!success && TypeAuthResaltEvent != AuthTypeResalt::StartSession && StaticInstance::SCRNoticeCreate)
+        StaticInstance::SCRNoticeCreate->CreateNotice(
+            "ui/lock", Color::White(),
+            Txt(SignInUnreachable(error) ? text::ServiceUnreachableNotice : text::SignInRefusedNotice), false, true);
     if (success && OnSignedIn) OnSignedIn();
     // A player who just signed in shows on the boards at once, not only after a trip.
     if (success && TypeAuthResaltEvent == AuthTypeResalt::StartSession) PublishAllLB();

@@ -52,6 +52,8 @@ public:
     void IniGPServices();
     void GPAuthUser(AuthTypeResalt eventforresalt);
     void OnAuthResalt(bool success, const std::string& error);
+    // True when a sign-in's error says the service could not be reached (rather than refused).
+    static bool SignInUnreachable(const std::string& error);
     bool CheckGPAuthUser() const;
     std::string GetGPUserID() const;
     std::string GetGPUserName() const;

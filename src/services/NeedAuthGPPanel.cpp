@@ -1,5 +1,7 @@
 #include "services/NeedAuthGPPanel.h"
 
+#include <algorithm>
+
 #include "common/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,11 +26,17 @@ void NeedAuthGPPanel::StartAuth() {
 NeedAuthGPPanel& NeedAuthGPPanel::Build(Node& parent, const std::string& name, Vec2 at, Vec2 size) {
     Node& root = ui::Box(parent, name, at, size, ui::color::WindowDark, 22).node();
     auto& p = root.AddBehaviour<NeedAuthGPPanel>();
-    ui::Picture(root, "IMGLock", {size.x / 2 - 70, 30}, {140, 140}, "ui/lock");
-    p.TXTInfoText = &ui::Label(root, "TXTInfoText", {40, 190}, {size.x - 80, 120}, "", ui::size::Body, ui::color::Ink,
-                               HAlign::Center);
+    // Lock on top, the button at the bottom and the request between them, so a two- or
+    // three-line request never runs under the button, however low the panel (the chat's is 400).
+    const float lock = std::min(140.f, size.y / 4);
+    const float buttonY = size.y - 124;
+    ui::Picture(root, "IMGLock", {size.x / 2 - lock / 2, 30}, {lock, lock}, "ui/lock");
+    const float textY = 30 + lock + 10;
+    p.TXTInfoText = &ui::Label(root, "TXTInfoText", {40, textY}, {size.x - 80, buttonY - 10 - textY}, "",
+                               ui::size::Body, ui::color::Ink, HAlign::Center);
+    p.TXTInfoText->minFontSize = 20;
     auto& button =
-        ui::MakeButton(root, "StartAuth", {size.x / 2 - 180, size.y - 140}, {360, 100}, "", ui::ButtonStyle::Green);
+        ui::MakeButton(root, "StartAuth", {size.x / 2 - 180, buttonY}, {360, 100}, "", ui::ButtonStyle::Green);
     p.BUTAuth = &button;
     p.TXTAuthButtonText = ui::ButtonLabel(button.node());
     p.Keep(button.onClick.Connect([&p] { p.StartAuth(); }));

@@ -7,6 +7,7 @@
 #include "catalog/StaticCatalog.h"
 #include "engine/platform/Platform.h"
 #include "state/DefaultAndSetGame.h"
+#include "state/RigSlots.h"
 #include "state/StaticInstance.h"
 
 namespace quillmere {
@@ -30,6 +31,16 @@ int RemovedAmount(UserInventoryEnums kind, TypeConsumableItemEnum type, const st
 }
 
 void Take(CurrencyType currency, std::int64_t coins) { StaticInstance::Csv(currency, coins, false); }
+
+// What the store charges for one piece of a good, in silver: a sale never pays more than that,
+// so a good given away (the starter line, reel and rod) sells for nothing.
+std::int64_t StorePrice(UserInventoryEnums kind, const std::string& id) {
+    const Merch* m = StaticCatalog::FindGood(kind, id);
+    if (!m || m->Cost <= 0) return 0;
+    if (m->CurrencyTypePrice == CurrencyType::GoldCoins)
+        return static_cast<std::int64_t>(m->Cost) * DefaultAndSetGame::cer();
+    return m->Cost;
+}
 
 }  // namespace
 
@@ -60,8 +71,9 @@ int GameActions::RepairPrice(UserInventoryEnums kind, const std::string& id) {
 int GameActions::OfferedSellPrice(UserInventoryEnums kind, const std::string& id) {
     const Merch* m = StaticCatalog::FindGood(kind, id);
     if (!m || !m->CanSell || !Owned(kind, id)) return 0;
-    const std::int64_t price =
-        static_cast<std::int64_t>(StaticInstance::GetSellCost(m->CurrencyTypePrice, m->Cost)) - RepairPrice(kind, id);
+    const std::int64_t sale =
+        std::min<std::int64_t>(StaticInstance::GetSellCost(m->CurrencyTypePrice, m->Cost), StorePrice(kind, id));
+    const std::int64_t price = sale - RepairPrice(kind, id);
     return static_cast<int>(std::max<std::int64_t>(price, 0));
 }
 
@@ -79,6 +91,7 @@ ActionOutcome GameActions::Buy(UserInventoryEnums kind, TypeConsumableItemEnum t
     const std::int64_t cost = OperationCost(type, unitPrice, bought);
     if (Balance(currency) < cost) return Refused(ActionResult::NotEnoughCoins);
     StaticInstance::SetInventoryValue(kind, type, id, true, bought, true);
+    RigSlots::FillEmpty(kind);
     Take(currency, cost);
     StaticInstance::SaveProfile();
     ActionOutcome o;
@@ -91,7 +104,8 @@ ActionOutcome GameActions::Sell(UserInventoryEnums kind, TypeConsumableItemEnum 
                                 CurrencyType currency, std::int64_t unitPrice) {
     if (!Owned(kind, id)) return Refused(ActionResult::NotFound);
     const int sold = RemovedAmount(kind, type, id, amount);
-    const std::int64_t worth = OperationCost(type, unitPrice, sold);
+    // A good the store gave away sells for nothing, whatever price the caller offers.
+    const std::int64_t worth = StorePrice(kind, id) > 0 ? OperationCost(type, unitPrice, sold) : 0;
     if (worth <= 0) return Refused(ActionResult::WorthNothing);
     StaticInstance::SetInventoryValue(kind, type, id, false, sold, true);
     StaticInstance::Csv(currency, worth, true);

@@ -11,7 +11,7 @@ help=$("$bin" --help 2>&1); status=$?
 [ "$status" -eq 0 ] || fail "--help exited with $status"
 for option in --casts --seed --locations --bait --hook --float --line --reel --rod \
               --strike --greed --reaction --content --fights --policy --tackle --let-go --take-up \
-              --cast-x --check --waive --floor-speed --judge-holder; do
+              --cast-x --check --waive --floor-speed --judge-holder --weak-reel --progression --seeds --session; do
   grep -q -- "$option" <<<"$help" || fail "--help does not list $option"
 done
 grep -q "landed" <<<"$help" && fail "--help ran a simulation"
@@ -43,6 +43,12 @@ refusals=(
   "--floor-speed 2.5|--floor-speed"
   "--floor-speed slow|--floor-speed"
   "--judge-holder lucky|--judge-holder"
+  "--weak-reel 0|--weak-reel"
+  "--weak-reel 1.6|--weak-reel"
+  "--progression 0|--progression"
+  "--progression long|--progression"
+  "--seeds 0|--seeds"
+  "--session 0|--session"
 )
 for case in "${refusals[@]}"; do
   args="${case%%|*}"
@@ -80,6 +86,23 @@ grep -q "^Location_2 .* holder\* .*of the 0 fights a held reel can land," <<<"$o
   fail "the holder's landable share is not printed: $out"
 grep -q "WHAT-IF.*slowest bar rise speed is 1.9" <<<"$out" || fail "the floor-speed what-if is not named: $out"
 grep -q "WHAT-IF.*held reel can land" <<<"$out" || fail "the judge-holder what-if is not named: $out"
+
+# A reel that holds half the heaviest fish sets the store set's reel apart from its line and rod.
+out=$("$bin" --fights 30 --locations Location_2 --policy careful --tackle store --weak-reel 0.5 2>&1); status=$?
+[ "$status" -eq 0 ] || fail "a weak-reel run exited with $status: $out"
+grep -q "WHAT-IF.*reel holds 0.50 of its water's heaviest fish" <<<"$out" || fail "the weak-reel what-if is not named: $out"
+
+# A short progression prints the median seed's timeline from a new profile, where the silver
+# came from, and the economy's targets (reported, not held, without --check).
+out=$("$bin" --progression 30 --seeds 3 2>&1); status=$?
+[ "$status" -eq 0 ] || fail "a short progression exited with $status: $out"
+grep -q "^progression: 3 seeds from 7, 30 minutes each in sessions of 20" <<<"$out" ||
+  fail "the progression does not say what it played: $out"
+grep -q "^    0   1     1000 " <<<"$out" || fail "the timeline does not start from a new profile: $out"
+grep -q "^   30 " <<<"$out" || fail "the timeline has no row at minute 30: $out"
+grep -Eq "where the silver came from, all [0-9]+ minutes: fish " <<<"$out" || fail "the sources are not printed: $out"
+grep -q "fish bring at least 60 % of the first hour's silver" <<<"$out" || fail "the targets are not reported: $out"
+grep -q "economy targets" <<<"$out" && fail "a progression without --check judged the targets: $out"
 
 [ "$failures" -eq 0 ] && echo "balance command line: all checks passed"
 exit $((failures > 0))

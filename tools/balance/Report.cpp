@@ -15,31 +15,28 @@ namespace {
 // either; the first water stays a forgiving lesson; a careful hand lands nearly everything and
 // every species; the bars tell the items apart; fights last long enough to be played.
 constexpr double kFirstWaterHolderLossMax = 10, kHolderLossMin = 15, kHolderLossMax = 40;
-constexpr double kCarefulLandedMin = 90, kSpeciesLandedMin = 50, kBarsApartMin = 50;
+constexpr double kCarefulLandedMin = 90, kSpeciesLandedMin = 50, kBarsApartMin = 20;
 constexpr float kMedianMin = 6, kMedianMax = 40;
 constexpr int kSpeciesSample = 20;  // a species hooked fewer times is not judged
-// The bars differ only for a catch heavier than two thirds of the weakest item, and then the
-// holder pays for it: holding from hook-up lands a fish in 5.8 s (3 m out) to 13.2 s (15 m out),
-// so the fastest bar must rise at no more than 0.99 / that time (line) or 0.99 / (that time -
-// 1.65 s) (reel, rod) for the holder to land it: a catch within about 5 % above two thirds of
-// the weakest limit. Past 12 m the holder already loses every fish at 0.1 a second (about a
-// quarter of the fights), so half the fights apart with the holder losing at most 40 % needs a
-// tenth of all fights in that narrow band. Tried with every line, reel and rod on sale at each
-// water's level and with every species cut to its top 40 % or even 10 %: wherever the bars are
-// apart in over about a third of the fights, the holder loses more than 40 %. The target needs
-// a change of the fight's rules or of the holder's target, not of the stock; the ctest waives
-// it while printing the figure. Neither alone is enough: with a lower floor (--floor-speed) or
-// the holder judged only on fights a held reel can land (--judge-holder landable), the careful
-// hand's 90 % still caps "apart" at about a quarter of the fights with today's species weights
-// (it tears the line on catches much over 1.3 times two thirds of the weakest limit), so half
-// the catches of a water would have to lie within about a factor of two in weight.
+// The bars differ only for a catch heavier than two thirds of the weakest item, so the share
+// of fights apart is the share of catches above that mark. With the store set's weakest item at
+// 0.7-0.8 of the water's heaviest fish (--weak-reel 0.75 tries it at every water) that mark is
+// about half the heaviest fish, and only 8 of the 33 waters from the second on catch a fifth of
+// their fish above it: most waters are stocked with one or two species far heavier than the
+// rest. A weaker reel (0.5) brings 24 waters to a fifth, but then the careful hand lands under
+// 90 % at 14 of them. A fifth of the fights apart everywhere needs the waters restocked so that
+// a fifth of their catches weigh over about half their heaviest fish; until then the ctest
+// waives the target while printing the figure (Location_1 reaches it with its stock as it is).
 
 // The what-ifs in force, printed above and below the table so that it is never taken for a
 // table of the game's own rules.
 void PrintWhatIfs(const RunSetup& run) {
-    if (run.floorSpeed != CatchRules::MinSpeedMoveBar)
+    if (run.floorSpeed != StrainBars::MinSpeedMoveBar)
         std::printf("WHAT-IF, not the game's rules: the slowest bar rise speed is %.3g a second (the game's is %.3g)\n",
-                    run.floorSpeed, CatchRules::MinSpeedMoveBar);
+                    run.floorSpeed, StrainBars::MinSpeedMoveBar);
+    if (run.weakReel > 0)
+        std::printf("WHAT-IF, not the game's stock: every store set's reel holds %.2f of its water's heaviest fish\n",
+                    run.weakReel);
     if (run.judgeLandable)
         std::printf(
             "WHAT-IF, not the game's target: the holder is judged only on fights a held reel can land at the "
@@ -55,8 +52,8 @@ void PrintHeader() {
 void PrintRow(const std::string& loc, int level, Policy p, const WaterTotals& w) {
     const double hours = w.seconds / 3600.0;
     std::printf("%-12s %3d %-9s %6d %6.1f%% %6.1f %6.1f %6.1f %6.1f %6.1fs %6.1fs %5.0f%% %7.1f %8.0f %7.0f\n",
-                loc.c_str(), level, PolicyName(p), w.hooked, w.LandedPer100(), w.LossPer100(Outcome::FlineTorn),
-                w.LossPer100(Outcome::ReelBroken), w.LossPer100(Outcome::RodBroken), w.LossPer100(Outcome::FishLost),
+                loc.c_str(), level, PolicyName(p), w.hooked, w.LandedPer100(), w.LossPer100(FightEnd::FlineTorn),
+                w.LossPer100(FightEnd::ReelBroken), w.LossPer100(FightEnd::RodBroken), w.LossPer100(FightEnd::FishLost),
                 w.FightQuantile(0.5), w.FightQuantile(0.9), w.hooked ? 100.0 * w.barsApart / w.hooked : 0,
                 w.fish / hours, w.coins / hours, w.exp / hours);
 }
@@ -105,7 +102,7 @@ struct Checker {
                      100.0 * n.landed / n.hooked);
         target = "apart";
         const double apart = w.hooked ? 100.0 * w.barsApart / w.hooked : 0;
-        if (!first && apart < kBarsApartMin) Fail(loc, "the bars rise together in over half the fights", apart);
+        if (!first && apart < kBarsApartMin) Fail(loc, "the bars rise apart in under a fifth of the fights", apart);
         target = "median";
         const float median = w.FightQuantile(0.5);
         if (median < kMedianMin || median > kMedianMax)

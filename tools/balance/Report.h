@@ -17,8 +17,9 @@ struct RunSetup {
     std::vector<Policy> policies;
     std::vector<std::string> waived;  // targets reported but not held against the catalog
     // What-ifs of candidate rule changes, played by the simulator only, never by the game:
-    float floorSpeed = CatchRules::MinSpeedMoveBar;  // the slowest bar rise speed
+    float floorSpeed = StrainBars::MinSpeedMoveBar;  // the slowest bar rise speed
     bool judgeLandable = false;                      // the holder's target over the fights a held reel can land
+    float weakReel = 0;  // the store set's reel at this share of the heaviest fish (0: the store's)
 };
 
 // Plays and prints; returns the exit status (1 when --check finds a target missed).

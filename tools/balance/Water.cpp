@@ -78,14 +78,14 @@ void Tally(const CatchRules& rules, const FightResult& f, WaterTotals& out) {
     if (f.barsApart) ++out.barsApart;
     if (f.landableHeld) {
         ++out.landableHooked;
-        if (f.outcome == Outcome::Landed) ++out.landableLanded;
+        if (f.outcome == FightEnd::Landed) ++out.landableLanded;
         if (f.barsApart) ++out.landableApart;
     }
     out.seconds += f.seconds + 3.0;  // plus the hook-up panels
     ++out.losses[static_cast<int>(f.outcome)];
     SpeciesTally* sp = find ? nullptr : &out.species[rules.IDFishCatch];
     if (sp && !rules.FishMonster) ++sp->hooked;
-    if (f.outcome != Outcome::Landed) return;
+    if (f.outcome != FightEnd::Landed) return;
     out.seconds += 4;  // the catch window
     if (find) {
         ++out.finds;

@@ -34,14 +34,14 @@ struct WaterTotals {
     int casts = 0, empty = 0, bites = 0, missed = 0, hooked = 0, fish = 0, finds = 0, monsters = 0;
     int barsApart = 0;
     int landableHooked = 0, landableLanded = 0, landableApart = 0;  // fights a held reel can land at the floor speed
-    int losses[5] = {0, 0, 0, 0, 0};                                // by Outcome
+    int losses[6] = {};                                             // by FightEnd
     double seconds = 0;
     long long coins = 0, exp = 0;
     std::vector<float> fightSeconds;
     std::map<FishEnums, SpeciesTally> species;
     double LandedPer100() const { return hooked ? 100.0 * (fish + finds) / hooked : 0; }
     double LandableLandedPer100() const { return landableHooked ? 100.0 * landableLanded / landableHooked : 0; }
-    double LossPer100(Outcome o) const { return hooked ? 100.0 * losses[static_cast<int>(o)] / hooked : 0; }
+    double LossPer100(FightEnd o) const { return hooked ? 100.0 * losses[static_cast<int>(o)] / hooked : 0; }
     float FightQuantile(double q) const;
 };
 
@@ -50,7 +50,7 @@ struct WaterPlan {
     Hand hand;
     float strike = 0.8f;
     float castX = 1.f;
-    float floorSpeed = CatchRules::MinSpeedMoveBar;  // a what-if: the slowest bar rise speed
+    float floorSpeed = StrainBars::MinSpeedMoveBar;  // a what-if: the slowest bar rise speed
     int casts = 0;                                   // a fixed number of casts, or
     int fights = 0;                                  // casts until this many catches are hooked
     const Tackle* tackle = nullptr;                  // the starter or given tackle, or

@@ -7,7 +7,8 @@
 //                     [--bait ID --hook ID --float ID --line ID --reel ID --rod ID]
 //                     [--strike P] [--greed G] [--let-go A] [--take-up B] [--reaction R]
 //                     [--cast-x X] [--check] [--content DIR]
-//                     [--floor-speed F] [--judge-holder all|landable]
+//                     [--floor-speed F] [--judge-holder all|landable] [--weak-reel F]
+//                     [--progression MINUTES [--seeds N] [--session MINUTES]]
 //
 // --help lists the options with their ranges; a value out of range or an id the catalog does
 // not know is refused before anything is played.
@@ -25,13 +26,19 @@
 // the holder and the careful hand with the store tackle at every water and tests the fight
 // targets (Report.cpp); the exit status is 1 when one is missed that --waive does not name.
 //
-// Two what-ifs weigh candidate changes of the fight before anyone changes the game: they act
+// What-ifs weigh candidate changes of the fight before anyone changes the game: they act
 // on the simulator's fights and judgement only, and the table names them when they are in
 // force. --floor-speed F makes F the slowest rise speed of a bar (the game's is 0.1; the speed
 // still runs from 1.9 at half the catch weight down to F at one and a half times it).
 // --judge-holder landable tests the holder's target only over the fights a held reel could
 // land at the floor speed: held for less than 0.99 / F seconds, the time a bar rising at F
-// takes to fill.
+// takes to fill. A third weighs a change of the stock: --weak-reel F gives every water's store
+// set a reel that holds F times its heaviest fish.
+//
+// --progression MINUTES plays a careful player from a new profile over many seeds (--seeds,
+// 200) in sessions of --session minutes (20), one a day, and prints the median seed's
+// timeline, where the silver came from and the economy's targets (ProgressionReport.cpp); with
+// --check the exit status is 1 when one is missed.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -42,6 +49,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "ProgressionReport.h"
 #include "Report.h"
 #include "catalog/CatalogLoader.h"
 #include "catalog/StaticCatalog.h"
@@ -105,10 +113,14 @@ struct Options {
     std::string tackle = "starter";
     bool check = false;
     std::vector<std::string> waived;
-    float floorSpeed = CatchRules::MinSpeedMoveBar;
+    float floorSpeed = StrainBars::MinSpeedMoveBar;
+    float weakReel = 0;  // 0: the store's own reel
     std::string judgeHolder = "all";
     std::filesystem::path content = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "content";
     Tackle t;
+    int progression = 0;  // minutes; 0: the fight table instead
+    int seeds = 200;
+    int session = 20;
 };
 
 void AddOptions(CLI::App& cli, Options& o) {
@@ -163,10 +175,24 @@ void AddOptions(CLI::App& cli, Options& o) {
                    "What-if, simulator only: the slowest rise speed of a strain bar, per second (the game's is 0.1)")
         ->check(AboveUpTo(0, 1.9))
         ->capture_default_str();
+    cli.add_option("--weak-reel", o.weakReel,
+                   "What-if for --tackle store: the store set's reel holds this share of the water's heaviest fish "
+                   "(as if such a reel were on sale there), the line and rod as the store has them")
+        ->check(AboveUpTo(0, 1.5));
     cli.add_option("--judge-holder", o.judgeHolder,
                    "What-if for --check: all (the game's target) or landable (only the fights a held reel can land "
                    "at the floor speed, held for under 0.99 / floor seconds)")
         ->check(CLI::IsMember({"all", "landable"}))
+        ->capture_default_str();
+    cli.add_option("--progression", o.progression,
+                   "Play a careful player from a new profile for this many minutes, over many seeds, and print the "
+                   "median seed's timeline and where the silver came from (with --check: the economy's targets)")
+        ->check(CLI::Range(1, 6000));
+    cli.add_option("--seeds", o.seeds, "Seeds of the progression (one new profile each)")
+        ->check(CLI::Range(1, 100000))
+        ->capture_default_str();
+    cli.add_option("--session", o.session, "Minutes of a progression session (one a day)")
+        ->check(CLI::Range(1, 600))
         ->capture_default_str();
     cli.add_option("--content", o.content, "Content folder (holds catalog/)")
         ->check(CLI::ExistingDirectory)
@@ -221,6 +247,19 @@ int main(int argc, char** argv) {
         return 1;
     }
     const Catalog& cat = *result.catalog;
+    if (o.progression > 0) {
+        StaticCatalog::SetGameCatalog(result.catalog);
+        ProgressionOptions p;
+        p.plan.minutes = o.progression;
+        p.plan.sessionMinutes = o.session;
+        p.plan.seed = o.seed;
+        p.plan.hand = o.hand;
+        p.plan.hand.policy = Policy::Careful;
+        p.plan.strike = o.strike;
+        p.seeds = o.seeds;
+        p.check = o.check;
+        return RunProgression(p);
+    }
     Resolve(cat, o);
     if (!CheckIds(cat, o.locations, o.t)) return 2;
     // The store kits are read from the plain records, before installing protects the prices.
@@ -228,6 +267,8 @@ int main(int argc, char** argv) {
     for (const auto& id : o.locations)
         for (const auto& l : cat.Locations)
             if (l.ID == id) kits.push_back(ChooseStoreKit(cat, l));
+    if (o.weakReel > 0)
+        for (auto& k : kits) k.reelLimit = static_cast<int>(o.weakReel * static_cast<float>(k.heaviest));
     std::vector<int> levels;
     for (const auto& id : o.locations)
         for (const auto& l : cat.Locations)
@@ -244,7 +285,8 @@ int main(int argc, char** argv) {
                  {},
                  o.waived,
                  o.floorSpeed,
-                 o.judgeHolder == "landable"};
+                 o.judgeHolder == "landable",
+                 o.weakReel};
     for (const auto& name : o.policies) {
         Policy p;
         if (PolicyFromName(name, p)) run.policies.push_back(p);

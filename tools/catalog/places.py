@@ -148,7 +148,7 @@ def travel_cost(loc_id, level):
         return 0, "SilverCoins"
     if loc_id in GOLD_TRIPS:
         return GOLD_TRIPS[loc_id], "GoldCoins"
-    return int(round(12 * level ** 1.7 / 10.0)) * 10, "SilverCoins"
+    return int(round(60 * level ** 1.7 / 10.0)) * 10, "SilverCoins"
 
 
 # Species the world adds to a location beyond the homes their plans name, where the

@@ -238,13 +238,13 @@ TEST_F(AlbumTasksTest, ACollectionHandedInFromItsEntryPaysOnceAndIsNoLongerReady
     const int silver = SI::Gsc();
     Press("GetPrize_12");
     wardrobe.GetPrize();  // the second press of a double press
-    EXPECT_EQ(SI::Gsc(), silver + 300);
+    EXPECT_EQ(SI::Gsc(), silver + 1500);
     EXPECT_EQ(wardrobe.TXTValueItem[0]->text, "1");
     EXPECT_EQ(wardrobe.TXTValueItem[1]->text, "---");
     EXPECT_FALSE(wardrobe.BUTGetPrizeButton->interactable());
     EXPECT_FALSE(wardrobe.OBJCompleteCollection->activeSelf());
     Restart();
-    EXPECT_EQ(SI::Gsc(), silver + 300);
+    EXPECT_EQ(SI::Gsc(), silver + 1500);
     EXPECT_EQ(SI::ItemsInBackpack, std::vector<std::string>{"Shoe"});
 }
 

@@ -303,7 +303,10 @@ TEST_F(FishingLook, AReelHeldThroughTheHookUpBannerCountsWhenTheFightBegins) {
 }
 
 TEST_F(FishingLook, AnEmptyFloatSlotShowsTheEmptySlotPictureNotAFloat) {
-    SI::CurrentUserFloatID = "None";
+    // No float left at all (an owned one would go into the empty slot on arrival).
+    SI::SetInventoryValue(UserInventoryEnums::Floats, TypeConsumableItemEnum::Amount, SI::CurrentUserFloatID, false,
+                          999, true);
+    ASSERT_EQ(SI::CurrentUserFloatID, "None");
     Enter();
     const std::string shown = Find("OBJInventoryImage3")->Get<Image>()->sprite;
     EXPECT_EQ(shown, Find("GameLogic")->Get<MainGameUI>()->BaitIcon);

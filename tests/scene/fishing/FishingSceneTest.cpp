@@ -25,6 +25,7 @@
 #include "rewards/TaskCopletedWindow.h"
 #include "scenes/Level01Scene.h"
 #include "state/StaticInstance.h"
+#include "state/TextNames.h"
 #include "tasks/TasksGetSet.h"
 
 using namespace quillmere;
@@ -117,8 +118,12 @@ TEST_F(FishingScene, TackleCheckNamesTheFirstMissingItemThenTheBrokenReelBeforeT
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"no line", [] { SI::CurrentUserFLineID = "None"; }, "OBJDetailsWindow/OBJDetailsWindowPanel/Info",
-         "To cast, you still need: \"Line\""},
+        {"no line left",
+         [] {
+             SI::SetInventoryValue(UserInventoryEnums::FLines, TypeConsumableItemEnum::Amount, SI::CurrentUserFLineID,
+                                   false, 999, true);
+         },
+         "OBJDetailsWindow/OBJDetailsWindowPanel/Info", "To cast, you still need: \"Line\""},
         {"reel at 0",
          [] {
              SI::SetInventoryValue(UserInventoryEnums::Reels, TypeConsumableItemEnum::Damage, SI::CurrentUserReelID,
@@ -206,6 +211,48 @@ TEST_F(FishingScene, UnstruckBiteEndsAndTheNextWaitIsAThird) {
     EXPECT_TRUE(Play().BiteActive);
     EXPECT_FALSE(Play().SCRFloatWobbler->MoveToPullOut);
     EXPECT_FALSE(Shown("ButtonsMaskPanel"));
+}
+
+// A strike that misses says why over the float: before the float went under it was too early;
+// once it had come up again, or just after the bite passed, too late. The note then goes.
+TEST_F(FishingScene, AMissedStrikeSaysTooEarlyOrTooLateOverTheFloat) {
+    struct Case {
+        const char* name;
+        int moment;  // 0 during the wait, 1 at the start of a bite, 2 after the float came up, 3 after the bite
+        int text;
+    };
+    const Case cases[] = {
+        {"during the wait", 0, text::StrikeTooEarlyNotice},
+        {"before the float goes under", 1, text::StrikeTooEarlyNotice},
+        {"after the float came up again", 2, text::StrikeTooLateNotice},
+        {"just after the bite passed", 3, text::StrikeTooLateNotice},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SI::SetDefaultProfile();
+        Seasoned();
+        Enter();
+        Run("press StartCast");
+        if (c.moment == 0) {
+            ASSERT_TRUE(
+                Until([&] { return static_cast<bool>(Play().FishWaitingTimer) && !Shown("ButtonsMaskPanel"); }, 5));
+        } else {
+            ASSERT_TRUE(Until([&] { return Play().BiteActive; }, 40));
+        }
+        if (c.moment >= 2) {
+            ASSERT_TRUE(Until([&] { return Shown("StrikeNow"); }, 6));
+            ASSERT_TRUE(Until([&] { return !Shown("StrikeNow"); }, 6));
+        }
+        if (c.moment == 3) ASSERT_TRUE(Until([&] { return !Play().BiteActive; }, 6));
+        ASSERT_TRUE(c.moment != 2 || Play().BiteActive) << "the bite goes on after its dip";
+        EXPECT_FALSE(Shown("StrikeTimingNotice"));
+        Run("press FloatJerk");
+        EXPECT_FALSE(Play().ActionActive);
+        ASSERT_TRUE(Shown("StrikeTimingNotice"));
+        EXPECT_EQ(TextOf("StrikeTimingNotice/Text"), SI::GetlocalisedString(c.text));
+        Frames(GamePlay::StrikeTimingShown + 0.1f);
+        EXPECT_FALSE(Shown("StrikeTimingNotice"));
+    }
 }
 
 class WobblerScene : public FishingScene {
@@ -388,6 +435,27 @@ TEST_F(FishingScene, CuttingTheLineTakesOnlyTheTackleStillOnTheRig) {
     EXPECT_EQ(amount(UserInventoryEnums::Hooks, SI::CurrentUserHookID), hooks - 1);
     EXPECT_EQ(amount(UserInventoryEnums::FLines, SI::CurrentUserFLineID), lines - 1);
     Run("press CloseWindowFishLost\nwait-active StartCast 3");
+}
+
+// Owned tackle goes into the rig's empty slots: worms bought after the last one ran out are on
+// the hook at the next water, and the last hook lost at the water is followed by the next one.
+TEST_F(FishingScene, OwnedTackleFillsTheEmptySlotsOnArrivalAndWhenTheLastPieceIsLost) {
+    Seasoned();
+    SI::CurrentUserBaitID = "None";  // the worms were bought while the slot was empty
+    SI::SetInventoryValue(UserInventoryEnums::Hooks, TypeConsumableItemEnum::Amount, SI::CurrentUserHookID, false, 9,
+                          true);  // the last hook of its kind on the line
+    const std::string lastHook = SI::CurrentUserHookID;
+    SI::SetInventoryValue(UserInventoryEnums::Hooks, TypeConsumableItemEnum::Amount, "Hook_No10", true, 3, false);
+    SI::SetInventoryValue(UserInventoryEnums::Hooks, TypeConsumableItemEnum::Amount, "Hook_No12", true, 3, false);
+    Enter();
+    EXPECT_EQ(SI::CurrentUserBaitID, "Bait_Worm");
+    EXPECT_EQ(TextOf("OBJInventoryValue1"), "20");
+    HookUp(300);
+    Run("press FLineClip\nwait 1");
+    EXPECT_FALSE(SI::GetItemInInventory(UserInventoryEnums::Hooks, lastHook));
+    EXPECT_EQ(SI::CurrentUserHookID, "Hook_No12") << "the cheapest hook owned";
+    Run("press CloseWindowFishLost\nwait-active StartCast 3");
+    EXPECT_EQ(TextOf("OBJInventoryValue2"), "3");
 }
 
 TEST_F(FishingScene, LandingAtTheLevelCapAddsNoExperience) {

@@ -133,7 +133,7 @@ TEST_F(InventoryScreenTest, SellingSomeBaitsKeepsTheSelectionAndTheLastOneReturn
     confirm->ClickRightLeftButton(1);
     Click("PressButtonYes");
     EXPECT_EQ(StaticInstance::GetInventoryValue(K::Baits, "Bait_Bread"), 7);
-    EXPECT_EQ(StaticInstance::Gsc(), silver + 3);  // bread sells for the least coin
+    EXPECT_EQ(StaticInstance::Gsc(), silver + 12);  // bread sells for half its price: 4 a piece
     EXPECT_EQ(List().IndexActiveButton, 1);
     EXPECT_EQ(List().Selected.good.id, "Bait_Bread");
 
@@ -178,19 +178,19 @@ TEST_F(InventoryScreenTest, RepairingAWornRodRestoresItForItsPrice) {
     for (auto* s : List().OBJSlotsbuttons)
         if (s->ID == "Rod_Telescope") s->PressSelectButton();
     EXPECT_EQ(TextOf("OBJAmountDamageTextValue"), "40%");
-    EXPECT_EQ(TextOf("OBJRepairCostTextValue"), "18");  // 90 / 3 for the 60 % worn off
-    EXPECT_EQ(TextOf("OBJSellCostTextValue"), "72");
+    EXPECT_EQ(TextOf("OBJRepairCostTextValue"), "249");  // 1250 / 3 for the 60 % worn off, cut down
+    EXPECT_EQ(TextOf("OBJSellCostTextValue"), "1001");
     Click("PressSubButton");
     ASSERT_TRUE(confirm->Shown());
     EXPECT_EQ(confirm->ActionType, ConfirmTypeEnum::Repair);
     Click("PressButtonYes");
     EXPECT_EQ(StaticInstance::GetInventoryValue(K::Rods, "Rod_Telescope"), 100);
-    EXPECT_EQ(StaticInstance::Gsc(), 482);
+    EXPECT_EQ(StaticInstance::Gsc(), 251);
     EXPECT_EQ(TextOf("OBJRepairCostTextValue"), "---");
     EXPECT_FALSE(List().SubButton->interactable());
     Reload();
     EXPECT_EQ(StaticInstance::GetInventoryValue(K::Rods, "Rod_Telescope"), 100);
-    EXPECT_EQ(StaticInstance::Gsc(), 482);
+    EXPECT_EQ(StaticInstance::Gsc(), 251);
 }
 
 TEST_F(InventoryScreenTest, ABrokenReelWearsTheBrokenMarkAndAnEmptyKindSaysSo) {

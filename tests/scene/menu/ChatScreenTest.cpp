@@ -96,6 +96,7 @@ TEST_F(ChatScreenTest, CoversForALowLevelAndForAPlayerNotSignedIn) {
     EXPECT_TRUE(IsActive("NeedAuthGPPanel"));
     EXPECT_FALSE(IsActive("OBJNeedAuthPanel"));
     EXPECT_FALSE(ann->GetChatStarting());
+    Shot("chat_signed_out_ru.png");
 }
 
 TEST_F(ChatScreenTest, TwoPlayersTalkSeeAFishAndBlockEachOtherOnTheChatScreen) {

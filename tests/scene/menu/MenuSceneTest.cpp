@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "menu/MenuLogicScript.h"
+#include "state/TextNames.h"
 
 namespace quillmere::testing {
 
@@ -132,6 +133,9 @@ TEST_F(MainMenuTest, SettingsOpenTheCommunityWindowAndTheCreditsWithTheVersion) 
     EXPECT_EQ(links_[0], GameSettings::GetText("CommunityLink"));
     Esc();
     EXPECT_FALSE(IsActive("SocialPanel"));
+    // The window's button reads what it opens, not the name of the Credits page above it.
+    EXPECT_EQ(TextOf("ShowCloseCredits/Label"), StaticInstance::GetlocalisedString(text::AboutGameButton));
+    EXPECT_NE(TextOf("ShowCloseCredits/Label"), TextOf("SetSubMenu_2/Label"));
     Press("ShowCloseCredits");
     EXPECT_EQ(TextOf("TXTVersion"), std::string("Version: ") + QUILLMERE_VERSION);
     Press("CloseButton");

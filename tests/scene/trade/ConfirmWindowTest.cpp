@@ -2,6 +2,7 @@
 // lost release, improving at the last level.
 #include "TradeTestSupport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -188,7 +189,9 @@ TEST_F(ConfirmTest, TheCostOfALargeAmountIsComputedWithoutOverflow) {
 }
 
 TEST_F(ConfirmTest, SellingAWornReelRemovesItAndRepairingARodMakesItWhole) {
-    const std::string reel = StaticCatalog::GameCatalog->Reels.front().ID;
+    // A reel the store sells (the free starter reel sells for nothing).
+    const auto& reels = StaticCatalog::GameCatalog->Reels;
+    const std::string reel = std::find_if(reels.begin(), reels.end(), [](const auto& r) { return r.Cost > 0; })->ID;
     const std::string rod = StaticCatalog::GameCatalog->Rods.front().ID;
     StaticInstance::SetInventoryValue(UserInventoryEnums::Reels, TypeConsumableItemEnum::Damage, reel, true, 35, true);
     StaticInstance::SetInventoryValue(UserInventoryEnums::Rods, TypeConsumableItemEnum::Damage, rod, true, 35, true);

@@ -8,7 +8,10 @@
 #include "engine/ui/Image.h"
 #include "menu/GeneralLocationPanel.h"
 #include "menu/LocationButton.h"
+#include "menu/SelectLocationMapView.h"
+#include "menu/SelectLocationMenu.h"
 #include "menu/TripScript.h"
+#include "state/TextNames.h"
 
 namespace quillmere::trade_test {
 namespace {
@@ -17,9 +20,10 @@ TEST_F(TradeTest, APaidTripTakesTheFareStoresTheLocationAndSaves) {
     SetLevel(5);
     SetSilver(1000);
     Open(0);
-    const int k = CatalogIndex("Location_2");  // level 4, 130 silver
+    Click("PressContinentButton_0");           // level 5 opens the map on its newest water, in North America
+    const int k = CatalogIndex("Location_2");  // level 4, 630 silver
     Click("PressLocationButton_" + std::to_string(k));
-    EXPECT_EQ(TextOf("TravelCostValue"), "130");
+    EXPECT_EQ(TextOf("TravelCostValue"), "630");
     Click("GoFishingButton");
     ASSERT_TRUE(confirm->Shown());
     EXPECT_EQ(TextOf("HeaderText"), Tx(27) + " \"" + StaticCatalog::GetLocationName("Location_2") + "\"?");
@@ -27,17 +31,98 @@ TEST_F(TradeTest, APaidTripTakesTheFareStoresTheLocationAndSaves) {
     Click("PressButtonYes");
     EXPECT_FALSE(confirm->Shown());
     EXPECT_TRUE(background) << "the background stays while the scene changes";
-    EXPECT_EQ(StaticInstance::Gsc(), 870);
+    EXPECT_EQ(StaticInstance::Gsc(), 370);
     EXPECT_EQ(StaticInstance::IDCurentLocation, "Location_2");
     EXPECT_EQ(StaticInstance::IDLocationFreeBack, "Location_2");
     EXPECT_EQ(levelOpened, 1);
-    EXPECT_EQ(SavedSilver(), 870);
+    EXPECT_EQ(SavedSilver(), 370);
+}
+
+// A trip with a rig that cannot cast says what is missing before the fare is paid, and a rig
+// an owned good can complete (worms in the backpack, none on the hook) asks nothing.
+TEST_F(TradeTest, ATripWarnsBeforeTheFareWhenTheRigCannotCastAndNamesWhatIsMissing) {
+    struct Case {
+        const char* name;
+        bool noBaitLeft, breadOwned;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"the rig is complete", false, false, false},
+        {"the last bait is used up and none is owned", true, false, true},
+        {"no bait on the hook but bread in the backpack", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.reset();  // the screens of the case before go first
+        StaticInstance::SetDefaultProfile();
+        SetLevel(5);
+        SetSilver(1000);
+        if (c.noBaitLeft)
+            StaticInstance::SetInventoryValue(UserInventoryEnums::Baits, TypeConsumableItemEnum::Amount, "Bait_Worm",
+                                              false, 999, true);
+        if (c.breadOwned)
+            StaticInstance::SetInventoryValue(UserInventoryEnums::Baits, TypeConsumableItemEnum::Amount, "Bait_Bread",
+                                              true, 5, false);
+        Open(0);
+        Click("PressContinentButton_0");  // level 5 opens the map on its newest water, in North America
+        Click("PressLocationButton_" + std::to_string(CatalogIndex("Location_2")));
+        Click("GoFishingButton");
+        ASSERT_TRUE(confirm->Shown());
+        EXPECT_EQ(Find("RigWarningText").activeSelf(), c.warned);
+        if (c.warned) {
+            EXPECT_EQ(TextOf("RigWarningText"),
+                      Tx(text::TackleNotReadyHeader) + ". " + Tx(text::StillNeedToCast) + " " + Tx(text::BaitLabel));
+        }
+        EXPECT_EQ(StaticInstance::Gsc(), 1000) << "nothing is paid before the answer";
+    }
+}
+
+// The map opens on the newest water the player may fish, on its continent, and opens there again
+// once a level-up has opened another; a pan of the player's own is kept until then.
+TEST_F(TradeTest, TheMapOpensCentredOnTheNewestOpenWater) {
+    SetLevel(1);
+    Open(0);
+    auto* menu = Find("SelectLocation").Get<SelectLocationMenu>();
+    auto showAgain = [this] {
+        Find("Screen_0").SetActive(false);
+        Find("Screen_0").SetActive(true);
+        Frames(1);
+    };
+    auto expectCentred = [this, menu](int level, int water, ContinentEnum continent, const char* map) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        EXPECT_EQ(menu->GetSelectedContinent(), continent);
+        ASSERT_TRUE(Find(map).activeInHierarchy());
+        const Rect view = App::CanvasRectOf(Find(map));
+        const Rect button = App::CanvasRectOf(Find("PressLocationButton_" + std::to_string(water)));
+        const Vec2 centre{button.x + button.w / 2, button.y + button.h / 2};
+        EXPECT_TRUE(view.Contains(centre));
+        // In the middle, unless the map's edge stops it on the way.
+        const auto* mapView = Find(map).Get<SelectLocationMapView>();
+        const Vec2 offset = mapView->Offset();
+        const Vec2 range{mapView->Map->size.x - view.w, mapView->Map->size.y - view.h};
+        if (offset.x > 0 && offset.x < range.x) EXPECT_NEAR(centre.x, view.x + view.w / 2, 2);
+        if (offset.y > 0 && offset.y < range.y) EXPECT_NEAR(centre.y, view.y + view.h / 2, 2);
+    };
+    expectCentred(1, 0, ContinentEnum::Eurasia, "EurasiaMap");
+    SetLevel(5);  // Location_10 opens, in North America
+    showAgain();
+    expectCentred(5, 10, ContinentEnum::NorthAmerica, "NorthAmericaMap");
+    auto* northAmerica = Find("NorthAmericaMap").Get<SelectLocationMapView>();
+    northAmerica->SetNormalizedPosition(1, 0);
+    const Vec2 panned = northAmerica->Offset();
+    showAgain();
+    EXPECT_EQ(northAmerica->Offset().x, panned.x) << "no new water: the player's pan stays";
+    EXPECT_EQ(northAmerica->Offset().y, panned.y);
+    SetLevel(6);  // Location_3 opens, back in Eurasia
+    showAgain();
+    expectCentred(6, 3, ContinentEnum::Eurasia, "EurasiaMap");
 }
 
 TEST_F(TradeTest, TooFewCoinsForATripChangeNothing) {
     SetLevel(5);
     SetSilver(100);
     Open(0);
+    Click("PressContinentButton_0");  // level 5 opens the map on its newest water, in North America
     Click("PressLocationButton_" + std::to_string(CatalogIndex("Location_2")));
     Click("GoFishingButton");
     Click("PressButtonYes");
@@ -54,6 +139,7 @@ TEST_F(TradeTest, TheFreeReturnCostsNothingOpensNoQuestionAndClearsTheMark) {
     SetSilver(1000);
     StaticInstance::IDLocationFreeBack = "Location_2";
     Open(0);
+    Click("PressContinentButton_0");  // level 5 opens the map on its newest water, in North America
     const int k = CatalogIndex("Location_2");
     auto* button = Find("PressLocationButton_" + std::to_string(k)).Get<LocationButton>();
     EXPECT_TRUE(button->IMGImagefreeBack->node().activeSelf());

@@ -16,9 +16,11 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "scenes/WindowsPreviewScene.h"
 #include "state/JsonSaveLoad.h"
+#include "state/TextNames.h"
 #include "unit/state/StateTestSupport.h"
 
 using namespace quillmere;
@@ -127,7 +129,11 @@ TEST_F(CatchWindowsTest, AFullCageRefusesTheFishWithItsNoteAndLeavesReleaseOpen)
         closed = 0;
         for (int w : c.cage) SI::AddCatchItem(CatchTypeEnums::Fish, "Ukleyka", w, 1);
         ShowFish(id, weight, 2, false);
-        Press("GetFish");
+        // Keep is unusable and says why before the player tries it.
+        auto* keep = fish->BUTGetFish;
+        EXPECT_FALSE(keep->interactable());
+        EXPECT_EQ(TextOf("GetFish/Label"), SI::GetlocalisedString(text::CageFullButton));
+        keep->onClick.Emit();  // even a press that got through keeps nothing
         EXPECT_EQ(SI::FishInCage.size(), c.cage.size());
         EXPECT_TRUE(fish->node().activeSelf());
         EXPECT_EQ(closed, 0);
@@ -143,6 +149,19 @@ TEST_F(CatchWindowsTest, AFullCageRefusesTheFishWithItsNoteAndLeavesReleaseOpen)
         EXPECT_EQ(closed, 1);
         EXPECT_FALSE(fish->node().activeSelf());
     }
+    // Room made in the cage while the window waits makes Keep usable again.
+    SI::FishInCage.clear();
+    SI::AddCatchItem(CatchTypeEnums::Fish, "Ukleyka", cageMax, 1);
+    ShowFish(id, weight, 2, false);
+    EXPECT_FALSE(fish->BUTGetFish->interactable());
+    SI::FishInCage.clear();
+    Frames(1);
+    EXPECT_TRUE(fish->BUTGetFish->interactable());
+    EXPECT_EQ(TextOf("GetFish/Label"), SI::GetlocalisedString(text::KeepButton));
+    EXPECT_FALSE(
+        app_->scenes().current()->ui().Find("OBJFishCatchWindow/OBJFishCatchWindowPanel/OBJNOTEPanel")->activeSelf());
+    Press("GetFish");
+    EXPECT_EQ(SI::FishInCage.size(), 1u);
     // Exactly at the limit still fits.
     SI::FishInCage.clear();
     SI::AddCatchItem(CatchTypeEnums::Fish, "Ukleyka", cageMax - weight, 1);

@@ -204,14 +204,14 @@ TEST_F(Goods, TheOfferedSellPriceIsWhatTheSaleReallyBrings) {
         int repair;
     };
     const Case cases[] = {
-        // Half of 140 is 70; a repair from 35 per cent costs 70 / 3 / 100 * 65 = 15.
-        {"a worn silver reel sells for its half price less its repair", K::Reels, T::Damage, "Reel_Spin1000", 35, 55,
-         15},
-        {"a whole reel has no repair price", K::Reels, T::Damage, "Reel_Spin1000", 100, 70, 0},
+        // Half of 2000 is 1000; a repair from 35 per cent costs 1000 / 3 / 100 * 65 = 216.
+        {"a worn silver reel sells for its half price less its repair", K::Reels, T::Damage, "Reel_Spin1000", 35, 784,
+         216},
+        {"a whole reel has no repair price", K::Reels, T::Damage, "Reel_Spin1000", 100, 1000, 0},
         {"a worn cheap reel brings nothing", K::Reels, T::Damage, "Reel_Cheap", 0, 0, 1},
         {"a good the catalog keeps from sale", K::Reels, T::Damage, "Reel_Kept", 50, 0, 11},
         {"a good not owned", K::Reels, T::Damage, "Reel_Spin2500", -1, 0, 0},
-        {"a counted good sells for half its price", K::Floats, T::Amount, "Float_Stick", 4, 3, 0},
+        {"a counted good sells for half its price", K::Floats, T::Amount, "Float_Stick", 4, 24, 0},
         {"no record in the catalog", K::Baits, T::Amount, "Bait_Nowhere", 4, 0, 0},
     };
     for (const Case& c : cases) {
@@ -228,6 +228,42 @@ TEST_F(Goods, TheOfferedSellPriceIsWhatTheSaleReallyBrings) {
                                               GameActions::OfferedSellPrice(K::Reels, "Reel_Cheap"));
     EXPECT_EQ(o.result, R::WorthNothing);
     EXPECT_TRUE(SI::GetItemInInventory(K::Reels, "Reel_Cheap"));
+}
+
+// The store never pays more for a good than it charges, so a good it gives away brings nothing
+// back: buying the free starter line by the hundred and selling it again made money from nothing.
+TEST_F(Goods, EveryGoodTheStoreGivesAwaySellsForNothingAndStaysOwned) {
+    const Catalog& authored = *state_test::AuthoredCatalog();
+    struct Free {
+        K kind;
+        T type;
+        std::string id;
+    };
+    std::vector<Free> free;
+    auto collect = [&free](K kind, const auto& list) {
+        for (const auto& r : list)
+            if (r.Cost <= 0 && r.CanSell) free.push_back({kind, r.ConsumableType, r.ID});
+    };
+    collect(K::Baits, authored.Baits), collect(K::Hooks, authored.Hooks), collect(K::Floats, authored.Floats);
+    collect(K::Wobblers, authored.Wobblers), collect(K::FLines, authored.FLines), collect(K::Reels, authored.Reels);
+    collect(K::Rods, authored.Rods), collect(K::Additions, authored.Additions);
+    ASSERT_FALSE(free.empty());  // the starter line, reel and rod
+    for (const Free& f : free) {
+        SCOPED_TRACE(f.id);
+        Fresh();
+        SetOwned(f.kind, f.type, f.id, f.type == T::Amount ? 0 : 100);
+        SetSilver(300);
+        const ActionOutcome bought = GameActions::Buy(f.kind, f.type, f.id, 101, C::SilverCoins, 0);
+        EXPECT_EQ(bought.coins, 0);
+        const int owned = SI::GetInventoryValue(f.kind, f.id);
+        EXPECT_EQ(GameActions::OfferedSellPrice(f.kind, f.id), 0);
+        // Even a caller that asks the old price of a silver a piece is paid nothing.
+        const ActionOutcome sold = GameActions::Sell(f.kind, f.type, f.id, 101, C::SilverCoins, 1);
+        EXPECT_EQ(sold.result, R::WorthNothing);
+        EXPECT_EQ(SI::Gsc(), 300);
+        EXPECT_TRUE(SI::GetItemInInventory(f.kind, f.id));
+        EXPECT_EQ(SI::GetInventoryValue(f.kind, f.id), owned);
+    }
 }
 
 TEST_F(Goods, RepairingMakesAWornGoodWholeForItsPrice) {

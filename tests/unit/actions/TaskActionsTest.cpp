@@ -8,7 +8,7 @@
 namespace quillmere::actions_test {
 namespace {
 
-constexpr int kLostWardrobe = 12;  // Shoe, Sock, Underpants, WoolUnderwear, Hat, Boots; 300 silver, 100 worms
+constexpr int kLostWardrobe = 12;  // Shoe, Sock, Underpants, WoolUnderwear, Hat, Boots; 1500 silver, 100 worms
 
 class TaskActionsTest : public ActionsTest {
 protected:
@@ -37,7 +37,7 @@ TEST_F(TaskActionsTest, AHandInTakesOneOfEachFindPaysThePrizeAndSavesAndASecondP
 
     const ActionOutcome o = GameActions::HandInCollection(kLostWardrobe);
     ASSERT_TRUE(o.Done());
-    EXPECT_EQ(o.coins, 300);
+    EXPECT_EQ(o.coins, 1500);
     EXPECT_EQ(o.amount, 100);
     EXPECT_EQ(Count("Shoe"), 1);  // the first shoe left, the second stays
     EXPECT_EQ(SI::ItemsInBackpack, (std::vector<std::string>{"Bottle", "Shoe"}));
@@ -45,10 +45,10 @@ TEST_F(TaskActionsTest, AHandInTakesOneOfEachFindPaysThePrizeAndSavesAndASecondP
 
     // The second press of a double press finds the collection incomplete.
     EXPECT_EQ(GameActions::HandInCollection(kLostWardrobe).result, R::NotFound);
-    EXPECT_EQ(SI::Gsc(), silver + 300);
+    EXPECT_EQ(SI::Gsc(), silver + 1500);
 
     ASSERT_TRUE(ReloadFromDisk());
-    EXPECT_EQ(SI::Gsc(), silver + 300);
+    EXPECT_EQ(SI::Gsc(), silver + 1500);
     EXPECT_EQ(SI::GetInventoryValue(K::Baits, "Bait_Worm"), worms + 100);
     EXPECT_EQ(SI::ItemsInBackpack, (std::vector<std::string>{"Bottle", "Shoe"}));
 
@@ -96,7 +96,7 @@ TEST_F(TaskActionsTest, APrizeIsAddedAsItsKindIsOwned) {
     Pack(Wardrobe());
     ASSERT_TRUE(GameActions::HandInCollection(kLostWardrobe).Done());
     EXPECT_EQ(SI::GetInventoryValue(K::Rods, "Rod_Telescope"), 100);
-    EXPECT_EQ(SI::Gsc(), silver + 300);
+    EXPECT_EQ(SI::Gsc(), silver + 1500);
 }
 
 TEST_F(TaskActionsTest, TwoEpicTasksWithTheSameRewardEachPayOnceAndStayPaidOnDisk) {

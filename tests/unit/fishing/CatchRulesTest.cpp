@@ -1,5 +1,4 @@
-// Bite selection and catch generation: the chances in 101, the waits, the strain-bar speeds and
-// the flight curve.
+// Bite selection and catch generation: the chances in 101, the waits and the flight curve.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -130,41 +129,6 @@ TEST_F(SeededRules, WaitsFollowSaturationLureAndTheEmptyAlbum) {
         ASSERT_GE(rules.WaitingFishTime, 7.f);
         ASSERT_LE(rules.WaitingFishTime, 16.f);
     }
-}
-
-TEST(StrainBars, RiseSpeedFollowsTheLimitAgainstTheWeight) {
-    struct Case {
-        int weight, limit;
-        float speed;
-    };
-    const Case cases[] = {
-        {2500, 2500, 1.0f},                       // at the limit: a full bar after 1 s
-        {5000, 2500, 1.9f},                       // half the weight or less: the fastest
-        {9000, 2500, 1.9f}, {2000, 3000, 0.1f},   // one and a half times or more: the slowest
-        {1000, 3000, 0.1f}, {4000, 5000, 0.55f},  // ratio 1.25
-        {0, 2500, 0.1f},  // a weightless catch is far within every limit, never a division by zero
-        {-5, 2500, 0.1f},
-    };
-    for (const auto& c : cases) {
-        EXPECT_NEAR(CatchRules::RiseSpeed(c.weight, c.limit), c.speed, 1e-5) << c.weight << " g against " << c.limit;
-        EXPECT_TRUE(std::isfinite(CatchRules::DeltaValueMoveBar(c.weight, c.limit)));
-    }
-}
-
-TEST(StrainBars, TheFastestBarIsTheOneToWatchUnlessAllRiseAlike) {
-    struct Case {
-        float line, reel, rod;
-        int bars;
-    };
-    const Case cases[] = {
-        {1.0f, 0.64f, 0.64f, 1},  // the starter line against a catch at its limit
-        {0.1f, 0.55f, 0.1f, 2},  {0.1f, 0.1f, 1.9f, 4},
-        {1.9f, 1.9f, 0.1f, 3},  // two bars alike at the top: both are marked
-        {0.1f, 0.1f, 0.1f, 0},  // all at the slowest: nothing to tell apart
-        {1.9f, 1.9f, 1.9f, 0},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CatchRules::FastestBars(c.line, c.reel, c.rod), c.bars) << c.line << " " << c.reel << " " << c.rod;
 }
 
 TEST(Parabola, ArcIsZeroAtBothEndsAndTheHeightHalfWay) {

@@ -65,10 +65,9 @@ TEST_F(InventoryDetailsTest, WornGoodsSellForTheirPriceLessTheRepair) {
     // Rod_Legend costs 60 gold: half of 60 000 silver is 30 000; at 40 % the repair is
     // 30 000 / 3 * 60 % = 6 000. A whole good needs no repair at all.
     const Case cases[] = {
-        {6, "Rod_Legend", 40, 24000, 6000, true},
-        {6, "Rod_Legend", 100, 30000, 0, false},
-        {6, "Rod_Telescope", 0, 60, 30, true},
-        {5, "Reel_Simple", 50, 1, 0, true},  // a free reel sells for the least coin and repairs for nothing
+        {6, "Rod_Legend", 40, 24000, 6000, true},     {6, "Rod_Legend", 100, 30000, 0, false},
+        {6, "Rod_Telescope", 0, 834, 416, true},  // 2500 silver: half 1250, a full repair 1250 / 3
+        {5, "Reel_Simple", 50, 0, 0, true},       // a free reel sells for nothing and repairs for nothing
         {7, "Add_AFm", 50, 30000 - 5000, 5000, true},
     };
     for (const auto& c : cases) {
@@ -82,7 +81,7 @@ TEST_F(InventoryDetailsTest, WornGoodsSellForTheirPriceLessTheRepair) {
         EXPECT_EQ(d.sellCost, c.sell);
         EXPECT_EQ(d.repairCost, c.repair);
         EXPECT_EQ(d.subUsable, c.repairUsable);
-        EXPECT_TRUE(d.SellsForCoins());
+        EXPECT_EQ(d.SellsForCoins(), c.sell > 0);
     }
 }
 

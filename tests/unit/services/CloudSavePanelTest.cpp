@@ -68,6 +68,68 @@ TEST_F(CloudSavePanelTest, AFailedSignInBringsBackTheRequestWithItsButton) {
     EXPECT_TRUE(Active(panel->OBJNeedAuthPanel));
 }
 
+// A sign-in the player asks for says on screen that the service cannot be reached when nothing
+// answers (a server gone, or none configured); the start-up's own sign-in plays on quietly.
+TEST_F(CloudSavePanelTest, ASignInWithNoServiceAnsweringSaysSoOnScreen) {
+    state_test::RecordingNotices notices;
+    StaticInstance::SCRNoticeCreate = &notices;
+    std::string url;
+    {
+        testing::ServerProcess gone;
+        url = gone.url();
+    }  // stopped: its port answers no more
+    struct Case {
+        const char* name;
+        bool http;
+        AuthTypeResalt why;
+        bool told;
+    };
+    const Case cases[] = {
+        {"the cloud window's request to a server gone", true, AuthTypeResalt::CloudSave, true},
+        {"the chat's request with no service configured", false, AuthTypeResalt::Chat, true},
+        {"the start-up's sign-in to a server gone", true, AuthTypeResalt::StartSession, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notices.shown.clear();
+        gp->SetClient(c.http ? MakeHttpGamesClient(url, (folder / "device-key").string()) : MakeOfflineGamesClient());
+        bool answered = false;
+        gp->RefreshProfileLB = [&answered] { answered = true; };
+        gp->GPAuthUser(c.why);
+        ASSERT_TRUE(FramesUntil([&answered] { return answered; }));
+        EXPECT_FALSE(gp->CheckGPAuthUser());
+        ASSERT_EQ(notices.shown.size(), c.told ? 1u : 0u);
+        if (c.told) EXPECT_EQ(notices.shown[0].text, Txt(text::ServiceUnreachableNotice));
+    }
+    gp->RefreshProfileLB = nullptr;
+    StaticInstance::SCRNoticeCreate = nullptr;
+}
+
+// The sign-in request keeps its lock, its text and its button apart in every size a screen
+// builds it (the chat's low panel ran the request's second line under the button).
+TEST(NeedAuthGPPanelLayout, TheRequestSitsBetweenTheLockAndTheButtonInEverySize) {
+    auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    for (const Vec2 size : {Vec2{900, 400}, Vec2{680, 560}}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        quillmere::testing::EngineFixture engine;
+        NeedAuthGPPanel* panel = nullptr;
+        engine.LoadScene("Test", [&panel, size](Scene& s) {
+            s.ui().size = {1920, 1080};
+            panel = &NeedAuthGPPanel::Build(s.ui(), "NeedAuthGPPanel", {100, 100}, size);
+        });
+        const Rect lock = App::CanvasRectOf(*panel->node().Find("IMGLock"));
+        const Rect text = App::CanvasRectOf(panel->TXTInfoText->node());
+        const Rect button = App::CanvasRectOf(panel->BUTAuth->node());
+        const Rect whole = App::CanvasRectOf(panel->node());
+        EXPECT_FALSE(overlap(text, button));
+        EXPECT_FALSE(overlap(lock, text));
+        EXPECT_GE(text.h, 100) << "room for three lines of the request";
+        EXPECT_LE(button.y + button.h, whole.y + whole.h);
+    }
+}
+
 TEST_F(CloudSavePanelTest, SavingShowsTheResultOnlyWhenTheCommitAnswers) {
     testing::ServerProcess server;
     SignIn(server);

@@ -202,7 +202,7 @@ TEST_F(WindowsTest, TheLossWindowShowsItsKindAndExplainsItInFigures) {
     EXPECT_EQ(lost->TXTHeaderText->text, SI::GetlocalisedString(151));
     // Figures are cut, never rounded up past what happened: 9.99 s reads 9.9 s.
     const std::string cut = WindowFishLost::ReasonText(TypeFishLostEnum::FishLost, {0, 0, 9.99f, 11.4f});
-    EXPECT_NE(cut.find("9.9 s;"), std::string::npos) << cut;
+    EXPECT_NE(cut.find("9.9 s "), std::string::npos) << cut;
     EXPECT_NE(cut.find("11.4 s"), std::string::npos) << cut;
 }
 
@@ -263,6 +263,21 @@ TEST_F(WindowsTest, TheLevelUpListNamesWhatOpensAtThatLevelInCatalogOrder) {
         for (const auto& slot : levelUp->SCRScrollBox->TRFContentPanel().children())
             if (!slot->IsDestroyed()) shown.push_back(slot->Find("ItemName")->Get<Text>()->text);
         EXPECT_EQ(shown, expected) << "level " << level;
+    }
+}
+
+// A level that opens a water names it once more under the list and says the map opens on it.
+TEST_F(WindowsTest, ALevelThatOpensAWaterSaysWhichUnderTheList) {
+    const auto& c = *StaticCatalog::GameCatalog;
+    for (int level = 2; level <= 46; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        std::string water;
+        for (const auto& l : c.Locations)
+            if (l.RequiredLevel == level) water = StaticCatalog::GetLocationName(l.ID);
+        SI::PlayerlevelCODE = SI::EncodeInt(level);
+        levelUp->SetWindow();
+        EXPECT_EQ(levelUp->TXTNewWaterText->node().activeSelf(), !water.empty());
+        if (!water.empty()) EXPECT_NE(levelUp->TXTNewWaterText->text.find(water), std::string::npos);
     }
 }
 
