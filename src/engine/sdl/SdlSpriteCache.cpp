@@ -111,9 +111,9 @@ void SdlSpriteCache::NextFrame() {
     ++frame_;
     spent_ = 0;
     if (worker_ != nullptr) TakeFinished();
-    // A large picture not drawn for a while (a size the lake had before, the night layer by day,
-    // the loading cover) is let go; it is made again when it shows again.
-    if (frame_ % 60 == 0) {
+    // In a window a large picture not drawn for a while (a size the lake had before, the night
+    // layer by day, the loading cover) is let go; it is made again when it shows again.
+    if (worker_ != nullptr && frame_ % 60 == 0) {
         for (auto it = lru_.begin(); it != lru_.end();) {
             if (it->readable && it->used + kUnusedFrames < frame_ && lru_.size() > 1) {
                 bytes_ -= static_cast<size_t>(it->w) * it->h * (it->pixels ? 8 : 4);
@@ -238,9 +238,10 @@ SdlSpriteCache::Entry SdlSpriteCache::Keep(Source& s, const std::string& asset, 
     }
     s.lastW = key.w;
     s.lastH = key.h;
-    // The sizes it had before (a zoom, a window resized), and their tints, are not drawn again
-    // (a size drawn in this very frame too is kept: a picture shown at two sizes at once).
-    for (auto it = lru_.begin(); it != lru_.end();) {
+    // In a window the sizes it had before (a zoom, a window resized), and their tints, are not
+    // drawn again (a size drawn in this very frame too is kept: a picture shown at two sizes at
+    // once). Headless runs keep them, so their frames stay exactly as they were.
+    for (auto it = lru_.begin(); worker_ != nullptr && it != lru_.end();) {
         const bool before = it->key.source == &s && (it->key.w != key.w || it->key.h != key.h);
         if (before && it->used < frame_) {
             bytes_ -= static_cast<size_t>(it->w) * it->h * (it->pixels ? 8 : 4);

@@ -108,37 +108,37 @@ TEST_F(SdlRendererTest, APictureGetsItsExactSizeAndAScaleAnimationReusesOneTextu
     EXPECT_FALSE(empty.pending);
 }
 
-TEST_F(SdlRendererTest, ALargePictureIsHeldOnceAndLetGoWhenNotShown) {
+TEST_F(SdlRendererTest, InAWindowALargePictureIsHeldOnceAndLetGoWhenNotShown) {
     auto& cache = renderer_->sprites();
-    const size_t picture = 600u * 300u * 4u;
+    cache.StartWorker();
+    // Large enough to be held for its tints, small enough to be made on the frame.
+    const size_t picture = 400u * 200u * 4u;
     cache.NextFrame();
-    auto plain = cache.Get("halves", 600, 300);
+    auto plain = cache.Get("halves", 400, 200);
     ASSERT_TRUE(plain.texture);
     EXPECT_EQ(cache.BytesUsed(), picture) << "the software renderer's texture is the only copy of its pixels";
     // Its tint, held for two frames, is baked from those pixels.
     EXPECT_FALSE(cache.Tinted(plain, Color{200, 200, 255, 180}).texture);
     cache.NextFrame();
-    plain = cache.Get("halves", 600, 300);
+    plain = cache.Get("halves", 400, 200);
     ASSERT_TRUE(cache.Tinted(plain, Color{200, 200, 255, 180}).texture);
     EXPECT_EQ(cache.BytesUsed(), 2 * picture);
     // A new size that holds replaces the old one and its tint.
     cache.NextFrame();
-    cache.Get("halves", 900, 450);
+    EXPECT_EQ(cache.Get("halves", 500, 250).w, 400) << "a stand-in first";
     cache.NextFrame();
-    cache.Get("halves", 900, 450);
+    ASSERT_EQ(cache.Get("halves", 500, 250).w, 500);
     cache.NextFrame();
-    ASSERT_EQ(cache.Get("halves", 900, 450).w, 900);
-    cache.NextFrame();
-    cache.Get("halves", 900, 450);
+    cache.Get("halves", 500, 250);
     EXPECT_EQ(cache.TextureCount(), 1u);
     // A few seconds not shown, and it is let go.
-    cache.Get("veil", 400, 300);
+    cache.Get("veil", 300, 250);
     for (int f = 0; f < 400; ++f) {
         cache.NextFrame();
-        cache.Get("veil", 400, 300);
+        cache.Get("veil", 300, 250);
     }
     EXPECT_EQ(cache.TextureCount(), 1u);
-    EXPECT_EQ(cache.BytesUsed(), 400u * 300u * 4u);
+    EXPECT_EQ(cache.BytesUsed(), 300u * 250u * 4u);
 }
 
 TEST_F(SdlRendererTest, InAWindowALargePictureIsMadeBesideTheFramesWhileItsStandInShows) {
