@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 DATA_DIR ?=
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= save_record preferences catalog languages script command_line
+FUZZ_TARGETS ?= save_record preferences catalog languages script command_line service_answer
 
 .PHONY: deps run test bench fuzz build release format clean
 

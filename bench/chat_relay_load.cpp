@@ -1,23 +1,26 @@
-// Load of the chat relay beside an IRC server: N clients on loopback (1000, then 200), each
-// signed in and sending one message a second for S seconds (30); every client reads what the
-// others send. The same load runs first against the relay (quillmere-chat-relay), then against
-// ngircd, each as its own process started here on a free loopback port and stopped at the end.
-// Prints delivery latency (p50, p99: from the sender's write to a receiver's read, the time stamp
+// Load of the chat relay beside an IRC server: N clients on loopback (1000), each signed in and
+// sending one message a second for S seconds (30); every client reads what the others send.
+// Both servers run on the same --cores (2) cores, as taskset would pin them. A last round holds
+// --hold (10,000) signed-in clients of which ten send, against the relay alone. The same load runs first against the
+// relay (quillmere-chat-relay), then against ngircd, each as its own process started here on a free loopback port and
+// stopped at the end. Prints delivery latency (p50, p99: from the sender's write to a receiver's read, the time stamp
 // travels in the message text), the share of deliveries that arrived, and the server's CPU (from
 // /proc/PID/stat), with the ratios relay / ngircd. Not a test: it never fails on a figure.
 //   bench_chat_relay_load [--clients N] [--seconds S] [--threads T] [--ngircd PATH|none]
+//                         [--cores N] [--senders N] [--hold N]
 //                         [--irc-penalty N]   (ngircd's MaxPenaltyTime; -1, as it ships, by default)
-// Without --clients it runs 1000 and 200 clients. ngircd comes from scripts/bench-deps; when it is
-// missing the relay rows are printed alone.
+// ngircd comes from scripts/bench-deps; when it is missing the relay rows are printed alone.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sched.h>
 #include <algorithm>
-#include <asio.hpp>
+
 #include <atomic>
+#include <boost/asio.hpp>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,11 +36,18 @@
 #include <vector>
 
 namespace {
+namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
 constexpr int kDriverThreads = 4;
+// The servers run on this many cores (the first ones this process may use), both the same.
+int g_serverCores = 2;
+// Only the first this many clients send (all when 0); the others only read.
+int g_senders = 0;
+// The relay's --flush-ms (its own default when negative).
+int g_flushMs = -1;
 constexpr int kConnectingAtOnce = 8;
 constexpr auto kDrain = std::chrono::seconds(2);  // reading goes on this long after the last send
 const char* const kChannel = "#bench";
@@ -100,14 +110,14 @@ struct Client : std::enable_shared_from_this<Client> {
     // Runs on the client's thread, like every handler below.
     void Start(std::uint16_t port) {
         socket.async_connect({asio::ip::make_address("127.0.0.1"), port},
-                             [self = shared_from_this()](const asio::error_code& ec) {
+                             [self = shared_from_this()](const boost::system::error_code& ec) {
                                  --self->stats.connecting;
                                  if (ec) return self->Die();
                                  self->SignIn();
                              });
     }
     void SignIn() {
-        asio::error_code ec;
+        boost::system::error_code ec;
         socket.set_option(tcp::no_delay(true), ec);
         if (wire == Wire::Relay) {
             Send("<F0>tok" + std::to_string(id) + "\n<F1>p" + std::to_string(id) + "/p\n");
@@ -119,13 +129,13 @@ struct Client : std::enable_shared_from_this<Client> {
     }
     void Go(Clock::time_point begin, Clock::time_point end) {
         stopAt = end;
-        if (dead) return;
+        if (dead || (g_senders > 0 && id >= g_senders)) return;
         timer.expires_at(begin + std::chrono::milliseconds(id * 997 % 1000));
-        timer.async_wait([self = shared_from_this()](const asio::error_code& ec) { self->Tick(ec); });
+        timer.async_wait([self = shared_from_this()](const boost::system::error_code& ec) { self->Tick(ec); });
     }
     void Stop() {
         dead = true;
-        asio::error_code e;
+        boost::system::error_code e;
         socket.close(e);
         timer.cancel();
     }
@@ -134,14 +144,14 @@ private:
     void MarkReady() {
         if (!ready) ready = true, ++stats.ready;
     }
-    void Tick(const asio::error_code& ec) {
+    void Tick(const boost::system::error_code& ec) {
         if (ec || dead || Clock::now() >= stopAt) return;
         const std::string stamp = "T" + std::to_string(NowNs());
         if (wire == Wire::Relay) Send("<F2>1|m|p|m|p|m|5|m|0|m|0|m|" + stamp + "\n");
         else Send("PRIVMSG " + std::string(kChannel) + " :" + stamp + "\r\n");
         ++stats.sent;
         timer.expires_at(timer.expiry() + std::chrono::seconds(1));
-        timer.async_wait([self = shared_from_this()](const asio::error_code& e) { self->Tick(e); });
+        timer.async_wait([self = shared_from_this()](const boost::system::error_code& e) { self->Tick(e); });
     }
     void Send(std::string text) {
         out.push_back(std::move(text));
@@ -150,7 +160,7 @@ private:
     void WriteNext() {
         writing = true;
         asio::async_write(socket, asio::buffer(out.front()),
-                          [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
+                          [self = shared_from_this()](const boost::system::error_code& ec, std::size_t) {
                               self->out.pop_front();
                               self->writing = false;
                               if (!ec && !self->out.empty()) self->WriteNext();
@@ -158,7 +168,7 @@ private:
     }
     void Read() {
         asio::async_read_until(
-            socket, in, '\n', [self = shared_from_this()](const asio::error_code& ec, std::size_t n) {
+            socket, in, '\n', [self = shared_from_this()](const boost::system::error_code& ec, std::size_t n) {
                 if (ec) return self->Die();
                 std::string line(asio::buffers_begin(self->in.data()), asio::buffers_begin(self->in.data()) + n - 1);
                 self->in.consume(n);
@@ -239,6 +249,15 @@ pid_t Spawn(std::vector<std::string> args, int errFd, int outFd) {
     if (pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent) _exit(127);
+        if (g_serverCores > 0) {
+            // As taskset would: the server sees only the first cores this process may use.
+            cpu_set_t allowed, pinned;
+            CPU_ZERO(&pinned);
+            sched_getaffinity(0, sizeof allowed, &allowed);
+            for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < g_serverCores; ++cpu)
+                if (CPU_ISSET(cpu, &allowed)) CPU_SET(cpu, &pinned), ++taken;
+            sched_setaffinity(0, sizeof pinned, &pinned);
+        }
         if (outFd >= 0) dup2(outFd, 1);
         dup2(errFd, 2);
         std::vector<char*> argv;
@@ -255,6 +274,8 @@ void StartRelay(Server& server, int clients, int threads) {
                                      std::to_string(clients + 10), "--queue", "100000", "--idle-seconds", "600",
                                      // the game's limit (5 in 10 s) would hold back every other message
                                      "--rate-count", "20"};
+    if (threads <= 0 && g_serverCores > 0) threads = g_serverCores;  // one loop per core it has
+    if (g_flushMs >= 0) args.insert(args.end(), {"--flush-ms", std::to_string(g_flushMs)});
     if (threads > 0) args.insert(args.end(), {"--threads", std::to_string(threads)});
     for (int i = 0; i < clients; ++i)
         args.insert(args.end(),
@@ -281,7 +302,7 @@ std::uint16_t FreeLoopbackPort() {
 bool Accepts(std::uint16_t port) {
     asio::io_context io;
     tcp::socket s(io);
-    asio::error_code ec;
+    boost::system::error_code ec;
     s.connect({asio::ip::make_address("127.0.0.1"), port}, ec);
     return !ec;
 }
@@ -446,7 +467,8 @@ std::string FindNgircd() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<int> rounds = {1000, 200};
+    std::vector<int> rounds = {1000};
+    int hold = 10000;  // a last round: this many clients held, g_senders of them sending
     int seconds = 30, relayThreads = 0, ircPenalty = -1;
     std::string ngircd = FindNgircd();
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -456,6 +478,10 @@ int main(int argc, char** argv) {
         else if (a == "--threads") relayThreads = std::max(0, std::atoi(argv[i + 1]));
         else if (a == "--irc-penalty") ircPenalty = std::atoi(argv[i + 1]);
         else if (a == "--ngircd") ngircd = std::string(argv[i + 1]) == "none" ? "" : argv[i + 1];
+        else if (a == "--cores") g_serverCores = std::max(0, std::atoi(argv[i + 1]));
+        else if (a == "--senders") g_senders = std::max(0, std::atoi(argv[i + 1]));
+        else if (a == "--hold") hold = std::max(0, std::atoi(argv[i + 1]));
+        else if (a == "--flush-ms") g_flushMs = std::atoi(argv[i + 1]);
     }
     signal(SIGPIPE, SIG_IGN);
     for (const int clients : rounds) {
@@ -477,6 +503,26 @@ int main(int argc, char** argv) {
             if (irc.port != 0) theirs = Drive(irc, Wire::Irc, clients, seconds);
         }
         PrintTable(clients, seconds, ours, theirs, loadBefore, LoadAverage());
+    }
+    if (hold > 0) {
+        // Many players connected, few talking: what the relay holds and still delivers.
+        const int senders = g_senders;
+        g_senders = 10;
+        std::fprintf(stderr, "chat relay load: %d clients held, %d sending...\n", hold, g_senders);
+        Server relay;
+        StartRelay(relay, hold, relayThreads);
+        if (relay.pid <= 0 || relay.port == 0) return 1;
+        const double loadBefore = LoadAverage();
+        Result held = Drive(relay, Wire::Relay, hold, 10);
+        std::ifstream status("/proc/" + std::to_string(relay.pid) + "/status");
+        std::string line, rss;
+        while (std::getline(status, line))
+            if (line.rfind("VmRSS:", 0) == 0) rss = line.substr(6);
+        relay.Stop();
+        held.expected = held.sent * (hold - 1);
+        PrintTable(hold, 10, held, std::nullopt, loadBefore, LoadAverage());
+        std::printf("  the relay's resident memory with %d clients:%s\n", hold, rss.c_str());
+        g_senders = senders;
     }
     return 0;
 }

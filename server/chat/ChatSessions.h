@@ -14,18 +14,21 @@ namespace quillmere::chat {
 // Roles as the chat records number them: 0 player, 1 moderator, 2 admin.
 enum class ChatRole { User = 0, Moderator = 1, Admin = 2 };
 
+using MuteUntil = std::chrono::system_clock::time_point;
+
 struct ChatIdentity {
     std::string playerId;
     std::string displayName;
     ChatRole role = ChatRole::User;
+    // When the session ends by itself; the relay closes the connection then.
+    std::chrono::system_clock::time_point expiresAt = std::chrono::system_clock::time_point::max();
 };
-
-using MuteUntil = std::chrono::system_clock::time_point;
 
 class ChatSessions {
 public:
     virtual ~ChatSessions() = default;
-    // The player a session token of the games service belongs to, or nothing.
+    // The player a session token of the games service belongs to, or nothing (unknown, expired
+    // or ended). The relay asks again while the connection lasts.
     virtual std::optional<ChatIdentity> FindSession(const std::string& token) = 0;
     // A player's record by identifier (for moderation), or nothing.
     virtual std::optional<ChatIdentity> FindPlayer(const std::string& playerId) = 0;
@@ -43,6 +46,10 @@ public:
         players_[who.playerId] = who;
         tokens_[token] = who.playerId;
     }
+    void EndSession(const std::string& token) {
+        std::lock_guard lock(mutex_);
+        tokens_.erase(token);
+    }
     void SetRole(const std::string& playerId, ChatRole role) {
         std::lock_guard lock(mutex_);
         players_[playerId].role = role;
@@ -52,7 +59,7 @@ public:
         auto t = tokens_.find(token);
         if (t == tokens_.end()) return std::nullopt;
         auto p = players_.find(t->second);
-        if (p == players_.end()) return std::nullopt;
+        if (p == players_.end() || p->second.expiresAt <= std::chrono::system_clock::now()) return std::nullopt;
         return p->second;
     }
     std::optional<ChatIdentity> FindPlayer(const std::string& playerId) override {

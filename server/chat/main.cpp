@@ -2,7 +2,7 @@
 // quillmere-server starts the same relay (RunRelay) over its games service's sessions; this
 // program is for the benchmark and for trying two games against each other by hand.
 //   quillmere-chat-relay --port 7777 --session TOKEN:ID:NAME:ROLE [--session ...]
-//                        [--threads N] [--idle-seconds S] [--rate N/SECONDS] [--per-address N]
+//                        [--threads N] [--idle-seconds S] [--rate N/SECONDS] [--per-address N] [--flush-ms MS]
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
             config.maxConnectionsPerAddress = static_cast<int>(number(1, 100000));
         else if (arg == "--rate-count" && hasValue) config.rateCount = static_cast<int>(number(1, 100000));
         else if (arg == "--queue" && hasValue) config.maxQueuedFrames = static_cast<std::size_t>(number(1, 1000000));
+        else if (arg == "--flush-ms" && hasValue) config.flushDelay = std::chrono::milliseconds(number(0, 1000));
         else if (arg == "--quiet")
             config.log = [](const std::string& line) {
                 if (line.rfind("listening", 0) == 0) std::cerr << "chat relay: " << line << std::endl;
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
         } else {
             std::cerr
                 << "usage: quillmere-chat-relay [--port N] [--threads N] [--idle-seconds S] "
-                   "[--per-address N] [--rate-count N] [--queue N] [--quiet] --session TOKEN:ID:NAME[:ROLE] ...\n";
+                   "[--per-address N] [--rate-count N] [--queue N] [--flush-ms MS] [--quiet] --session TOKEN:ID:NAME[:ROLE] ...\n";
             return arg == "--help" ? 0 : 2;
         }
     }

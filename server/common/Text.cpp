@@ -105,27 +105,6 @@ std::size_t CodePoints(std::string_view text) {
     return n;
 }
 
-std::string CheckDisplayName(std::string_view name) {
-    if (!IsValidUtf8(name)) return "not UTF-8";
-    const std::size_t n = CodePoints(name);
-    if (n < 3 || n > 24) return "must be 3 to 24 characters";
-    if (name.front() == ' ' || name.back() == ' ') return "must not begin or end with a space";
-    static const std::string_view punctuation = " _-.,'\"()!?;:=*&+#@/";
-    std::size_t i = 0;
-    while (i < name.size()) {
-        const long cp = NextCodePoint(name, i);
-        const bool ascii = cp < 0x80;
-        const bool alnum = (cp >= '0' && cp <= '9') || (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z');
-        const bool punct = ascii && punctuation.find(static_cast<char>(cp)) != std::string_view::npos;
-        // Beyond ASCII: letters of other scripts are welcome; controls, separators, the
-        // private-use area and invisible formatting marks are not.
-        const bool other = !ascii && cp >= 0xC0 && !(cp >= 0x2000 && cp <= 0x206F) && !(cp >= 0xE000 && cp <= 0xF8FF) &&
-                           cp != 0xFEFF && !(cp >= 0xFFF0 && cp <= 0xFFFF);
-        if (!alnum && !punct && !other) return "holds a character that is not allowed";
-    }
-    return {};
-}
-
 bool IsPlainName(std::string_view name) {
     if (name.empty() || name.size() > 64) return false;
     for (char c : name) {

@@ -22,9 +22,7 @@ bool IsValidUtf8(std::string_view text);
 // Number of code points of a valid UTF-8 text.
 std::size_t CodePoints(std::string_view text);
 
-// Display names: 3 to 24 code points of letters, digits, spaces and common punctuation, no
-// control characters, no space at either end. Empty when good, otherwise why not.
-std::string CheckDisplayName(std::string_view name);
+// (Display names: common/Names.h.)
 // Saved-game and board names: 1 to 64 of A-Z a-z 0-9 _ - .
 bool IsPlainName(std::string_view name);
 // 64 lowercase hex digits (a 32-byte key).

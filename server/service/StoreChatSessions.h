@@ -17,7 +17,8 @@ public:
     std::optional<chat::ChatIdentity> FindSession(const std::string& token) override {
         auto s = store_.FindSession(token);
         if (!s) return std::nullopt;
-        return chat::ChatIdentity{s->playerId, s->displayName, ChatRoleOf(s->role)};
+        return chat::ChatIdentity{s->playerId, s->displayName, ChatRoleOf(s->role),
+                                  std::chrono::system_clock::time_point(std::chrono::milliseconds(s->expiresAt))};
     }
     std::optional<chat::ChatIdentity> FindPlayer(const std::string& playerId) override {
         for (const Player& p : store_.FindPlayers(playerId))

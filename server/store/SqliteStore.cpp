@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "common/Names.h"
 #include "common/Text.h"
 
 namespace quillmere::server {
@@ -125,6 +127,14 @@ const char* const kMigrations[] = {
          updated_at INTEGER NOT NULL,
          PRIMARY KEY (board, player_id));
        CREATE INDEX scores_order ON scores(board, score DESC, updated_at, player_id);)",
+    // Sessions know their device (a new sign-in of the device ends its older ones) and age.
+    R"(ALTER TABLE sessions ADD COLUMN device TEXT NOT NULL DEFAULT '';
+       ALTER TABLE sessions ADD COLUMN created_at INTEGER NOT NULL DEFAULT 0;
+       CREATE INDEX sessions_player_device ON sessions(player_id, device);)",
+    // What each name looks like, so two players cannot take names that look alike. The rows
+    // there are get theirs right after this step (the skeleton is not made in SQL).
+    R"(ALTER TABLE players ADD COLUMN name_skeleton TEXT NOT NULL DEFAULT '';
+       CREATE INDEX players_skeleton ON players(name_skeleton);)",
 };
 
 constexpr const char* kMetaColumns =
@@ -154,22 +164,58 @@ Player ReadPlayer(Stmt& s) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(const std::filesystem::path& file) {
-    if (sqlite3_open_v2(file.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                        nullptr) != SQLITE_OK) {
-        const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
-        sqlite3_close(db_);
-        db_ = nullptr;
+namespace {
+sqlite3* Open(const std::filesystem::path& file, int flags) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.string().c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
         throw std::runtime_error("store: cannot open " + file.string() + ": " + why);
     }
-    sqlite3_busy_timeout(db_, 5000);
+    sqlite3_busy_timeout(db, 5000);
+    return db;
+}
+}  // namespace
+
+class SqliteStore::Reader {
+public:
+    explicit Reader(SqliteStore& store) : store_(store) {
+        std::unique_lock lock(store_.poolMutex_);
+        store_.poolFree_.wait(lock, [this] { return !store_.idle_.empty(); });
+        db = store_.idle_.back();
+        store_.idle_.pop_back();
+    }
+    ~Reader() {
+        {
+            std::lock_guard lock(store_.poolMutex_);
+            store_.idle_.push_back(db);
+        }
+        store_.poolFree_.notify_one();
+    }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    sqlite3* db = nullptr;
+
+private:
+    SqliteStore& store_;
+};
+
+SqliteStore::SqliteStore(const std::filesystem::path& file, int readers) {
+    db_ = Open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX);
     Exec("PRAGMA journal_mode=WAL");
     Exec("PRAGMA synchronous=NORMAL");
     Exec("PRAGMA foreign_keys=ON");
     Migrate();
+    // Each reading connection is used by one thread at a time (the pool hands it out).
+    for (int i = 0; i < std::max(readers, 1); ++i)
+        readers_.push_back(Open(file, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX));
+    idle_ = readers_;
 }
 
-SqliteStore::~SqliteStore() { sqlite3_close(db_); }
+SqliteStore::~SqliteStore() {
+    for (sqlite3* r : readers_) sqlite3_close(r);
+    sqlite3_close(db_);
+}
 
 void SqliteStore::Exec(const char* sql) {
     char* error = nullptr;
@@ -198,6 +244,18 @@ void SqliteStore::Migrate() {
     for (; version < SchemaVersion; ++version) {
         Tx tx(db_);
         Exec(kMigrations[version]);
+        if (version + 1 == 3) {
+            std::vector<std::pair<std::string, std::string>> names;
+            {
+                Stmt s(db_, "SELECT id, display_name FROM players");
+                while (s.Step()) names.emplace_back(s.Text(0), s.Text(1));
+            }
+            for (const auto& [id, name] : names)
+                Stmt(db_, "UPDATE players SET name_skeleton = ? WHERE id = ?")
+                    .Bind(1, NameSkeleton(name))
+                    .Bind(2, id)
+                    .Run();
+        }
         // user_version takes no parameter; the number is ours, never input.
         Exec(("PRAGMA user_version=" + std::to_string(version + 1)).c_str());
         tx.Commit();
@@ -220,33 +278,74 @@ Player SqliteStore::SignIn(const std::string& deviceKey, const std::string& newD
     p.id = "p" + RandomHex(8);
     p.displayName = newDisplayName;
     p.createdAt = NowMs();
-    Stmt(db_, "INSERT INTO players(id, device_hash, display_name, role, created_at) VALUES (?, ?, ?, 'user', ?)")
+    Stmt(db_,
+         "INSERT INTO players(id, device_hash, display_name, role, created_at, name_skeleton) "
+         "VALUES (?, ?, ?, 'user', ?, ?)")
         .Bind(1, p.id)
         .Bind(2, hash)
         .Bind(3, p.displayName)
         .Bind(4, p.createdAt)
+        .Bind(5, NameSkeleton(p.displayName))
         .Run();
     tx.Commit();
     created = true;
     return p;
 }
 
-void SqliteStore::AddSession(const std::string& token, const std::string& playerId, std::int64_t expiresAt) {
+void SqliteStore::AddSession(const std::string& token, const std::string& playerId, std::int64_t expiresAt,
+                             const std::string& device, int keep) {
     std::lock_guard lock(mutex_);
+    const std::int64_t now = NowMs();
     Tx tx(db_);
-    // Expired sessions of this player go when a new one comes.
-    Stmt(db_, "DELETE FROM sessions WHERE player_id = ? AND expires_at <= ?").Bind(1, playerId).Bind(2, NowMs()).Run();
-    Stmt(db_, "INSERT INTO sessions(token_hash, player_id, expires_at) VALUES (?, ?, ?)")
+    // Expired sessions of this player go when a new one comes, and so do the device's older ones.
+    Stmt(db_, "DELETE FROM sessions WHERE player_id = ? AND (expires_at <= ? OR device = ?)")
+        .Bind(1, playerId)
+        .Bind(2, now)
+        .Bind(3, device)
+        .Run();
+    Stmt(db_, "INSERT INTO sessions(token_hash, player_id, expires_at, device, created_at) VALUES (?, ?, ?, ?, ?)")
         .Bind(1, Sha256Hex(token))
         .Bind(2, playerId)
         .Bind(3, expiresAt)
+        .Bind(4, device)
+        .Bind(5, now)
+        .Run();
+    // A player keeps a few sessions at most: the oldest beyond them end.
+    Stmt(db_,
+         "DELETE FROM sessions WHERE player_id = ?1 AND token_hash NOT IN "
+         "(SELECT token_hash FROM sessions WHERE player_id = ?1 ORDER BY created_at DESC, rowid DESC LIMIT ?2)")
+        .Bind(1, playerId)
+        .Bind(2, std::int64_t{std::max(keep, 1)})
         .Run();
     tx.Commit();
 }
 
-std::optional<SessionInfo> SqliteStore::FindSession(const std::string& token) {
+bool SqliteStore::EndSession(const std::string& token) {
     std::lock_guard lock(mutex_);
-    Stmt s(db_,
+    Stmt(db_, "DELETE FROM sessions WHERE token_hash = ?").Bind(1, Sha256Hex(token)).Run();
+    return sqlite3_changes(db_) > 0;
+}
+
+std::vector<SessionRow> SqliteStore::Sessions(const std::string& playerId) {
+    Reader r(*this);
+    Stmt s(r.db,
+           "SELECT device, created_at, expires_at FROM sessions WHERE player_id = ? AND expires_at > ? "
+           "ORDER BY created_at DESC, rowid DESC");
+    s.Bind(1, playerId).Bind(2, NowMs());
+    std::vector<SessionRow> out;
+    while (s.Step()) out.push_back({s.Text(0), s.Int(1), s.Int(2)});
+    return out;
+}
+
+int SqliteStore::EndSessions(const std::string& playerId) {
+    std::lock_guard lock(mutex_);
+    Stmt(db_, "DELETE FROM sessions WHERE player_id = ?").Bind(1, playerId).Run();
+    return sqlite3_changes(db_);
+}
+
+std::optional<SessionInfo> SqliteStore::FindSession(const std::string& token) {
+    Reader r(*this);
+    Stmt s(r.db,
            "SELECT p.id, p.display_name, p.role, s.expires_at FROM sessions s JOIN players p ON p.id = s.player_id "
            "WHERE s.token_hash = ? AND s.expires_at > ?");
     s.Bind(1, Sha256Hex(token)).Bind(2, NowMs());
@@ -260,15 +359,35 @@ std::optional<SessionInfo> SqliteStore::FindSession(const std::string& token) {
 }
 
 bool SqliteStore::SetDisplayName(const std::string& playerId, const std::string& name) {
+    const std::string skeleton = NameSkeleton(name);
     std::lock_guard lock(mutex_);
-    Stmt(db_, "UPDATE players SET display_name = ? WHERE id = ?").Bind(1, name).Bind(2, playerId).Run();
-    return sqlite3_changes(db_) > 0;
+    Tx tx(db_);
+    {
+        Stmt s(db_, "SELECT 1 FROM players WHERE name_skeleton = ? AND id <> ? LIMIT 1");
+        s.Bind(1, skeleton).Bind(2, playerId);
+        if (s.Step()) return false;
+    }
+    Stmt(db_, "UPDATE players SET display_name = ?, name_skeleton = ? WHERE id = ?")
+        .Bind(1, name)
+        .Bind(2, skeleton)
+        .Bind(3, playerId)
+        .Run();
+    const bool changed = sqlite3_changes(db_) > 0;
+    tx.Commit();
+    return changed;
+}
+
+bool SqliteStore::NameTaken(const std::string& name, const std::string& exceptPlayerId) {
+    Reader r(*this);
+    Stmt s(r.db, "SELECT 1 FROM players WHERE name_skeleton = ? AND id <> ? LIMIT 1");
+    s.Bind(1, NameSkeleton(name)).Bind(2, exceptPlayerId);
+    return s.Step();
 }
 
 std::vector<Player> SqliteStore::FindPlayers(const std::string& idOrName) {
-    std::lock_guard lock(mutex_);
+    Reader r(*this);
     Stmt s(
-        db_,
+        r.db,
         "SELECT id, display_name, role, created_at FROM players WHERE id = ? OR display_name = ? ORDER BY created_at");
     s.Bind(1, idOrName).Bind(2, idOrName);
     std::vector<Player> out;
@@ -283,8 +402,8 @@ bool SqliteStore::SetRole(const std::string& playerId, Role role) {
 }
 
 std::vector<Player> SqliteStore::Players(std::int64_t limit) {
-    std::lock_guard lock(mutex_);
-    Stmt s(db_, "SELECT id, display_name, role, created_at FROM players ORDER BY created_at, id LIMIT ?");
+    Reader r(*this);
+    Stmt s(r.db, "SELECT id, display_name, role, created_at FROM players ORDER BY created_at, id LIMIT ?");
     s.Bind(1, limit);
     std::vector<Player> out;
     while (s.Step()) out.push_back(ReadPlayer(s));
@@ -292,39 +411,39 @@ std::vector<Player> SqliteStore::Players(std::int64_t limit) {
 }
 
 std::int64_t SqliteStore::PlayerCount() {
-    std::lock_guard lock(mutex_);
-    Stmt s(db_, "SELECT count(*) FROM players");
+    Reader r(*this);
+    Stmt s(r.db, "SELECT count(*) FROM players");
     return s.Step() ? s.Int(0) : 0;
 }
 
-std::optional<SaveMeta> SqliteStore::VersionMeta(const std::string& playerId, const std::string& name,
+std::optional<SaveMeta> SqliteStore::VersionMeta(sqlite3* db, const std::string& playerId, const std::string& name,
                                                  std::int64_t version) {
-    Stmt s(db_, (std::string("SELECT ") + kMetaColumns +
-                 " FROM save_versions WHERE player_id = ? AND name = ? AND version = ?")
-                    .c_str());
+    Stmt s(db, (std::string("SELECT ") + kMetaColumns +
+                " FROM save_versions WHERE player_id = ? AND name = ? AND version = ?")
+                   .c_str());
     s.Bind(1, playerId).Bind(2, name).Bind(3, version);
     if (!s.Step()) return std::nullopt;
     return ReadMeta(s);
 }
 
 std::optional<SaveMeta> SqliteStore::OpenSave(const std::string& playerId, const std::string& name) {
-    std::lock_guard lock(mutex_);
-    Stmt s(db_, "SELECT head_version FROM saves WHERE player_id = ? AND name = ?");
+    Reader r(*this);
+    Stmt s(r.db, "SELECT head_version FROM saves WHERE player_id = ? AND name = ?");
     s.Bind(1, playerId).Bind(2, name);
     if (!s.Step()) return std::nullopt;
-    return VersionMeta(playerId, name, s.Int(0));
+    return VersionMeta(r.db, playerId, name, s.Int(0));
 }
 
 std::optional<std::string> SqliteStore::ReadSave(const std::string& playerId, const std::string& name,
                                                  std::int64_t version) {
-    std::lock_guard lock(mutex_);
+    Reader r(*this);
     if (version <= 0) {
-        Stmt h(db_, "SELECT head_version FROM saves WHERE player_id = ? AND name = ?");
+        Stmt h(r.db, "SELECT head_version FROM saves WHERE player_id = ? AND name = ?");
         h.Bind(1, playerId).Bind(2, name);
         if (!h.Step()) return std::nullopt;
         version = h.Int(0);
     }
-    Stmt s(db_, "SELECT data FROM save_versions WHERE player_id = ? AND name = ? AND version = ?");
+    Stmt s(r.db, "SELECT data FROM save_versions WHERE player_id = ? AND name = ? AND version = ?");
     s.Bind(1, playerId).Bind(2, name).Bind(3, version);
     if (!s.Step()) return std::nullopt;
     return s.Text(0);
@@ -365,14 +484,14 @@ SaveMeta SqliteStore::InsertVersion(const std::string& playerId, const std::stri
 }
 
 CommitResult SqliteStore::CommitSave(const std::string& playerId, const std::string& name, const SaveMeta& meta,
-                                     const std::string& data) {
+                                     const std::string& data, std::int64_t storageCap) {
     std::lock_guard lock(mutex_);
     Tx tx(db_);
     std::optional<SaveMeta> head;
     {
         Stmt s(db_, "SELECT head_version FROM saves WHERE player_id = ? AND name = ?");
         s.Bind(1, playerId).Bind(2, name);
-        if (s.Step()) head = VersionMeta(playerId, name, s.Int(0));
+        if (s.Step()) head = VersionMeta(db_, playerId, name, s.Int(0));
     }
     CommitResult r;
     r.committed = InsertVersion(playerId, name, meta, data);
@@ -397,15 +516,25 @@ CommitResult SqliteStore::CommitSave(const std::string& playerId, const std::str
         .Bind(3, r.head.version)
         .Bind(4, std::int64_t{KeptVersions})
         .Run();
+    // The cap counts what stays: every kept version of every saved game of the player.
+    if (storageCap < INT64_MAX) {
+        Stmt total(db_, "SELECT coalesce(sum(length(data)), 0) FROM save_versions WHERE player_id = ?");
+        total.Bind(1, playerId);
+        if (total.Step() && total.Int(0) > storageCap) {
+            CommitResult refused;
+            refused.overQuota = true;
+            return refused;  // the transaction rolls back
+        }
+    }
     tx.Commit();
     return r;
 }
 
 std::vector<SaveMeta> SqliteStore::Versions(const std::string& playerId, const std::string& name) {
-    std::lock_guard lock(mutex_);
-    Stmt s(db_, (std::string("SELECT ") + kMetaColumns +
-                 " FROM save_versions WHERE player_id = ? AND name = ? ORDER BY version DESC")
-                    .c_str());
+    Reader r(*this);
+    Stmt s(r.db, (std::string("SELECT ") + kMetaColumns +
+                  " FROM save_versions WHERE player_id = ? AND name = ? ORDER BY version DESC")
+                     .c_str());
     s.Bind(1, playerId).Bind(2, name);
     std::vector<SaveMeta> out;
     while (s.Step()) out.push_back(ReadMeta(s));
@@ -418,7 +547,7 @@ std::optional<SaveMeta> SqliteStore::RestoreVersion(const std::string& playerId,
     std::string data;
     {
         std::lock_guard lock(mutex_);
-        old = VersionMeta(playerId, name, version);
+        old = VersionMeta(db_, playerId, name, version);
         if (!old) return std::nullopt;
         Stmt s(db_, "SELECT data FROM save_versions WHERE player_id = ? AND name = ? AND version = ?");
         s.Bind(1, playerId).Bind(2, name).Bind(3, version);
@@ -434,6 +563,22 @@ std::optional<SaveMeta> SqliteStore::RestoreVersion(const std::string& playerId,
     return CommitSave(playerId, name, meta, data).head;
 }
 
+template <class F>
+auto SqliteStore::WithRanks(const std::string& board, F f) {
+    std::lock_guard lock(ranksMutex_);
+    auto it = ranks_.find(board);
+    if (it == ranks_.end()) {
+        // The board's first use: every score of it, once. Later reports keep it up to date.
+        BoardRanks loaded;
+        Reader r(*this);
+        Stmt s(r.db, "SELECT player_id, score, updated_at FROM scores WHERE board = ?");
+        s.Bind(1, board);
+        while (s.Step()) loaded.Set(s.Text(0), s.Int(1), s.Int(2));
+        it = ranks_.emplace(board, std::move(loaded)).first;
+    }
+    return f(it->second);
+}
+
 std::int64_t SqliteStore::ReportScore(const std::string& board, const std::string& playerId, std::int64_t score) {
     std::lock_guard lock(mutex_);
     Stmt(db_,
@@ -445,14 +590,18 @@ std::int64_t SqliteStore::ReportScore(const std::string& board, const std::strin
         .Bind(3, score)
         .Bind(4, NowMs())
         .Run();
-    Stmt s(db_, "SELECT score FROM scores WHERE board = ? AND player_id = ?");
+    Stmt s(db_, "SELECT score, updated_at FROM scores WHERE board = ? AND player_id = ?");
     s.Bind(1, board).Bind(2, playerId);
-    return s.Step() ? s.Int(0) : score;
+    if (!s.Step()) return score;
+    const std::int64_t best = s.Int(0), at = s.Int(1);
+    // Under the writer's lock still, so two reports of one player reach the ranks in order.
+    WithRanks(board, [&](BoardRanks& ranks) { ranks.Set(playerId, best, at); });
+    return best;
 }
 
 std::vector<BoardEntry> SqliteStore::Top(const std::string& board, int count) {
-    std::lock_guard lock(mutex_);
-    Stmt s(db_,
+    Reader r(*this);
+    Stmt s(r.db,
            "SELECT s.player_id, p.display_name, s.score FROM scores s JOIN players p ON p.id = s.player_id "
            "WHERE s.board = ? ORDER BY s.score DESC, s.updated_at, s.player_id LIMIT ?");
     s.Bind(1, board).Bind(2, std::int64_t{count});
@@ -469,26 +618,25 @@ std::vector<BoardEntry> SqliteStore::Top(const std::string& board, int count) {
 }
 
 std::optional<BoardEntry> SqliteStore::Rank(const std::string& board, const std::string& playerId) {
-    std::lock_guard lock(mutex_);
-    // Equal scores rank by who reached them first, as the top list orders them.
-    Stmt s(db_,
-           "SELECT me.score, p.display_name, (SELECT count(*) FROM scores o WHERE o.board = me.board AND "
-           "(o.score > me.score OR (o.score = me.score AND (o.updated_at < me.updated_at OR "
-           "(o.updated_at = me.updated_at AND o.player_id < me.player_id))))) + 1 "
-           "FROM scores me JOIN players p ON p.id = me.player_id WHERE me.board = ? AND me.player_id = ?");
+    const auto rank = WithRanks(board, [&](BoardRanks& ranks) { return ranks.RankOf(playerId); });
+    if (!rank) return std::nullopt;
+    Reader r(*this);
+    Stmt s(r.db,
+           "SELECT me.score, p.display_name FROM scores me JOIN players p ON p.id = me.player_id "
+           "WHERE me.board = ? AND me.player_id = ?");
     s.Bind(1, board).Bind(2, playerId);
     if (!s.Step()) return std::nullopt;
     BoardEntry e;
     e.score = s.Int(0);
     e.displayName = s.Text(1);
-    e.rank = s.Int(2);
+    e.rank = *rank;
     e.playerId = playerId;
     return e;
 }
 
 std::vector<BoardSummary> SqliteStore::Boards() {
-    std::lock_guard lock(mutex_);
-    Stmt s(db_, "SELECT board, count(*), max(score) FROM scores GROUP BY board ORDER BY board");
+    Reader r(*this);
+    Stmt s(r.db, "SELECT board, count(*), max(score) FROM scores GROUP BY board ORDER BY board");
     std::vector<BoardSummary> out;
     while (s.Step()) out.push_back({s.Text(0), s.Int(1), s.Int(2)});
     return out;

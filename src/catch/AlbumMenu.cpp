@@ -7,7 +7,8 @@
 #include "catalog/StaticCatalog.h"
 #include "catch/Encyclopedia.h"
 #include "catch/FishCatchInfoScript.h"
-#include "common/SmallWindows.h"
+#include "common/NotItemsMessage.h"
+#include "common/PageTabs.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -71,11 +72,7 @@ void AlbumMenu::OnEnable() {
 }
 
 void AlbumMenu::SetActiveButtonsAlbumMenu() {
-    for (int t = 0; t < Tabs; ++t) {
-        const bool open = t == static_cast<int>(OpenedAlbumSubMenu);
-        if (auto* m = ActiveImagesAlbumMenu[static_cast<size_t>(t)]) m->SetActive(open);
-        if (auto* b = ButtonsAlbumMenu[static_cast<size_t>(t)]) b->SetInteractable(!open);
-    }
+    PageTabs::Select(ButtonsAlbumMenu, ActiveImagesAlbumMenu, static_cast<int>(OpenedAlbumSubMenu));
 }
 
 void AlbumMenu::ActiveAlbumSubMenu(int indexalbumsubmenu) {

@@ -5,7 +5,8 @@
 #include "catch/AlbumMenu.h"
 #include "catch/Encyclopedia.h"
 #include "catch/FishCatchInfoScript.h"
-#include "common/SmallWindows.h"
+#include "common/NotItemsMessage.h"
+#include "common/PageTabs.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -96,12 +97,9 @@ AlbumMenu& AlbumMenu::Build(Node& container, Node& windows, const TripLinks& lin
     AlbumMenu* self = &menu;
     for (int t = 0; t < Tabs; ++t) {
         const float x = static_cast<float>(t) * (bw + 12);
-        menu.ActiveImagesAlbumMenu[static_cast<size_t>(t)] = &ui::Box(bar, "ActiveImagesAlbumMenu_" + std::to_string(t),
-                                                                      {x - 4, -4}, {bw + 8, 80}, ui::color::Accent, 20)
-                                                                  .node();
-        auto& b = ui::MakeButton(bar, "ActiveAlbumSubMenu_" + std::to_string(t), {x, 0}, {bw, 72}, "",
-                                 ui::ButtonStyle::Plain);
-        b.disabledTint = Color::White();
+        auto [b, marker] = PageTabs::Add(bar, "ActiveImagesAlbumMenu_" + std::to_string(t),
+                                         "ActiveAlbumSubMenu_" + std::to_string(t), {x, 0}, {bw, 72});
+        menu.ActiveImagesAlbumMenu[static_cast<size_t>(t)] = &marker;
         menu.ButtonsAlbumMenu[static_cast<size_t>(t)] = &b;
         menu.Keep(b.onClick.Connect([self, t] { self->ActiveAlbumSubMenu(t); }));
     }
@@ -122,7 +120,7 @@ AlbumMenu& AlbumMenu::Build(Node& container, Node& windows, const TripLinks& lin
     menu.BuildDetailPanel(d);
 
     menu.OBJEncyclopediaPanel = &Encyclopedia::Create(windows, "OBJEncyclopediaPanel", "CloseEncyclopedia");
-    menu.OBJCatchInfoPanel = &FishCatchInfoScript::Build(windows);
+    menu.OBJCatchInfoPanel = &FishCatchInfoScript::Create(windows);
     menu.built_ = true;
     if (root.activeInHierarchy()) menu.OnEnable();
     return menu;

@@ -4,8 +4,9 @@
 
 #include "catalog/StaticCatalog.h"
 #include "catch/CageBackpackSlot.h"
-#include "common/SmallWindows.h"
-#include "common/SoundPlayers.h"
+#include "common/NotItemsMessage.h"
+#include "common/PageTabs.h"
+#include "common/SCRSoundFX.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -47,8 +48,7 @@ void CageBPGame::WriteCount() {
 void CageBPGame::OpenWindow(CatchTypeEnums catchtype) {
     CurrentCatchType = catchtype;
     node().SetActive(true);
-    for (int i = 0; i < 2; ++i)
-        if (BUTTabs[i]) BUTTabs[i]->SetInteractable(i != static_cast<int>(catchtype));
+    PageTabs::Select(BUTTabs, {}, static_cast<int>(catchtype));
     SetWindow();
 }
 
@@ -92,6 +92,8 @@ Routine CageBPGame::EntryRoutine() {
             slot->SCRCageBPGame = this;
             slot->SetSlot(ActionCageBackpackEnums::Destroy, e.stored, e.name, e.color, e.sprite, e.weight, e.cost);
             SCRScrollBox->AddSlot(std::move(owned));
+            if (CurrentCatchType == CatchTypeEnums::Finds)
+                CageBackpackSlot::MarkCollectionFinds(SCRScrollBox->TRFContentPanel());
             TotalweightItemsInStorage = static_cast<int>(std::clamp<std::int64_t>(
                 static_cast<std::int64_t>(TotalweightItemsInStorage) + e.weight, 0, MaxWeightSum));
             TotalCostValue = static_cast<int>(
@@ -142,7 +144,7 @@ void CageBPGame::ShowNotItemsMessage() {
         SCRNotItems->SetWindow(CurrentCatchType == CatchTypeEnums::Fish ? text::CageEmpty : text::BackpackEmpty);
 }
 
-CageBPGame& CageBPGame::Build(Node& parent, bool ownShade) {
+CageBPGame& CageBPGame::Create(Node& parent, bool ownShade) {
     constexpr Vec2 kPanel{1500, 900};
     Node& panel = ui::MakeWindow(parent, "CageBPGame", kPanel);
     Node& root = *panel.parent();

@@ -52,7 +52,7 @@ public:
     void ShowNotItemsMessage();
 
     // The window (hidden). With `ownShade` false the scene's background darkens behind it.
-    static CageBPGame& Build(Node& parent, bool ownShade = true);
+    static CageBPGame& Create(Node& parent, bool ownShade = true);
 
 protected:
     void OnDisable() override;

@@ -9,7 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
+#include "state/CollectionFinds.h"
 #include "state/StaticInstance.h"
+#include "state/Txt.h"
+#include "tasks/TasksGetSet.h"
 
 namespace quillmere {
 
@@ -62,7 +65,37 @@ void CageBackpackSlot::PressButton() {
         gone = SCRMarket->SellItem(StringItem);
     }
     // The entry leaves the list only when it left the storage.
-    if (gone) node().Destroy();
+    if (!gone) return;
+    Node* content = node().parent();
+    node().Destroy();
+    // Another piece of the same find may now be the one a collection needs.
+    if (content) MarkCollectionFinds(*content);
+}
+
+void CageBackpackSlot::SetCollectionMark(const std::vector<int>& collections) {
+    if (!OBJCollectionMark) return;
+    std::string names;
+    for (int c : collections) names += (names.empty() ? "" : ", ") + TasksGetSet::NameTaskCollection(c);
+    std::string line = Txt(text::CollectionFindMark);
+    if (auto at = line.find("{c}"); at != std::string::npos) line.replace(at, 3, names);
+    OBJCollectionMark->SetText(line);
+    OBJCollectionMark->node().SetActive(!collections.empty());
+    // A marked entry's name moves up to make room for the mark.
+    if (OBJNameItem) OBJNameItem->node().size.y = collections.empty() ? 100 : 62;
+}
+
+void CageBackpackSlot::MarkCollectionFinds(Node& content) {
+    std::vector<CageBackpackSlot*> slots;
+    std::vector<std::string> finds;
+    for (const auto& child : content.children()) {
+        if (child->IsDestroyed()) continue;
+        auto* slot = child->Get<CageBackpackSlot>();
+        if (!slot) continue;
+        slots.push_back(slot);
+        finds.push_back(slot->StringItem);
+    }
+    const auto needed = CollectionFinds::Needed(finds);
+    for (size_t i = 0; i < slots.size(); ++i) slots[i]->SetCollectionMark(needed[i]);
 }
 
 std::unique_ptr<Node> CageBackpackSlot::Make(int index, float width) {
@@ -75,6 +108,11 @@ std::unique_ptr<Node> CageBackpackSlot::Make(int index, float width) {
     s.OBJImageItem = &ui::Picture(n, "OBJImageItem", {14, 14}, {84, 84}, "");
     s.OBJNameItem = &ui::Label(n, "OBJNameItem", {118, 6}, {width - 560, 100}, "", ui::size::Body);
     s.OBJNameItem->minFontSize = 20;
+    s.OBJCollectionMark =
+        &ui::Label(n, "OBJCollectionMark", {118, 66}, {width - 560, 40}, "", ui::size::Small, ui::color::Accent);
+    s.OBJCollectionMark->wrap = false;
+    s.OBJCollectionMark->minFontSize = 16;
+    s.OBJCollectionMark->node().SetActive(false);
     s.OBJWeightItem = &ui::Label(n, "OBJWeightItem", {width - 430, 0}, {170, Height}, "", ui::size::Body,
                                  ui::color::Muted, HAlign::Right);
     s.OBJCostItem = &ui::Label(n, "OBJCostItem", {width - 250, 0}, {100, Height}, "", ui::size::Body, ui::color::Accent,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "catalog/SharedEnums.h"
 #include "engine/core/Math.h"
@@ -40,12 +41,19 @@ public:
     CageBPGame* SCRCageBPGame = nullptr;
     Text *OBJNameItem = nullptr, *OBJWeightItem = nullptr, *OBJCostItem = nullptr;
     Image *OBJImageItem = nullptr, *OBJButtonImage = nullptr, *OBJButtonBack = nullptr;
+    // The line under the name of a find a collection still needs, naming the collections.
+    Text* OBJCollectionMark = nullptr;
     std::string SellScprite = "ui/coin_silver";
     std::string DestroySprite = "ui/close";
 
     void SetSlot(ActionCageBackpackEnums actiontype, const std::string& stringindex, const std::string& nameitem,
                  Color textcolor, const std::string& spriteitem, int weightitem, int costitem);
     void PressButton();
+    // Marks the entry as kept for these collections (catalog positions); none hides the mark.
+    void SetCollectionMark(const std::vector<int>& collections);
+    // Marks the finds listed under `content` that the collections still need, in list order
+    // (the backpack's order); entries on their way out are left out.
+    static void MarkCollectionFinds(Node& content);
 
     // The entry at `index` of the cage (fish: stored weight and price) or backpack (finds: the
     // catalog's weight and price).

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "catalog/StaticCatalog.h"
-#include "common/SmallWindows.h"
+#include "common/InfoSlotHeader.h"
+#include "common/SlotInfo.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -70,7 +71,7 @@ void FishCatchInfoScript::SetWindow(FishEnums idfish) {
     for (const auto& id : baits) entry(StaticCatalog::GetBaitSprite(id), StaticCatalog::GetBaitName(id));
 }
 
-FishCatchInfoScript& FishCatchInfoScript::Build(Node& parent) {
+FishCatchInfoScript& FishCatchInfoScript::Create(Node& parent) {
     Node& panel = ui::MakeWindow(parent, "OBJCatchInfoPanel", kPanel);
     Node& root = *panel.parent();
     auto& w = root.AddBehaviour<FishCatchInfoScript>();

@@ -27,7 +27,7 @@ public:
 
     // The window "OBJCatchInfoPanel" under `parent` (hidden); its "CloseCatchInfoWindow"
     // hides it.
-    static FishCatchInfoScript& Build(Node& parent);
+    static FishCatchInfoScript& Create(Node& parent);
 };
 
 }  // namespace quillmere

@@ -2,7 +2,8 @@
 
 #include "catalog/StaticCatalog.h"
 #include "catch/InventoryGoods.h"
-#include "common/SmallWindows.h"
+#include "common/NOTEPanel.h"
+#include "common/NotItemsMessage.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -10,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalScrollBox.h"
 #include "state/BoosterSlots.h"
-#include "state/DefaultAndSetGame.h"
+#include "state/GameActions.h"
 #include "state/NoticeCreator.h"
 #include "state/StaticInstance.h"
 #include "state/Txt.h"
@@ -256,9 +257,9 @@ void InventoryGameWindow::PressMainButton() {
 
 void InventoryGameWindow::AddAdditionTime() {
     if (!SCRGameLogic) return;
-    if (StartBooster(*SCRGameLogic, GeneralIDItem, DefaultAndSetGame::SecondForAddAdditions()) < 0) return;
+    // The booster's slot and the piece it uses are the action's: started, used and saved.
+    if (!GameActions::ActivateBooster(*SCRGameLogic, GeneralIDItem).Done()) return;
     SCRGameLogic->SHowHideAdditionIcons();
-    StaticInstance::SetInventoryValue(K::Additions, GeneralConsumableType, GeneralIDItem, false, 1, true);
     if (StaticInstance::SCRNoticeCreate)
         StaticInstance::SCRNoticeCreate->CreateNotice(S::GetAdditionGameSprite(GeneralIDItem), Color::White(),
                                                       Txt(text::ActivatedNotice), true, false);

@@ -1,6 +1,7 @@
 // The look of the fishing scene's inventory window: header, list, details and buttons.
 #include "catch/InventoryGameWindow.h"
-#include "common/SmallWindows.h"
+#include "common/NOTEPanel.h"
+#include "common/NotItemsMessage.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"

@@ -4,18 +4,21 @@
 
 #include "catalog/StaticCatalog.h"
 #include "catch/CageBackpackSlot.h"
-#include "common/SmallWindows.h"
-#include "common/SoundPlayers.h"
+#include "common/NotItemsMessage.h"
+#include "common/PageTabs.h"
+#include "common/SCRSoundFX.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalScrollBox.h"
+#include "state/CollectionFinds.h"
 #include "state/DefaultAndSetGame.h"
 #include "state/GameActions.h"
 #include "state/StaticInstance.h"
 #include "state/Txt.h"
+#include "tasks/TasksGetSet.h"
 
 namespace quillmere {
 
@@ -49,6 +52,7 @@ void MarketScript::OnEnable() {
 
 void MarketScript::OnDisable() {
     StopAllRoutines();
+    if (OBJSellAllQuestion) OBJSellAllQuestion->SetActive(false);
     if (coverRaised_) Cover(false);
 }
 
@@ -58,10 +62,7 @@ void MarketScript::Cover(bool show) {
 }
 
 void MarketScript::SetActiveButtonsMarketMenu() {
-    for (int i = 0; i < 2; ++i) {
-        if (ActiveImagesMarketMenu[i]) ActiveImagesMarketMenu[i]->SetActive(i == OpenedMarketSubMenu);
-        if (ButtonsMarketMenu[i]) ButtonsMarketMenu[i]->SetInteractable(i != OpenedMarketSubMenu);
-    }
+    PageTabs::Select(ButtonsMarketMenu, ActiveImagesMarketMenu, OpenedMarketSubMenu);
 }
 
 void MarketScript::ActiveMarketSubMenu(int index) {
@@ -99,6 +100,7 @@ void MarketScript::SetWindow() {
     if (OBJAmountItemsValue) OBJAmountItemsValue->SetText(Count(amountitemsinstorage));
     if (OBJButtonSellAllText) OBJButtonSellAllText->SetText(Txt(text::SellAllButton));
     if (OBJSellAllCostValue) OBJSellAllCostValue->SetText("---");
+    if (OBJSellAllQuestion) OBJSellAllQuestion->SetActive(false);
     StartRoutine(EntryRoutine());
 }
 
@@ -114,6 +116,7 @@ Routine MarketScript::EntryRoutine() {
             slot->SCRMarket = this;
             slot->SetSlot(ActionCageBackpackEnums::Sell, e.stored, e.name, e.color, e.sprite, e.weight, e.cost);
             SCRScrollBox->AddSlot(std::move(owned));
+            if (kind == CatchTypeEnums::Finds) CageBackpackSlot::MarkCollectionFinds(SCRScrollBox->TRFContentPanel());
             TotalweightItemsInStorage = static_cast<int>(std::clamp<std::int64_t>(
                 static_cast<std::int64_t>(TotalweightItemsInStorage) + e.weight, 0, MaxWeightSum));
             SetSum(static_cast<std::int64_t>(SellAllCostValue()) + e.cost);
@@ -150,8 +153,42 @@ bool MarketScript::SellItem(const std::string& stringcurentitem) {
 }
 
 void MarketScript::SellAllItems() {
+    if (Kind() == CatchTypeEnums::Finds) {
+        const auto needed = CollectionFinds::Summarise(CollectionFinds::OfBackpack());
+        if (needed.finds > 0 && OBJSellAllQuestion && TXTSellAllQuestion) {
+            std::string names;
+            for (int c : needed.collections) names += (names.empty() ? "" : ", ") + TasksGetSet::NameTaskCollection(c);
+            std::string q = Txt(text::SellAllCollectionFindsQuestion);
+            if (auto at = q.find("{n}"); at != std::string::npos) q.replace(at, 3, std::to_string(needed.finds));
+            if (auto at = q.find("{c}"); at != std::string::npos) q.replace(at, 3, names);
+            TXTSellAllQuestion->SetText(q);
+            if (TXTKeepCollectionFinds) TXTKeepCollectionFinds->SetText(Txt(text::KeepCollectionFindsButton));
+            if (TXTSellCollectionFinds) TXTSellCollectionFinds->SetText(Txt(text::SellCollectionFindsTooButton));
+            OBJSellAllQuestion->SetActive(true);
+            return;
+        }
+    }
+    SellAll(false);
+}
+
+void MarketScript::ConfirmSellAll(bool sellCollectionFinds) {
+    if (OBJSellAllQuestion) OBJSellAllQuestion->SetActive(false);
+    SellAll(!sellCollectionFinds);
+}
+
+void MarketScript::CloseSellAllQuestion() {
+    if (OBJSellAllQuestion) OBJSellAllQuestion->SetActive(false);
+}
+
+void MarketScript::SellAll(bool keepCollectionFinds) {
     const CatchTypeEnums kind = Kind();
-    const ActionOutcome sold = GameActions::SellAllCatch(kind);
+    const ActionOutcome sold = GameActions::SellAllCatch(kind, keepCollectionFinds);
+    if (sold.coins > 0 && SCRSoundControll) SCRSoundControll->PlaySoundFX(CoinsSound);
+    // What the collections need stays and is listed again.
+    if (!Storage(kind).empty()) {
+        SetWindow();
+        return;
+    }
     StopAllRoutines();
     amountitemsinstorage = 0;
     TotalweightItemsInStorage = 0;
@@ -161,7 +198,6 @@ void MarketScript::SellAllItems() {
     if (OBJHeaderText)
         OBJHeaderText->SetText(HeaderText + " (" + StaticInstance::GetWeightInKG(0) + " / " + MaxWeightStorage + ")");
     if (OBJAmountItemsValue) OBJAmountItemsValue->SetText(Count(0));
-    if (sold.coins > 0 && SCRSoundControll) SCRSoundControll->PlaySoundFX(CoinsSound);
     if (SCRScrollBox) {
         SCRScrollBox->ClearScrolBox();
         SCRScrollBox->SetDefScrollPosition();
@@ -177,6 +213,24 @@ void MarketScript::ShowNotItemsMessage() {
         SCRNotItems->SetWindow(Kind() == CatchTypeEnums::Fish ? text::NoFishInCage : text::NoFindsInBackpack);
 }
 
+void MarketScript::BuildSellAllQuestion(Node& root) {
+    Node& panel = ui::MakeWindow(root, "OBJSellAllQuestion", {1000, 480});
+    OBJSellAllQuestion = panel.parent();
+    TXTSellAllQuestion = &ui::Label(panel, "TXTSellAllQuestion", {60, 60}, {880, 220}, "", ui::size::Body,
+                                    ui::color::Ink, HAlign::Center);
+    TXTSellAllQuestion->minFontSize = 22;
+    auto& keep = ui::MakeButton(panel, "ConfirmSellAll_Keep", {60, 320}, {420, 100}, "", ui::ButtonStyle::Green);
+    auto& sell = ui::MakeButton(panel, "ConfirmSellAll_Sell", {520, 320}, {420, 100}, "", ui::ButtonStyle::Plain);
+    auto& close = ui::IconButton(panel, "CloseSellAllQuestion", {1000 - 76, -20}, 96, "ui/close");
+    TXTKeepCollectionFinds = ui::ButtonLabel(keep.node());
+    TXTSellCollectionFinds = ui::ButtonLabel(sell.node());
+    MarketScript* self = this;
+    Keep(keep.onClick.Connect([self] { self->ConfirmSellAll(false); }));
+    Keep(sell.onClick.Connect([self] { self->ConfirmSellAll(true); }));
+    Keep(close.onClick.Connect([self] { self->CloseSellAllQuestion(); }));
+    OBJSellAllQuestion->SetActive(false);
+}
+
 MarketScript& MarketScript::Build(Node& container, const TripLinks& links) {
     Node& root = container.CreateChild("Market");
     root.Fill();
@@ -187,12 +241,10 @@ MarketScript& MarketScript::Build(Node& container, const TripLinks& links) {
 
     for (int i = 0; i < 2; ++i) {
         const float x = i * 330.0f;
-        m.ActiveImagesMarketMenu[i] =
-            &ui::Box(root, "ActiveImagesMarketMenu_" + std::to_string(i), {x - 4, -4}, {318, 88}, ui::color::Accent, 22)
-                 .node();
-        auto& b = ui::MakeButton(root, "ActiveMarketSubMenu_" + std::to_string(i), {x, 0}, {310, 80}, "",
-                                 ui::ButtonStyle::Plain);
-        b.disabledTint = Color::White();
+        auto [b, marker] = PageTabs::Add(root, "ActiveImagesMarketMenu_" + std::to_string(i),
+                                         "ActiveMarketSubMenu_" + std::to_string(i), {x, 0}, {310, 80}, "",
+                                         {ui::ButtonStyle::Plain, 4, 22});
+        m.ActiveImagesMarketMenu[i] = &marker;
         m.ButtonsMarketMenu[i] = &b;
         MarketScript* self = &m;
         m.Keep(b.onClick.Connect([self, i] { self->ActiveMarketSubMenu(i); }));
@@ -228,6 +280,7 @@ MarketScript& MarketScript::Build(Node& container, const TripLinks& links) {
     MarketScript* self = &m;
     m.Keep(m.BUTSellAll->onClick.Connect([self] { self->SellAllItems(); }));
 
+    m.BuildSellAllQuestion(root);
     m.SCRNotItems = &NotItemsMessage::Build(root, "OBJNotItemsPanel", {0, top}, {w, h - top});
     m.OBJNotItemsPanel = &m.SCRNotItems->node();
     m.OBJNotItemsPanel->SetActive(false);

@@ -38,6 +38,8 @@ public:
     Text *OBJHeaderText = nullptr, *OBJAmountItemsValue = nullptr, *OBJButtonSellAllText = nullptr,
          *OBJSellAllCostValue = nullptr;
     Button* BUTSellAll = nullptr;
+    Node* OBJSellAllQuestion = nullptr;
+    Text *TXTSellAllQuestion = nullptr, *TXTKeepCollectionFinds = nullptr, *TXTSellCollectionFinds = nullptr;
     SCRSoundFX* SCRSoundControll = nullptr;
     std::string CoinsSound = "sounds/coins";
     TripLinks SCRMenuLogic;
@@ -46,7 +48,12 @@ public:
     void ActiveMarketSubMenu(int index);
     // False when no such entry was there to sell (the list entry then stays).
     bool SellItem(const std::string& stringcurentitem);
+    // The sell-all button: on the finds tab, while the collections still need some of the finds,
+    // it asks first whether to keep them (OBJSellAllQuestion); otherwise it sells everything.
     void SellAllItems();
+    // The question's answers: sell everything, or everything but the finds the collections need.
+    void ConfirmSellAll(bool sellCollectionFinds);
+    void CloseSellAllQuestion();
     void SetWindow();
     void SetActiveButtonsMarketMenu();
     void ShowNotItemsMessage();
@@ -66,6 +73,8 @@ private:
     std::string StorageName() const;
     void SetSum(std::int64_t v);
     Routine EntryRoutine();
+    void SellAll(bool keepCollectionFinds);
+    void BuildSellAllQuestion(Node& root);
     // The menu's loading cover, remembered so that hiding the market lowers a cover it raised.
     void Cover(bool show);
     bool coverRaised_ = false;

@@ -21,8 +21,6 @@
 
 namespace quillmere {
 
-WindowCatchFish* WindowCatchFish::Instance = nullptr;
-
 namespace {
 
 constexpr Vec2 kPanel{1500, 940};
@@ -205,7 +203,7 @@ WindowCatchFish& WindowCatchFish::Create(Node& parent, bool ownShade) {
         shade->raycastTarget = false;
     }
     auto& w = root.AddBehaviour<WindowCatchFish>();
-    Instance = &w;
+    w.current_.Set(w);
     w.AudioFX = &root.AddBehaviour<AudioSource>();
 
     BuildFishSide(w, panel);
@@ -250,9 +248,7 @@ WindowCatchFish& WindowCatchFish::Create(Node& parent, bool ownShade) {
     return w;
 }
 
-void WindowCatchFish::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void WindowCatchFish::OnDestroy() { current_.Clear(); }
 
 void WindowCatchFish::SetWindow(FishEnums IDFish, bool CurrentNewFish, bool CurrentNewRecord, int CurrentWeight,
                                 int FishEXP, int FishEXPVIPBonus, int FishEXPTrophyBonus, int FishEXPTotal,

@@ -15,6 +15,7 @@
 
 #include "catalog/CatalogEnums.h"
 #include "catch/WindowGuardedInt.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 
@@ -37,7 +38,7 @@ struct FishValue {
 class WindowCatchFish : public Behaviour {
 public:
     // The window of the current fishing scene (the advertisement manager reaches it here).
-    static WindowCatchFish* Instance;
+    static constexpr CurrentInstance<WindowCatchFish>::Reader Instance{};
 
     // Builds the window under `parent` as the node "OBJFishCatchWindow" (hidden). With `ownShade`
     // false the window leaves the darkening to the scene's shared window background.
@@ -123,6 +124,7 @@ protected:
     void Update() override;
 
 private:
+    CurrentInstance<WindowCatchFish> current_;  // Instance from Create on
     void SetValueColumn(int base);
     void SetAdOffer();
     void Play(const std::string& clip);

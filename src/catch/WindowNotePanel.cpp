@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/SmallWindows.h"
+#include "common/NOTEPanel.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"

@@ -20,7 +20,7 @@ void BlacklistSlot::RemoveUserBlaclist() {
     node().Destroy();
 }
 
-int BuildBlacklist(VerticalScrollBox& list, ChatManager& chat) {
+int BlacklistSlot::FillList(VerticalScrollBox& list, ChatManager& chat) {
     list.ClearScrolBox();
     const float width = list.node().size.x - 2 * list.padding;
     int n = 0;

@@ -22,10 +22,10 @@ public:
 
     void SetSlot(const std::string& username, std::function<void(const std::string&)> settingsmenu);
     void RemoveUserBlaclist();
-};
 
-// Clears `list` and adds one BlacklistSlot per blocked name of `chat`; removing a name takes it
-// off the client's list and saves it. Returns the number of names.
-int BuildBlacklist(VerticalScrollBox& list, ChatManager& chat);
+    // Clears `list` and adds one entry per blocked name of `chat`; removing a name takes it off
+    // the client's list and saves it. Returns the number of names.
+    static int FillList(VerticalScrollBox& list, ChatManager& chat);
+};
 
 }  // namespace quillmere

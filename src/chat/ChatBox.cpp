@@ -15,6 +15,7 @@
 namespace quillmere {
 
 void ChatBox::SetChatBox() {
+    RetellLocalLines();
     if (!SCRChatManager && FindChatManager) SCRChatManager = FindChatManager();
     if (!SCRChatManager && app()) SCRChatManager = ChatManager::Find(*app());
     if (TXTPlaceholder) TXTPlaceholder->SetText("");
@@ -27,15 +28,21 @@ void ChatBox::SetChatBox() {
         if (OBJNeedLevelForChatPanel) OBJNeedLevelForChatPanel->SetActive(true);
         return;
     }
+    waitingForSignIn_ = false;
     if (!SCRChatManager || !SCRChatManager->SignedIn()) {
         if (ShowNeedAuthGPPanel) ShowNeedAuthGPPanel(true);
         else if (OBJNeedAuthPanel) OBJNeedAuthPanel->SetActive(true);
+        waitingForSignIn_ = SCRChatManager != nullptr;
         return;
     }
     UserID = SCRChatManager->UserID;
     UserName = SCRChatManager->UserName;
     SetUserNameMessageBox(static_cast<int>(SCRChatManager->GetUsetType()));
     SCRChatManager->StartChat(this, UserID, UserName);
+}
+
+void ChatBox::Update() {
+    if (waitingForSignIn_ && SCRChatManager && SCRChatManager->SignedIn()) SetChatBox();
 }
 
 void ChatBox::OnDestroy() {
@@ -80,6 +87,20 @@ void ChatBox::AddMessage(ChatMessageType typemessage, bool local, const std::str
     // The newest line stays in sight.
     SCRScrollBox->Relayout();
     SCRScrollBox->ScrollTo(SCRScrollBox->ContentHeight());
+}
+
+void ChatBox::AddLocalLine(const std::string& date, const std::function<std::string()>& say) {
+    AddMessage(ChatMessageType::System, true, date, "None", "None", 0, 0, 0, say(), false, {});
+    if (OBJAllUserSlotsInChat.empty()) return;
+    if (auto* slot = OBJAllUserSlotsInChat.back()->Get<MessageSlot>()) {
+        slot->LocalLine = say;
+        slot->LineTime = date;
+    }
+}
+
+void ChatBox::RetellLocalLines() {
+    for (Node* n : OBJAllUserSlotsInChat)
+        if (auto* slot = n->Get<MessageSlot>()) slot->Retell();
 }
 
 void ChatBox::ClearChat() {

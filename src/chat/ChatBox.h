@@ -19,6 +19,9 @@ class VerticalScrollBox;
 
 class ChatBox : public Behaviour, public ChatDisplay {
 public:
+    // Builds a chat box filling `parent` (the menu's Chat screen or the lake's chat panel).
+    static ChatBox& Build(Node& parent, const std::string& name, Vec2 at, Vec2 size, float fontSize = 28);
+
     ChatManager* SCRChatManager = nullptr;
     std::function<ChatManager*()> FindChatManager;  // the client on the persistent object
     // The games service's sign-in cover for the chat; null: the box's own cover is shown.
@@ -43,7 +46,10 @@ public:
     void AddMessage(ChatMessageType typemessage, bool local, const std::string& date, const std::string& userid,
                     const std::string& username, int level, int vip, int usertype, const std::string& message,
                     bool monster, const std::string& weight) override;
+    void AddLocalLine(const std::string& date, const std::function<std::string()>& say) override;
     void ClearChat() override;
+    // The chat's own lines said again in the current language (each showing of the box).
+    void RetellLocalLines();
     int ValueMessagesChatBox() const override { return static_cast<int>(OBJAllUserSlotsInChat.size()); }
     void OpenUserPanel(const std::string& userid, const std::string& username, int typeuser);
     void CloseUserPanel();
@@ -57,6 +63,9 @@ public:
 
 protected:
     void OnEnable() override { SetChatBox(); }
+    // While the box shows its sign-in cover it watches for the sign-in: whichever answer signs
+    // the player in (the start-up's, the cover's own button, the cloud window's), the chat opens.
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -65,9 +74,7 @@ private:
         if (ACButtonSound) ACButtonSound();
     }
     int serial_ = 0;
+    bool waitingForSignIn_ = false;
 };
-
-// Builds a chat box filling `parent` (the menu's Chat screen or the lake's chat panel).
-ChatBox& BuildChatBox(Node& parent, const std::string& name, Vec2 at, Vec2 size, float fontSize = 28);
 
 }  // namespace quillmere

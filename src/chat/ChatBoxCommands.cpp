@@ -5,9 +5,8 @@
 #include <cstdio>
 
 #include "chat/ChatBox.h"
-#include "state/DefaultAndSetGame.h"
+#include "state/GameActions.h"
 #include "state/GameSettings.h"
-#include "state/NGEventControl.h"
 #include "state/StaticInstance.h"
 #include "state/Txt.h"
 
@@ -26,7 +25,8 @@ std::optional<int> CommandCode(const std::string& id) {
     return sum;
 }
 
-enum class Grant { None, MaxExp, Silver, GoldSmall, GoldMedium, GoldLarge, ResetEvent, ShowId, Vip, Coins };
+// What a command does: a grant of the profile (an action), or a line for the developer.
+enum class Command { None, Grant, ShowId, Coins };
 }  // namespace
 
 bool ChatBox::RunDeveloperCommand(const std::string& typed) {
@@ -34,18 +34,23 @@ bool ChatBox::RunDeveloperCommand(const std::string& typed) {
     if (prefix.empty() || typed.find(prefix) == std::string::npos) return false;
     struct Word {
         const char* setting;
-        Grant grant;
+        Command command;
+        DeveloperGrant grant;
         bool coded;
     };
+    using G = DeveloperGrant;
     static constexpr Word words[] = {
-        {"DevCommandMaxExp", Grant::MaxExp, false},      {"DevCommandSilver", Grant::Silver, true},
-        {"DevCommandGoldSmall", Grant::GoldSmall, true}, {"DevCommandGoldMedium", Grant::GoldMedium, true},
-        {"DevCommandGoldLarge", Grant::GoldLarge, true}, {"DevCommandResetEvent", Grant::ResetEvent, false},
-        {"DevCommandShowId", Grant::ShowId, false},      {"DevCommandVip", Grant::Vip, true},
-        {"DevCommandCoins", Grant::Coins, false},
+        {"DevCommandMaxExp", Command::Grant, G::MaxExp, false},
+        {"DevCommandSilver", Command::Grant, G::Silver, true},
+        {"DevCommandGoldSmall", Command::Grant, G::GoldSmall, true},
+        {"DevCommandGoldMedium", Command::Grant, G::GoldMedium, true},
+        {"DevCommandGoldLarge", Command::Grant, G::GoldLarge, true},
+        {"DevCommandResetEvent", Command::Grant, G::ResetEvent, false},
+        {"DevCommandShowId", Command::ShowId, G::MaxExp, false},
+        {"DevCommandVip", Command::Grant, G::Vip, true},
+        {"DevCommandCoins", Command::Coins, G::MaxExp, false},
     };
-    Grant grant = Grant::None;
-    bool coded = false;
+    const Word* found = nullptr;
     for (const auto& w : words) {
         const std::string word = GameSettings::GetText(w.setting);
         if (word.empty()) continue;
@@ -55,27 +60,20 @@ bool ChatBox::RunDeveloperCommand(const std::string& typed) {
             if (!code) continue;
             expected += "-" + std::to_string(*code);
         }
-        if (typed == expected) grant = w.grant, coded = w.coded;
+        if (typed == expected) found = &w;
     }
-    const bool once = coded || grant == Grant::Silver;
-    auto& marks = StaticInstance::UserSystemID;
-    if (grant == Grant::None || (once && std::find(marks.begin(), marks.end(), typed) != marks.end())) return true;
-    switch (grant) {
-        case Grant::MaxExp: StaticInstance::Adop(DefaultAndSetGame::GetMaxPlayerEXP()); break;
-        case Grant::Silver: StaticInstance::Csv(CurrencyType::SilverCoins, 1'500'000, true); break;
-        case Grant::GoldSmall: StaticInstance::Csv(CurrencyType::GoldCoins, 100, true); break;
-        case Grant::GoldMedium: StaticInstance::Csv(CurrencyType::GoldCoins, 500, true); break;
-        case Grant::GoldLarge: StaticInstance::Csv(CurrencyType::GoldCoins, 1000, true); break;
-        case Grant::ResetEvent: NGEventControl::ResetNGEvent(); break;
-        case Grant::Vip: StaticInstance::AddMinusVIPTime(true, 0, true); break;
-        case Grant::ShowId: SystemLine("\"" + UserID + "\""); return true;
-        case Grant::Coins:
+    if (!found) return true;
+    switch (found->command) {
+        case Command::ShowId: SystemLine("\"" + UserID + "\""); return true;
+        case Command::Coins:
             SystemLine(std::to_string(StaticInstance::Gsc()) + " / " + std::to_string(StaticInstance::Ggc()));
             return true;
-        case Grant::None: return true;
+        case Command::None: return true;
+        case Command::Grant: break;
     }
-    if (once) marks.push_back(typed);
-    StaticInstance::SaveProfile();
+    // A coded command, and the silver, count once per profile: the typed line is their mark.
+    const bool once = found->coded || found->grant == G::Silver;
+    if (!GameActions::GrantForDeveloper(found->grant, once ? typed : std::string()).Done()) return true;
     SystemLine(Txt(text::CommandExecutedLine));
     return true;
 }

@@ -82,7 +82,7 @@ void BuildUserPanel(ChatBox& box, Node& root, Vec2 size) {
 }
 }  // namespace
 
-ChatBox& BuildChatBox(Node& parent, const std::string& name, Vec2 at, Vec2 size, float fontSize) {
+ChatBox& ChatBox::Build(Node& parent, const std::string& name, Vec2 at, Vec2 size, float fontSize) {
     Node& root = ui::Box(parent, name, at, size, {12, 22, 34, 200}, 24).node();
     // Built while inactive: the box checks the player and starts the chat only once whole.
     root.SetActive(false);

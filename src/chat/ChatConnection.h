@@ -18,7 +18,14 @@ struct ChatConnectionOptions {
     std::uint16_t port = 0;
     std::string token, userId, userName;  // the name already cleaned for a frame
     std::chrono::milliseconds connectTimeout{5000};
+    // TLS: the relay's certificate is checked against the system's store, or against this one
+    // file (a self-signed server's own), and must name the host.
+    bool tls = false;
+    std::string certificateFile;
 };
+
+// The ConnectFailed reason when the relay's certificate is not the trusted one.
+inline constexpr const char* kChatCertificateRefused = "the relay's certificate is not trusted";
 
 struct ChatConnectionEvent {
     enum class Kind { Connected, ConnectFailed, Lost, Frame, Written };

@@ -57,8 +57,8 @@ void ChatManager::Awake() {
 void ChatManager::Update() { CheckServer(app() ? app()->time().unscaledDeltaTime : 0.0f); }
 
 void ChatManager::SetIdentity(std::string userid, std::string username, ChatUserType role) {
-    UserID = CleanChatName(userid);
-    UserName = CleanChatName(username);
+    UserID = wire::CleanName(userid);
+    UserName = wire::CleanName(username);
     UserType = role;
 }
 
@@ -74,13 +74,13 @@ void ChatManager::Detach(ChatDisplay* box) {
 }
 
 void ChatManager::StartChat(ChatDisplay* currentbox, const std::string& userid, const std::string& username) {
-    UserID = CleanChatName(userid);
-    UserName = CleanChatName(username);
+    UserID = wire::CleanName(userid);
+    UserName = wire::CleanName(username);
     if (!CurrentChatBox) CurrentChatBox = currentbox;
     if (!ChatWork) {
         ChatStarting = false;
         if (CurrentChatBox) CurrentChatBox->ClearChat();
-        PrintLocalMessage(Txt(text::ChatUnavailableNotice));
+        PrintLocalMessage([] { return Txt(text::ChatUnavailableNotice); });
         return;
     }
     Wanted = true;
@@ -90,9 +90,9 @@ void ChatManager::StartChat(ChatDisplay* currentbox, const std::string& userid, 
 
 void ChatManager::Connect() {
     if (CurrentChatBox) CurrentChatBox->ClearChat();
-    PrintLocalMessage(Txt(text::ChatConnectingNotice));
+    PrintLocalMessage([] { return Txt(text::ChatConnectingNotice); });
     if (ServerIP.empty() || Port <= 0) {
-        PrintLocalMessage(Txt(text::ChatConnectFailed) + " - " + Txt(text::ErrorCodeLabel) + " \"101\"");
+        PrintLocalMessage([] { return Txt(text::ChatConnectFailed) + " - " + Txt(text::ErrorCodeLabel) + " \"101\""; });
         Wanted = false;
         return;
     }
@@ -107,6 +107,8 @@ void ChatManager::Connect() {
     o.userId = UserID;
     o.userName = UserName;
     o.connectTimeout = std::chrono::milliseconds(static_cast<int>(ConnectTimeoutSeconds * 1000));
+    o.tls = GameSettings::GetNumber("ChatServerTls") != 0;
+    o.certificateFile = GameSettings::GetText("ServiceCertificateFile");
     Link->Open(o);
 }
 
@@ -125,7 +127,7 @@ void ChatManager::CheckServer(float unscaledSeconds) {
                 // The relay sends its last records first: they replace what this client kept.
                 OldMessages.clear();
                 if (CurrentChatBox) CurrentChatBox->ClearChat();
-                PrintLocalMessage(Txt(text::ChatConnectedNotice));
+                PrintLocalMessage([] { return Txt(text::ChatConnectedNotice); });
                 Log::Line("[CHAT] connected to " + ServerIP + ":" + std::to_string(Port));
                 break;
             case ChatConnectionEvent::Kind::ConnectFailed: OnLost(e.text, true); break;
@@ -158,20 +160,27 @@ void ChatManager::OnLost(const std::string& reason, bool failedToConnect) {
         Wanted = false;  // a refused sign-in is not tried again until the screen opens again
         return;
     }
+    // A relay whose certificate is not the trusted one is not tried again either: it would be
+    // refused the same way until the settings change.
+    if (failedToConnect && reason == kChatCertificateRefused) {
+        Wanted = false;
+        PrintLocalMessage(Txt(text::ServiceCertificateRefused));
+        return;
+    }
     RetryPause = RetryPause <= 0 ? FirstRetrySeconds : std::min(RetryPause * 2, MaxRetrySeconds);
     RetryIn = RetryPause;
     if (failedToConnect && !wasStarted)
-        PrintLocalMessage(Txt(text::ChatConnectFailed) + " - " + Txt(text::ErrorCodeLabel) + " \"102\"");
-    PrintLocalMessage(
-        Replace(Txt(text::ChatConnectionLostNotice), "***", std::to_string(static_cast<int>(RetryPause)), false));
+        PrintLocalMessage([] { return Txt(text::ChatConnectFailed) + " - " + Txt(text::ErrorCodeLabel) + " \"102\""; });
+    const std::string seconds = std::to_string(static_cast<int>(RetryPause));
+    PrintLocalMessage([seconds] { return Replace(Txt(text::ChatConnectionLostNotice), "***", seconds, false); });
 }
 
 void ChatManager::DecodeServerData(const std::string& frame) {
-    if (frame.compare(0, chatwire::MessagePrefix.size(), chatwire::MessagePrefix) != 0 || !ValidChatUtf8(frame)) {
+    if (frame.compare(0, wire::MessagePrefix.size(), wire::MessagePrefix) != 0 || !wire::ValidUtf8(frame)) {
         Log::Line("[CHAT] dropped a frame that is not a message record");
         return;
     }
-    ShowRecord(TimeNow(), frame.substr(chatwire::MessagePrefix.size()), true);
+    ShowRecord(TimeNow(), frame.substr(wire::MessagePrefix.size()), true);
 }
 
 // Decodes a record and shows it; a relay notice is shown but not kept.
@@ -183,8 +192,8 @@ void ChatManager::ShowRecord(const std::string& time, const std::string& record,
     }
     Decoded = *d;
     // The relay's own notices (flood, mute, refused sign-in) are shown, never kept.
-    const auto fields = SplitChatRecord(record);
-    const auto kind = SystemKindFromName(fields->payload.substr(0, fields->payload.find(chatwire::subseparator)));
+    const auto fields = wire::ParseRecord(record);
+    const auto kind = SystemKindFromName(wire::SplitPayload(fields->payload).head);
     const bool relayNotice =
         d->DMessageType == ChatMessageType::System && kind && *kind >= ChatSystemMesType::RateLimited;
     if (relayNotice && *kind == ChatSystemMesType::AuthRefused) AuthRefused = true;
@@ -197,7 +206,7 @@ void ChatManager::ShowRecord(const std::string& time, const std::string& record,
 
 void ChatManager::SendDataInServer(const std::string& record, Pending pending) {
     if (!Link) return;
-    const std::uint64_t ticket = Link->Write(std::string(chatwire::MessagePrefix) + record);
+    const std::uint64_t ticket = Link->Write(wire::MessageFrame(record));
     if (ticket == 0) {
         Log::Line("[CHAT] a message too long for a frame was not sent");
         return;
@@ -208,7 +217,7 @@ void ChatManager::SendDataInServer(const std::string& record, Pending pending) {
 
 void ChatManager::SendMessageInServer(ChatMessageType typemessage, const std::string& message) {
     std::string text = CleanChatText(message);
-    if (!ChatStarting || text.empty() || !ValidChatUtf8(text)) return;
+    if (!ChatStarting || text.empty() || !wire::ValidUtf8(text)) return;
     text = DeleteCurseWords(text, CurseWords);
     const int level = StaticInstance::Gple(), vip = StaticInstance::VIPPermanent() ? 1 : 0;
     const std::string record =
@@ -244,9 +253,7 @@ void ChatManager::AddUserToBlackList(const std::string& username, ChatUserType t
     const std::string record =
         CreateMessageData(ChatMessageType::System, "None", "None", 0, 0, ChatUserType::User,
                           std::string(SystemKindName(kind)) + std::string(chatwire::subseparator) + username);
-    if (CurrentChatBox)
-        CurrentChatBox->AddMessage(ChatMessageType::System, true, time, "None", "None", 0, 0, 0,
-                                   SystemLine(kind, username), false, {});
+    if (CurrentChatBox) CurrentChatBox->AddLocalLine(time, [kind, username] { return SystemLine(kind, username); });
     AddMessageInMassive(time, record);
 }
 
@@ -264,8 +271,8 @@ bool ChatManager::IsBlacklisted(const std::string& username) const {
 
 void ChatManager::MuteUser(const std::string& userid, int minutes) {
     if (!ChatStarting || !Link || UserType == ChatUserType::User) return;
-    Link->Write(std::string(chatwire::MutePrefix) + CleanChatName(userid) + "/" + std::to_string(minutes));
-    Log::Line("[CHAT] asked to mute " + CleanChatName(userid) + " for " + std::to_string(minutes) + " min");
+    Link->Write(wire::MuteFrame(wire::CleanName(userid), minutes));
+    Log::Line("[CHAT] asked to mute " + wire::CleanName(userid) + " for " + std::to_string(minutes) + " min");
 }
 
 void ChatManager::AddMessageInMassive(const std::string& date, const std::string& message) {
@@ -273,7 +280,7 @@ void ChatManager::AddMessageInMassive(const std::string& date, const std::string
     while (OldMessages.size() > static_cast<size_t>(DefaultAndSetGame::MaxMessagesInChat))
         OldMessages.erase(OldMessages.begin());
     // The log keeps the player's own doings, never what other players wrote.
-    auto f = SplitChatRecord(message);
+    auto f = wire::ParseRecord(message);
     if (f && (f->id == UserID || f->id == "None")) Log::Line("[CHAT] " + OldMessages.back());
 }
 
@@ -290,6 +297,11 @@ void ChatManager::PrintLocalMessage(const std::string& locmessage) {
     if (CurrentChatBox)
         CurrentChatBox->AddMessage(ChatMessageType::System, true, TimeNow(), "None", "None", 0, 0, 0, locmessage, false,
                                    {});
+}
+
+void ChatManager::PrintLocalMessage(std::function<std::string()> say) {
+    StateNotice = say();
+    if (CurrentChatBox) CurrentChatBox->AddLocalLine(TimeNow(), say);
 }
 
 void ChatManager::LoadBlacklistUsers() {

@@ -6,6 +6,7 @@
 // later, and keeps the block list ("Usbl") in the preference store. The screen that shows the
 // messages is a ChatDisplay (the chat box of the menu or of the lake).
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,12 @@ public:
                             bool monster, const std::string& weight) = 0;
     virtual void ClearChat() = 0;
     virtual int ValueMessagesChatBox() const = 0;
+    // A line the chat says itself (connecting, connected, lost): `say` composes it from its text
+    // numbers in the current language, so a box shown again after a language change can say it
+    // anew. A display that keeps no lines shows it as it reads now.
+    virtual void AddLocalLine(const std::string& date, const std::function<std::string()>& say) {
+        AddMessage(ChatMessageType::System, true, date, "None", "None", 0, 0, 0, say(), false, {});
+    }
 };
 
 class ChatManager : public Behaviour {
@@ -74,6 +81,8 @@ public:
     void AddMessageInMassive(const std::string& date, const std::string& message);
     void ShowOldMessagesInChat();
     void PrintLocalMessage(const std::string& locmessage);
+    // The same for a line made of the game's texts, composed again in each language it is shown in.
+    void PrintLocalMessage(std::function<std::string()> say);
     void LoadBlacklistUsers();
     void SaveBlackListUsers();
     ChatUserType GetUsetType() const { return UserType; }

@@ -1,7 +1,5 @@
 #include "chat/ChatRecord.h"
 
-#include <charconv>
-
 #include "catalog/CatalogEnums.h"
 #include "catalog/EnumNames.h"
 #include "catalog/StaticCatalog.h"
@@ -11,16 +9,10 @@
 namespace quillmere {
 
 namespace {
-constexpr std::string_view SystemKindNames[] = {"AddInBlackL", "AlreadyInBlackL", "AdmModerInBlackLNot", "RateLimited",
-                                                "Muted",       "MuteDone",        "MuteRefused",         "AuthRefused"};
-
-std::optional<int> SmallNumber(std::string_view t) {
-    if (t.empty() || t.size() > 9) return std::nullopt;
-    int v = 0;
-    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (ec != std::errc() || p != t.data() + t.size() || v < 0) return std::nullopt;
-    return v;
-}
+// The client's own block-list kinds, then the relay's notices by their wire names.
+constexpr std::string_view SystemKindNames[] = {
+    "AddInBlackL",       "AlreadyInBlackL",      "AdmModerInBlackLNot",     wire::notice::RateLimited,
+    wire::notice::Muted, wire::notice::MuteDone, wire::notice::MuteRefused, wire::notice::AuthRefused};
 
 // Lower case for ASCII and Cyrillic; every folded letter keeps its byte length, so positions in
 // the folded copy are positions in the original.
@@ -44,37 +36,12 @@ std::string Fold(std::string_view s) {
 
 std::string QuotedName(const std::string& name) { return " \"" + name + "\" "; }
 
-std::string Without(std::string_view text, std::string_view drop) {
-    std::string out;
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (drop.find(ch) != std::string_view::npos || c < 0x20 || c == 0x7F) continue;
-        out += ch;
-    }
-    return out;
-}
 }  // namespace
-
-std::optional<ChatRecordFields> SplitChatRecord(std::string_view record) {
-    std::vector<std::string_view> f;
-    size_t start = 0;
-    while (f.size() < 8) {
-        const size_t at = record.find(chatwire::messeparator, start);
-        f.push_back(record.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) break;
-        start = at + chatwire::messeparator.size();
-    }
-    if (f.size() != 7) return std::nullopt;
-    auto type = SmallNumber(f[0]), level = SmallNumber(f[3]), vip = SmallNumber(f[4]), role = SmallNumber(f[5]);
-    if (!type || !level || !vip || !role) return std::nullopt;
-    return ChatRecordFields{*type, std::string(f[1]), std::string(f[2]), *level, *vip, *role, std::string(f[6])};
-}
 
 std::string CreateMessageData(ChatMessageType typeMessage, const std::string& userid, const std::string& username,
                               int level, int vip, ChatUserType userType, const std::string& message) {
-    const std::string s(chatwire::messeparator);
-    return std::to_string(static_cast<int>(typeMessage)) + s + userid + s + username + s + std::to_string(level) + s +
-           std::to_string(vip) + s + std::to_string(static_cast<int>(userType)) + s + message;
+    return wire::ComposeRecord(
+        {static_cast<int>(typeMessage), userid, username, level, vip, static_cast<int>(userType), message});
 }
 
 std::string_view SystemKindName(ChatSystemMesType kind) {
@@ -106,7 +73,7 @@ std::string SystemLine(ChatSystemMesType kind, const std::string& argument) {
 }
 
 std::optional<DecodedMessage> DecodeMessageData(std::string_view record) {
-    auto f = SplitChatRecord(record);
+    auto f = wire::ParseRecord(record);
     if (!f) return std::nullopt;
     DecodedMessage d;
     d.DMessageType = static_cast<ChatMessageType>(f->type);
@@ -115,14 +82,12 @@ std::optional<DecodedMessage> DecodeMessageData(std::string_view record) {
     d.DUserLevel = f->level;
     d.DUserVip = f->vip;
     d.DUserType = f->role;
-    const size_t cut = f->payload.find(chatwire::subseparator);
-    const std::string head = f->payload.substr(0, cut);
-    const std::string tail =
-        cut == std::string::npos ? std::string() : f->payload.substr(cut + chatwire::subseparator.size());
+    const auto parts = wire::SplitPayload(f->payload);
+    const std::string head(parts.head), tail(parts.tail.value_or(std::string_view()));
     switch (f->type) {
         case static_cast<int>(ChatMessageType::Fish): {
             auto fish = EnumFromName<FishEnums>(head);
-            auto grams = SmallNumber(tail);
+            auto grams = wire::ParseSmallNumber(tail);
             if (!fish || !grams) return std::nullopt;
             d.DUserMessage = StaticCatalog::GetFishName(*fish);
             d.DFishMonster = StaticCatalog::GetFishMonster(*fish);
@@ -132,7 +97,7 @@ std::optional<DecodedMessage> DecodeMessageData(std::string_view record) {
         case static_cast<int>(ChatMessageType::Standart): d.DUserMessage = f->payload; return d;
         case static_cast<int>(ChatMessageType::System): {
             auto kind = SystemKindFromName(head);
-            if (!kind || cut == std::string::npos) return std::nullopt;
+            if (!kind || !parts.tail) return std::nullopt;
             d.DUserMessage = SystemLine(*kind, tail);
             return d;
         }
@@ -171,30 +136,7 @@ std::string NeutraliseMarkup(std::string_view text) {
     return out;
 }
 
-std::string CleanChatName(std::string_view name) { return Without(name, "|/<>"); }
-std::string CleanChatText(std::string_view text) { return Without(text, "/|<>"); }
-
-bool ValidChatUtf8(std::string_view s) {
-    for (size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80                 ? 0
-                    : c >= 0xC2 && c <= 0xDF ? 1
-                    : c >= 0xE0 && c <= 0xEF ? 2
-                    : c >= 0xF0 && c <= 0xF4 ? 3
-                                             : -1;
-        if (extra < 0 || i + extra >= s.size() + (extra == 0)) return false;
-        unsigned cp = extra == 0 ? c : c & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) {
-            const auto d = static_cast<unsigned char>(s[i + k]);
-            if ((d & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        static constexpr unsigned minimum[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < minimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
-}
+std::string CleanChatText(std::string_view text) { return wire::CleanName(text); }
 
 std::string JoinBlackList(const std::vector<std::string>& names) {
     std::string out;

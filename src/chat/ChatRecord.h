@@ -7,10 +7,21 @@
 #include <string_view>
 #include <vector>
 
+#include "wire/ChatWire.h"
+
 namespace quillmere {
 
-enum class ChatMessageType { System = 0, Standart = 1, Fish = 2 };
-enum class ChatUserType { User = 0, Moderator = 1, Admin = 2 };
+// The record's type and role fields as the wire numbers them.
+enum class ChatMessageType {
+    System = static_cast<int>(wire::RecordType::System),
+    Standart = static_cast<int>(wire::RecordType::Standart),
+    Fish = static_cast<int>(wire::RecordType::Fish)
+};
+enum class ChatUserType {
+    User = static_cast<int>(wire::RecordRole::User),
+    Moderator = static_cast<int>(wire::RecordRole::Moderator),
+    Admin = static_cast<int>(wire::RecordRole::Admin)
+};
 // The first three are the client's own block-list notices; the rest come from the relay.
 enum class ChatSystemMesType {
     AddInBlackL = 0,
@@ -23,26 +34,14 @@ enum class ChatSystemMesType {
     AuthRefused
 };
 
+// The record's separators are the wire's; the other two are the client's own: the history's
+// time mark and the stored block list.
 namespace chatwire {
-inline constexpr std::string_view messeparator = "|m|";
-inline constexpr std::string_view subseparator = "|s|";
+inline constexpr std::string_view messeparator = wire::FieldSeparator;
+inline constexpr std::string_view subseparator = wire::PartSeparator;
 inline constexpr std::string_view timemesseparator = "|t|";
 inline constexpr std::string_view ublseparator = ")i/(";
-inline constexpr std::string_view AuthPrefix = "<F0>";
-inline constexpr std::string_view LoginPrefix = "<F1>";
-inline constexpr std::string_view MessagePrefix = "<F2>";
-inline constexpr std::string_view MutePrefix = "<F3>";
-inline constexpr std::size_t MaxFrameBytes = 1024;  // the "\n" included
 }  // namespace chatwire
-
-// The seven fields of a record; nothing when the count or a number is wrong.
-struct ChatRecordFields {
-    int type = 0;
-    std::string id, name;
-    int level = 0, vip = 0, role = 0;
-    std::string payload;
-};
-std::optional<ChatRecordFields> SplitChatRecord(std::string_view record);
 
 std::string CreateMessageData(ChatMessageType typeMessage, const std::string& userid, const std::string& username,
                               int level, int vip, ChatUserType userType, const std::string& message);
@@ -73,11 +72,9 @@ std::string DeleteCurseWords(const std::string& message, const std::vector<std::
 // "<" and ">" turned into look-alike angle quotes, so a text from another player can neither
 // open a colour nor close one.
 std::string NeutraliseMarkup(std::string_view text);
-// A name as it may stand in a frame: without "|", "/", "<", ">" or control characters.
-std::string CleanChatName(std::string_view name);
-// The player's own text before it is sent: without "/", "|", "<", ">" and control characters.
+// The player's own text before it is sent: without "/", "|", "<", ">" and control characters
+// (names go through wire::CleanName, which drops the same).
 std::string CleanChatText(std::string_view text);
-bool ValidChatUtf8(std::string_view text);
 
 std::string JoinBlackList(const std::vector<std::string>& names);
 std::vector<std::string> SplitBlackList(std::string_view stored);

@@ -49,4 +49,9 @@ void MessageSlot::PressUserName() {
     SCRChatBox->OpenUserPanel(UserID, UserName, UserType);
 }
 
+void MessageSlot::Retell() {
+    if (LocalLine)
+        SetMessageSlot(ChatMessageType::System, true, LineTime, "None", "None", 0, 0, 0, LocalLine(), false, {});
+}
+
 }  // namespace quillmere

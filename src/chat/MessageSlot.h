@@ -3,6 +3,7 @@
 // message or the landed fish, coloured with the text mark-up. Every piece that came from another
 // player (name, message, species name) has its angle brackets neutralised before it goes into
 // the mark-up. Pressing the line opens the user panel for its sender.
+#include <functional>
 #include <string>
 
 #include "chat/ChatRecord.h"
@@ -42,6 +43,12 @@ public:
                             int level, int vip, int typeuser, const std::string& message, bool monsterfish,
                             const std::string& weight) const;
     void PressUserName();
+
+    // A line the chat says itself: how to say it, and when it was said, so that it can be said
+    // again in the current language (Retell). Empty for every other line.
+    std::function<std::string()> LocalLine;
+    std::string LineTime;
+    void Retell();
 };
 
 }  // namespace quillmere

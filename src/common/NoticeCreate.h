@@ -5,38 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Behaviour.h"
 #include "state/NoticeCreator.h"
 
 namespace quillmere {
 
-class Image;
-class NoticeCreate;
-class Text;
+class Node;
 class UISoundsPlay;
-
-class Notice : public Behaviour {
-public:
-    static constexpr float LifeTime = 4.0f;
-    static constexpr float FadeTime = 0.35f;
-
-    Image* NoticeImage = nullptr;
-    Text* NoticeText = nullptr;
-    Image* BGImage = nullptr;
-    UISoundsPlay* SoundUILogic = nullptr;
-    NoticeCreate* Stack = nullptr;  // laid out again when this notice goes
-
-    void SetNotice(const std::string& sprite, Color tint, const std::string& text, Color background);
-    void CloseNotice();
-
-protected:
-    void Start() override;
-
-private:
-    Routine LifeRoutine();
-    void Go();
-};
 
 class NoticeCreate : public Behaviour, public NoticeCreator {
 public:
@@ -59,6 +36,7 @@ protected:
 
 private:
     int serial_ = 0;
+    CurrentInstance<NoticeCreator> current_;  // StaticInstance::SCRNoticeCreate from Start on
 };
 
 }  // namespace quillmere

@@ -5,6 +5,7 @@
 #include "common/InstanceScript.h"
 #include "common/UiKit.h"
 #include "engine/app/App.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -80,6 +81,13 @@ PlayerInfoTopPanel& PlayerInfoTopPanel::Build(Node& parent) {
     ui::Picture(vip, "VIPIcon", {8, 8}, {64, 64}, "ui/vip");
     panel.VIPIcon = &vip;  // the icon and its time show together, only while VIP runs
     panel.VIPTimeValue = &ui::Label(vip, "VIPTimeValue", {84, 4}, {200, 72}, "", ui::size::Body, ui::color::Gold);
+    Node& crown = vip.CreateChild("ShowCloseVIPInfo_1");
+    crown.Place(layout::TopLeft, {0, 0}, {0, 0}, {300, 80});
+    auto& press = crown.AddBehaviour<Button>();
+    PlayerInfoTopPanel* self = &panel;
+    panel.Keep(press.onClick.Connect([self] {
+        if (self->OnVIPPressed) self->OnVIPPressed();
+    }));
     Node& clock = ui::Box(bar, "ClockGroup", {1668, 16}, {228, 80}, kGroup, 40).node();
     panel.RealTimeValueValue = &ui::Label(clock, "RealTimeValueValue", {0, 4}, {228, 72}, "--:--:--", ui::size::Body,
                                           ui::color::Ink, HAlign::Center);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "catalog/StaticCatalog.h"
 #include "common/LocalisedText.h"
@@ -82,6 +83,8 @@ ProfileMenu& ProfileMenu::Build(Node& container) {
     Node& card = ui::Box(container, "ProfileCard", {60, 30}, {area.x - 120, 600}, ui::color::WindowDark, 24).node();
     ui::Picture(card, "ProfileIcon", {40, 40}, {200, 200}, "ui/profile");
     const float rowH = 76;
+    // Labels and figures each shrink together, so the rows keep one text size.
+    auto labels = std::make_shared<TextFitGroup>(), values = std::make_shared<TextFitGroup>();
     for (int i = 0; i < ProfileFigures::Lines; ++i) {
         const float y = 18 + i * (rowH + 7);
         Node& row = ui::Box(card, "ProfileLine_" + std::to_string(i), {290, y}, {area.x - 120 - 330, rowH},
@@ -91,6 +94,8 @@ ProfileMenu& ProfileMenu::Build(Node& container) {
         menu.TXTValues[i] = &ui::Label(row, "Value", {720, 0}, {row.size.x - 748, rowH}, "", ui::size::Body,
                                        ui::color::Accent, HAlign::Right);
         menu.TXTValues[i]->bold = true;
+        menu.TXTLabels[i]->FitWith(labels);
+        menu.TXTValues[i]->FitWith(values);
     }
     // Under the picture: the cloud save and the leaderboards, when the games service offers them.
     Node& buttons = card.CreateChild("ProfileButtons");

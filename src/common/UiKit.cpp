@@ -68,11 +68,11 @@ Button& IconButton(Node& parent, const std::string& name, Vec2 at, float side, c
     return button;
 }
 
-Node& MakeWindow(Node& parent, const std::string& name, Vec2 panelSize, const std::string& title) {
+Node& MakeWindow(Node& parent, const std::string& name, Vec2 panelSize, const std::string& title, bool ownShade) {
     Node& bg = parent.CreateChild(name);
     bg.Fill();
     auto& shade = bg.AddBehaviour<Image>();
-    shade.color = color::Shade;
+    shade.color = ownShade ? color::Shade : Color::Clear();
     shade.raycastTarget = true;
     Node& panel = bg.CreateChild(name + "Panel");
     panel.Place(layout::Center, {0.5f, 0.5f}, {0, 0}, panelSize);

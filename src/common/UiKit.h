@@ -58,8 +58,11 @@ Button& IconButton(Node& parent, const std::string& name, Vec2 at, float side, c
 
 // A window: a full-canvas darkening background (it takes every press behind the window) with
 // a framed panel centred on it. Returns the panel; the background is the returned node's
-// parent, named `name` (show and hide that node). The panel is named `name` + "Panel".
-Node& MakeWindow(Node& parent, const std::string& name, Vec2 panelSize, const std::string& title = "");
+// parent, named `name` (show and hide that node). The panel is named `name` + "Panel". With
+// `ownShade` false the background is clear, for a window over the scene's shared background
+// (which darkens behind it); it still takes the presses.
+Node& MakeWindow(Node& parent, const std::string& name, Vec2 panelSize, const std::string& title = "",
+                 bool ownShade = true);
 
 // A detail row of the trade and inventory screens: a dark strip named `key` + "Row" with a
 // muted label `key` on the left and a bold value `key` + "Value" on the right, one line each.

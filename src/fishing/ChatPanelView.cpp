@@ -16,7 +16,7 @@ void BuildChatPanelView(Node& uiRoot, GameLogicNodes& n, GameLogicScript& logic)
     Node& main = panel.CreateChild("OBJChatMainPanel");
     main.Place({0, 0}, {0, 0}, {112, 0}, {980, 560});
     Image& bg = ui::Box(main, "IMGChatBG", {0, 0}, main.size, {0, 0, 0, 115}, 24);
-    BuildChatBox(bg.node(), "ChatBox", {0, 0}, main.size, 26);
+    ChatBox::Build(bg.node(), "ChatBox", {0, 0}, main.size, 26);
     n.OBJChatPanel = &panel;
     n.OBJChatMainPanel = &main;
     n.IMGChatBG = &bg;

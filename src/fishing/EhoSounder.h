@@ -1,6 +1,6 @@
 #pragma once
 // The echo sounder: how many species live at the casting zone's distance and how heavy they
-// are; the better model also lists them (`EhoFishWindow`).
+// are; the better model also lists them (fishing/EhoFishWindow).
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,16 +31,6 @@ public:
     // also offers the list; anything else puts the window away.
     void StartEho();
     void SetInfo();
-};
-
-class EhoFishWindow : public Behaviour {
-public:
-    VerticalScrollBox* ScrollBox = nullptr;
-    // In the order of the catalog's fish, each species as many times as it is given; at the
-    // alien location a single line of unknown creatures.
-    void SetWindow(const std::vector<FishEnums>* fishes);
-    // The species shown, as their slots say (for tests and scripts).
-    std::vector<std::string> Lines() const;
 };
 
 }  // namespace quillmere

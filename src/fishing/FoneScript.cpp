@@ -29,13 +29,13 @@ float Wrap01(float v) { return v >= 1 ? 0 : v; }
 }  // namespace
 
 void FoneScript::Awake() {
-    Instance = this;
+    current_.Set(*this);
     GameObjectsMaterial.shader = GameObjectsShader;
 }
 
 void FoneScript::OnDestroy() {
     // The clock lives on: the subscriptions kept by this behaviour leave its lists with it.
-    if (Instance == this) Instance = nullptr;
+    current_.Clear();
 }
 
 InstanceScript* FoneScript::FindClock() const {
@@ -158,7 +158,7 @@ void FoneScript::WriteNightValue() {
 }
 
 void FoneScript::SmoothChangeDayNight() {
-    if (Instance != this || !SCRInstance) return;
+    if (!current_.IsCurrent() || !SCRInstance) return;
     TargetTimeDay = SCRInstance->GetDayOrNight();
     // One fade at a time: a change that arrives during a fade takes it over from where it is.
     StopRoutine(nightFade_);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalog/SharedEnums.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Material.h"
 #include "engine/routine/Routine.h"
@@ -36,7 +37,7 @@ public:
     void Bind(const FoneNodes& n) { static_cast<FoneNodes&>(*this) = n; }
 
     // The backdrop of this scene while it exists.
-    static inline FoneScript* Instance = nullptr;
+    static constexpr CurrentInstance<FoneScript>::Reader Instance{};
 
     InstanceScript* SCRInstance = nullptr;
     std::string ACRainSound = "sounds/rain_loop", ACThunderSound = "sounds/thunder";
@@ -82,6 +83,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    CurrentInstance<FoneScript> current_;  // Instance from Awake on
     void WriteNightValue();
     void SetMaterialsFloat(const char* name, float value);
     void ShowWeather();

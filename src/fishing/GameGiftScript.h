@@ -17,6 +17,10 @@ struct Camera;
 
 class GameGiftScript : public Behaviour {
 public:
+    // Makes one gift in `layer`, afloat at a point of the lake seen through `camera`
+    // (GiftView.cpp).
+    static GameGiftScript& Build(Node& layer, Camera& camera);
+
     Node* OBJGiftRenderer = nullptr;  // the gift's picture
     ParticleEmitter* PRTWaterRings = nullptr;
     ParticleEmitter* PRTSalute = nullptr;

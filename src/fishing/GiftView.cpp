@@ -1,4 +1,7 @@
-#include "fishing/GiftView.h"
+// The New Year gift as it appears on the lake: a wrapped present bobbing at a random point in
+// reach, clear of the HUD at the bottom and the panels at the top, with its ripples, its button
+// and the salute it fires when taken.
+#include "fishing/GameGiftScript.h"
 
 #include "common/EffectPresets.h"
 #include "engine/platform/Platform.h"
@@ -6,11 +9,10 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "fishing/GameGiftScript.h"
 
 namespace quillmere {
 
-GameGiftScript& BuildGiftView(Node& layer, Camera& camera) {
+GameGiftScript& GameGiftScript::Build(Node& layer, Camera& camera) {
     auto& random = Platform::GetRandom();
     const Vec2 onScreen{random.RangeFloat(380, 1300), random.RangeFloat(640, 790)};
     Node& gift = layer.CreateChild("NGGamePrize");

@@ -4,7 +4,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "fishing/GameLogicScript.h"
-#include "state/DefaultAndSetGame.h"
 #include "state/GameActions.h"
 #include "state/NoticeCreator.h"
 #include "state/StaticInstance.h"
@@ -45,7 +44,7 @@ void RepairINVInGameWindow::SetWindow(UserInventoryEnums invenum, const std::str
         ItemImage.clear();
     }
     if (IMGItem) IMGItem->sprite = ItemImage;
-    SetCosts(SI::GetRepairItemCost(currency, price, 0), price > 0 ? DefaultAndSetGame::CostRepairInLocation() : 0);
+    SetCosts(SI::GetRepairItemCost(currency, price, 0), GameActions::RepairHerePrice(invenum, id));
     Say(TXTHeaderText, headertext);
     Say(TXTInfoText, Txt(first) + " \"" + name + "\" " + Txt(second));
     Say(TXTRepairButton, Txt(text::ConfirmRepairQuestion));
@@ -56,7 +55,7 @@ void RepairINVInGameWindow::SetWindow(UserInventoryEnums invenum, const std::str
 }
 
 void RepairINVInGameWindow::PressRepairButton() {
-    const ActionOutcome o = GameActions::RepairHere(InventoryEnum, IDItem, CostLocation());
+    const ActionOutcome o = GameActions::RepairHere(InventoryEnum, IDItem);
     if (o.result == ActionResult::NotEnoughCoins) return Say(TXTNotCoins, Txt(text::NotEnoughCoinsNote));
     if (!o.Done()) return;
     if (SCRGamelogic) SCRGamelogic->OpenCloseINVBrokenWindow(true);

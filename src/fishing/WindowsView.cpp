@@ -7,6 +7,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/VerticalScrollBox.h"
+#include "fishing/EhoFishWindow.h"
 #include "fishing/EhoSounder.h"
 #include "fishing/RepairINVInGameWindow.h"
 #include "fishing/WindowTraining.h"

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "common/AmountStepper.h"
-#include "common/SmallWindows.h"
-#include "common/SoundPlayers.h"
+#include "common/NOTEPanel.h"
+#include "common/SCRSoundFX.h"
+#include "common/UISoundsPlay.h"
 #include "common/UiKit.h"
 #include "engine/app/App.h"
 #include "engine/scene/Node.h"
@@ -223,17 +224,15 @@ void ConfirmWindow::PressButtonNo() {
     Show(false);
 }
 
+// The action prices the good itself from the catalog: the window names only what it is about.
 ActionOutcome ConfirmWindow::Perform() const {
-    const std::int64_t price = UnitPrice();
     switch (ActionType) {
-        case ConfirmTypeEnum::Buy:
-            return GameActions::Buy(InventoryType, ItemType, IDItem, AmountItemValue, CurType, price);
-        case ConfirmTypeEnum::Sell:
-            return GameActions::Sell(InventoryType, ItemType, IDItem, AmountItemValue, CurType, price);
-        case ConfirmTypeEnum::Destroy: return GameActions::Destroy(InventoryType, ItemType, IDItem, AmountItemValue);
-        case ConfirmTypeEnum::Repair: return GameActions::Repair(InventoryType, ItemType, IDItem, CurType, price);
-        case ConfirmTypeEnum::GoLocation: return GameActions::PayTrip(IDItem, CurType, price);
-        case ConfirmTypeEnum::Improve: return GameActions::Improve(InventoryType, CurType, price);
+        case ConfirmTypeEnum::Buy: return GameActions::Buy(InventoryType, IDItem, AmountItemValue);
+        case ConfirmTypeEnum::Sell: return GameActions::Sell(InventoryType, IDItem, AmountItemValue);
+        case ConfirmTypeEnum::Destroy: return GameActions::Destroy(InventoryType, IDItem, AmountItemValue);
+        case ConfirmTypeEnum::Repair: return GameActions::Repair(InventoryType, IDItem);
+        case ConfirmTypeEnum::GoLocation: return GameActions::PayTrip(IDItem);
+        case ConfirmTypeEnum::Improve: return GameActions::Improve(InventoryType);
     }
     ActionOutcome none;
     none.result = ActionResult::NotFound;
@@ -288,7 +287,7 @@ void ConfirmWindow::PressButtonYes() {
     Finish();
 }
 
-ConfirmWindow& ConfirmWindow::Build(Node& parent, TripLinks links) {
+ConfirmWindow& ConfirmWindow::Create(Node& parent, TripLinks links) {
     Node& panel = ui::MakeWindow(parent, "ConfirmWindow", {1100, 700});
     Node& root = *panel.parent();
     // The menu's background already darkens the screen; this shade only takes the presses.

@@ -86,7 +86,7 @@ public:
     std::int64_t UnitPrice() const { return DefaultCost ^ kCostMask; }
 
     // The window (hidden) with its own shade over the caller's background.
-    static ConfirmWindow& Build(Node& parent, TripLinks links);
+    static ConfirmWindow& Create(Node& parent, TripLinks links);
 
 protected:
     void OnEnable() override;

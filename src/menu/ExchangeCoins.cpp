@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "common/AmountStepper.h"
-#include "common/SmallWindows.h"
-#include "common/SoundPlayers.h"
+#include "common/NOTEPanel.h"
+#include "common/SCRSoundFX.h"
+#include "common/UISoundsPlay.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/PageTabs.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -28,13 +29,7 @@ void InventoryMenu::OnEnable() {
 }
 
 void InventoryMenu::SetActiveButtonsInvMenu() {
-    for (auto* m : ActiveImagesInvMenu)
-        if (m) m->SetActive(false);
-    for (auto* b : ButtonsInvMenu)
-        if (b) b->SetInteractable(true);
-    if (OpenedInvSubMenu < 0 || OpenedInvSubMenu >= Pages) return;
-    if (auto* m = ActiveImagesInvMenu[static_cast<size_t>(OpenedInvSubMenu)]) m->SetActive(true);
-    if (auto* b = ButtonsInvMenu[static_cast<size_t>(OpenedInvSubMenu)]) b->SetInteractable(false);
+    PageTabs::Select(ButtonsInvMenu, ActiveImagesInvMenu, OpenedInvSubMenu);
 }
 
 void InventoryMenu::ActiveInventorySubMenu(int indexinvsubmenu) {
@@ -63,12 +58,8 @@ InventoryMenu& InventoryMenu::Build(Node& container, const TripLinks& links, Con
     bar.Place({0, 0}, {0, 0}, {0, 0}, {w, 80});
     for (int page = 0; page < Pages; ++page) {
         const float x = static_cast<float>(page) * (bw + 10);
-        Node& marker = ui::Box(bar, "ActiveImagesInvMenu_" + std::to_string(page), {x - 4, -4}, {bw + 8, 80},
-                               ui::color::Accent, 20)
-                           .node();
-        auto& b = ui::MakeButton(bar, "ActiveInventorySubMenu_" + std::to_string(page), {x, 0}, {bw, 72}, "",
-                                 ui::ButtonStyle::Plain);
-        b.disabledTint = Color::White();
+        auto [b, marker] = PageTabs::Add(bar, "ActiveImagesInvMenu_" + std::to_string(page),
+                                         "ActiveInventorySubMenu_" + std::to_string(page), {x, 0}, {bw, 72});
         if (auto* t = ui::ButtonLabel(b.node())) {
             t->fontSize = ui::size::Small;
             t->minFontSize = 14;

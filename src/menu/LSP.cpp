@@ -12,7 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
-#include "menu/LSPCompanions.h"
+#include "menu/LoadingBG.h"
 #include "state/DefaultAndSetGame.h"
 #include "state/NGEventControl.h"
 #include "state/StaticInstance.h"

@@ -19,9 +19,17 @@ namespace quillmere {
 class Node;
 class Text;
 class InstanceScript;
+class MenuLogicScript;
+class SCRSoundFX;
+class UISoundsPlay;
 
 class LSP : public Behaviour {
 public:
+    // Builds the start-up panel over the menu (StartupPanel.cpp): the loading cover with its
+    // help text, the language chooser, the privacy window over their dark background, and the
+    // continue button, wired to this controller.
+    static LSP& Build(Node& uiRoot, MenuLogicScript* menu, UISoundsPlay* uiSounds, SCRSoundFX* soundFX);
+
     enum class Stage {
         Opening,
         Step1,

@@ -47,8 +47,9 @@ LocationButton& LocationButton::Build(Node& map, int index, Vec2 at, SelectLocat
     b.ImageCloseLocation = &ui::Picture(pin, "ImageCloseLocation", {40, -8}, {36, 36}, "ui/lock");
     b.IMGImagefreeBack = &ui::Picture(pin, "IMGImagefreeBack", {-8, -8}, {36, 36}, "ui/free_back");
     b.IMGImagefreeBack->node().SetActive(false);
-    b.NameLocationText =
-        &ui::Label(n, "NameLocationText", {0, 70}, {kSize.x, 46}, "", ui::size::Small, ui::color::Ink, HAlign::Center);
+    b.NameLocationText = &ui::Label(n, "NameLocationText", {-32, 70}, {kSize.x + 64, 84}, "", ui::size::Small,
+                                    ui::color::Ink, HAlign::Center);
+    // Wider and taller than the pin, so the name grows with the player's text size.
     b.NameLocationText->shadow = true;
     b.NameLocationText->bold = true;
     b.NameLocationText->minFontSize = 16;

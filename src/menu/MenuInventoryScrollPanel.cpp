@@ -1,7 +1,7 @@
 #include "menu/MenuInventoryScrollPanel.h"
 
 #include "catalog/StaticCatalog.h"
-#include "common/SmallWindows.h"
+#include "common/NotItemsMessage.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"

@@ -2,6 +2,7 @@
 
 #include "common/InstanceScript.h"
 #include "common/LocalisedText.h"
+#include "common/PageTabs.h"
 #include "common/PlayerInfoTopPanel.h"
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
@@ -41,10 +42,7 @@ void MenuLogicScript::ActiveSubMenu(int IndexSubMenu) {
 }
 
 void MenuLogicScript::SetActiveButtonsMainMenu() {
-    for (int i = 0; i < SubMenuCount; ++i) {
-        if (ActiveImagesMainMenu[i]) ActiveImagesMainMenu[i]->SetActive(i == OpenedSubMenu);
-        if (ButtonsMainMenu[i]) ButtonsMainMenu[i]->SetInteractable(i != OpenedSubMenu);
-    }
+    PageTabs::Select(ButtonsMainMenu, ActiveImagesMainMenu, OpenedSubMenu);
     SetNameSubMenu();
     OpenSubMenu();
 }
@@ -166,8 +164,8 @@ void MenuLogicScript::Back() {
     if (open(OBJLocationInfoPanel)) return ShowCloseLocationInfo(false);
     if (open(OBJWindowCloudSave)) return ShowCloseCloudSaveWindow(false);
     if (open(OBJWOFWindow)) return ShowWOF(false);
-    // The album's two windows carry their own background.
-    for (const char* window : {"OBJEncyclopediaPanel", "OBJCatchInfoPanel"})
+    // The album's two windows and the VIP window carry their own background.
+    for (const char* window : {"OBJEncyclopediaPanel", "OBJCatchInfoPanel", "OBJVIPInfoPanel"})
         if (Node* w = app()->scenes().FindActive(window)) return w->SetActive(false);
     OpenCloseExitMenu();
 }

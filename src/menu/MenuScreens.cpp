@@ -44,7 +44,7 @@ void BuildStoreScreen(Node& c, MenuLogicScript& menu) { TripMenu::BuildStore(c, 
 void BuildAlbumScreen(Node& c, MenuLogicScript& menu) { AlbumTasksScreens::BuildAlbum(c, menu); }
 void BuildTasksScreen(Node& c, MenuLogicScript& menu) { AlbumTasksScreens::BuildTasks(c, menu); }
 void BuildMarketScreen(Node& c, MenuLogicScript& menu) { TripMenu::BuildMarket(c, menu); }
-void BuildChatScreen(Node& c, MenuLogicScript&) { LinkChatSignIn(BuildChatBox(c, "ChatBox", {0, 0}, c.size, 30), c); }
+void BuildChatScreen(Node& c, MenuLogicScript&) { LinkChatSignIn(ChatBox::Build(c, "ChatBox", {0, 0}, c.size, 30), c); }
 void BuildLeaderboardScreen(Node& c, MenuLogicScript& menu) { BuildLeaderboardMenu(c, menu); }
 
 void BuildProfileScreen(Node& c, MenuLogicScript& menu) {
@@ -64,16 +64,16 @@ void FillChatBlockList(SettingsMenu& settings, Node& list, Text& empty) {
         names->AddBehaviour<VerticalScrollBox>();
         SettingsMenu* s = &settings;
         settings.Keep(chat->onBlackListChanged.Connect([s, chat, names] {
-            const int n = BuildBlacklist(*names->Get<VerticalScrollBox>(), *chat);
+            const int n = BlacklistSlot::FillList(*names->Get<VerticalScrollBox>(), *chat);
             s->BlockListChanged(n == 0);
         }));
     }
-    const int n = BuildBlacklist(*names->Get<VerticalScrollBox>(), *chat);
+    const int n = BlacklistSlot::FillList(*names->Get<VerticalScrollBox>(), *chat);
     empty.node().SetActive(n == 0);
 }
 
 void BuildSettingsScreen(Node& c, MenuLogicScript& menu) {
-    BuildSettingsPages(c, menu).FillBlockList = FillChatBlockList;
+    SettingsMenu::Build(c, menu).FillBlockList = FillChatBlockList;
 }
 
 void BuildMenuScreen(int screen, Node& c, MenuLogicScript& menu) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "catalog/StaticCatalog.h"
 #include "common/InstanceScript.h"
+#include "common/PageTabs.h"
 #include "common/UiKit.h"
 #include "engine/app/App.h"
 #include "engine/scene/Node.h"
@@ -168,13 +170,11 @@ void SelectLocationMenu::SetLocationButtons() {
 }
 
 void SelectLocationMenu::ActiveContinentsMap() {
+    // The continent's map is the marker of its page.
+    std::array<Node*, 4> shown{};
     auto maps = Maps();
-    auto buttons = ContinentButtons();
-    const int selected = static_cast<int>(SelectedContinent);
-    for (int i = 0; i < 4; ++i) {
-        if (maps[i]) maps[i]->node().SetActive(i == selected);
-        if (buttons[i]) buttons[i]->SetInteractable(i != selected);
-    }
+    for (int i = 0; i < 4; ++i) shown[i] = maps[i] ? &maps[i]->node() : nullptr;
+    PageTabs::Select(ContinentButtons(), shown, static_cast<int>(SelectedContinent));
 }
 
 void SelectLocationMenu::PressContinentButton(int indexmap) {
@@ -280,9 +280,11 @@ SelectLocationMenu& SelectLocationMenu::Build(Node& container, const TripLinks& 
     Node& bar = root.CreateChild("ContinentButtons");
     bar.Place({0, 1}, {0, 1}, {0, 0}, {4 * 300 + 3 * 16, kBarHeight});
     Button* buttons[4];
+    auto captions = std::make_shared<TextFitGroup>();  // the four names shrink together
     for (int i = 0; i < 4; ++i) {
         buttons[i] = &ui::MakeButton(bar, "PressContinentButton_" + std::to_string(i), {static_cast<float>(i * 316), 0},
                                      {300, kBarHeight}, "", ui::ButtonStyle::Blue);
+        if (auto* t = ui::ButtonLabel(buttons[i]->node())) t->FitWith(captions);
         buttons[i]->disabledTint = {255, 226, 140, 255};  // the shown continent
         SelectLocationMenu* self = &menu;
         menu.Keep(buttons[i]->onClick.Connect([self, i] { self->PressContinentButton(i); }));

@@ -69,7 +69,7 @@ void LinkProfileToServices(ProfileMenu& profile, MenuLogicScript& menu) {
 }
 
 Node& BuildCloudSaveWindow(Node& parent, MenuLogicScript& menu) {
-    auto& w = CloudSavePanel::Build(parent, [&menu] { menu.ShowCloseCloudSaveWindow(false); });
+    auto& w = CloudSavePanel::Create(parent, [&menu] { menu.ShowCloseCloudSaveWindow(false); });
     w.FindGPServices = [&w] { return FindGPServices(w.app()); };
     if (w.SCRNeedAuth) WireSignIn(*w.SCRNeedAuth, w);
     w.SCRProfile = [&menu] {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "common/SoundPlayers.h"
+#include "common/PageTabs.h"
+#include "common/SCRSoundFX.h"
+#include "common/UISoundsPlay.h"
 #include "engine/app/App.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -20,16 +22,27 @@ namespace quillmere {
 
 namespace {
 using SI = StaticInstance;
-std::string OnOff(bool on) { return Txt(on ? text::Yes : text::No); }
 void Put(Text* t, const std::string& s) {
     if (t) t->SetText(s);
 }
+int LanguageCount() { return std::max(1, static_cast<int>(SI::LanguageImages.size())); }
 }  // namespace
 
-std::string SettingsMenu::VolumeText(int value) { return value <= 0 ? Txt(text::No) : std::to_string(value) + "%"; }
+std::string SettingsMenu::ValueText(const PlayerSetting& setting) {
+    const int value = setting.Value();
+    switch (setting.kind) {
+        case SettingKind::Language: return Txt(text::LanguageOwnName);
+        case SettingKind::Switch: return Txt(value > 0 ? text::Yes : text::No);
+        case SettingKind::Volume: return value <= 0 ? Txt(text::No) : std::to_string(value) + "%";
+        case SettingKind::Percent: return std::to_string(value) + "%";
+    }
+    return "";
+}
 
 void SettingsMenu::ApplyDisplay(App* app) {
-    Text::Scale = static_cast<float>(std::clamp(SI::TextSize, 100, 150)) / 100.0f;
+    const PlayerSetting* size = FindPlayerSetting("Tsz");
+    const int percent = size ? std::clamp(SI::TextSize, size->lowest, size->highest) : 100;
+    Text::Scale = static_cast<float>(percent) / 100.0f;
     if (app) app->backend().SetFullScreen(SI::FullScreen);
 }
 
@@ -61,29 +74,14 @@ void SettingsMenu::OnDisable() {
 void SettingsMenu::WriteTexts() {
     Put(LanguageText, Txt(text::LanguageOwnName));
     if (LanguageImage) LanguageImage->sprite = SI::GetLanguageImage();
-    Put(VibrationValue, OnOff(SI::Vibration > 0));
-    Put(NoticeValue, OnOff(SI::Notice > 0));
-    Put(FishFatigueValue, OnOff(SI::ShowFishFatigueScale));
-    Put(PullOutValue, OnOff(SI::ShowPullOutScale));
-    Put(SubFloatValue, OnOff(SI::ShowSubFloat));
-    Put(FullScreenValue, OnOff(SI::FullScreen));
-    Put(TextSizeValue, std::to_string(SI::TextSize) + "%");
-    Put(ColourSafeValue, OnOff(SI::ColourSafeBars));
-    Put(SoundUIValue, VolumeText(SI::ButtonsSound));
-    Put(SoundFXValue, VolumeText(SI::SoundFX));
-    Put(NatureSoundValue, VolumeText(SI::NatureSound));
-    Put(MusicValue, VolumeText(SI::Music));
-    Put(OpasityChatValue, VolumeText(SI::OpasityChatValue));
-    Put(FishInChatValue, OnOff(SI::ShowFishInChat));
+    const auto& table = PlayerSettingRows();
+    for (size_t i = 0; i < table.size() && i < Values.size(); ++i) Put(Values[i], ValueText(table[i]));
     Put(BlockListEmpty, Txt(text::BlockListEmpty));
     if (OBJChatSettingsButton) OBJChatSettingsButton->SetActive(SI::IndexCurentLanguage == 0);
 }
 
 void SettingsMenu::SetPageButtons() {
-    for (int i = 0; i < 4; ++i) {
-        if (ActiveImagesSETMenu[i]) ActiveImagesSETMenu[i]->SetActive(i == OpenedSettingsSubMenu);
-        if (ButtonsSettingsMenu[i]) ButtonsSettingsMenu[i]->SetInteractable(i != OpenedSettingsSubMenu);
-    }
+    PageTabs::Select(ButtonsSettingsMenu, ActiveImagesSETMenu, OpenedSettingsSubMenu);
 }
 
 void SettingsMenu::OpenPage() {
@@ -118,11 +116,20 @@ void SettingsMenu::Changed() {
     WriteTexts();
 }
 
-void SettingsMenu::SelectLanguageButtons(int ValueIndexLanguage) {
-    const int count = std::max(1, static_cast<int>(SI::LanguageImages.size()));
-    int index = CurentLanguageIndex + ValueIndexLanguage;
-    if (index < 0) index = count - 1;
-    if (index > count - 1) index = 0;
+void SettingsMenu::Change(const PlayerSetting& setting, int addvalue) {
+    // The language steps from the one being chosen, which the screen keeps.
+    if (setting.kind == SettingKind::Language)
+        return ChangeLanguage(setting.MovedFrom(CurentLanguageIndex, addvalue, LanguageCount()));
+    setting.Set(setting.Moved(addvalue));
+    Acted(setting);
+    Changed();
+}
+
+void SettingsMenu::ChangeKey(const char* key, int addvalue) {
+    if (const PlayerSetting* s = FindPlayerSetting(key)) Change(*s, addvalue);
+}
+
+void SettingsMenu::ChangeLanguage(int index) {
     CurentLanguageIndex = index;
     SI::SetCurentLanguageTexts(index);
     if (index != 0 && OpenedSettingsSubMenu == static_cast<int>(SettingsTypeEnum::Chat)) SetSubMenu(0);
@@ -131,94 +138,50 @@ void SettingsMenu::SelectLanguageButtons(int ValueIndexLanguage) {
     Changed();
 }
 
-void SettingsMenu::VibrationButtons() {
-    if (SI::Vibration > 0) {
-        SI::Vibration = 0;
-    } else {
-        SI::Vibration = 1;
-        SI::PlayVibration();  // a sample
-    }
-    Changed();
-}
-
-void SettingsMenu::NoticeButtons() {
-    if (SI::Notice > 0) {
-        SI::Notice = 0;
-    } else {
-        SI::Notice = 1;
-        if (SI::SCRNoticeCreate)
-            SI::SCRNoticeCreate->CreateNotice("ui/settings", Color::White(), Txt(text::NotificationsOnNotice), true,
-                                              false);
-    }
-    Changed();
-}
-
-void SettingsMenu::FishFatigueScale() {
-    SI::ShowFishFatigueScale = !SI::ShowFishFatigueScale;
-    Changed();
-}
-void SettingsMenu::PullOutScale() {
-    SI::ShowPullOutScale = !SI::ShowPullOutScale;
-    Changed();
-}
-void SettingsMenu::SubFloat() {
-    SI::ShowSubFloat = !SI::ShowSubFloat;
-    Changed();
-}
-void SettingsMenu::SetFishInChat() {
-    SI::ShowFishInChat = !SI::ShowFishInChat;
-    Changed();
-}
-void SettingsMenu::ColourSafeBars() {
-    SI::ColourSafeBars = !SI::ColourSafeBars;
-    Changed();
-}
-
-void SettingsMenu::FullScreenButtons() {
-    SI::FullScreen = !SI::FullScreen;
-    ApplyDisplay(app());
-    Changed();
-}
-
-void SettingsMenu::TextSizeButtons(int addvalue) {
-    SI::TextSize = std::clamp(SI::TextSize + addvalue, 100, 150);
-    ApplyDisplay(app());
-    Changed();
-}
-
 void SettingsMenu::Sample(const std::string& clip, int volume) {
     if (ASComponent && volume > 0) ASComponent->PlayOneShot(clip, static_cast<float>(volume) / 100.0f);
 }
 
-void SettingsMenu::SoundUIButtons(int step) {
-    SI::ButtonsSound = std::clamp(SI::ButtonsSound + step, 0, 100);
-    if (auto* ui = Find<UISoundsPlay>("UISoundControl")) ui->SetVolumeValue();
-    Sample(UISound, SI::ButtonsSound);
-    Changed();
+// What a change does on the running game beyond the value itself: a sample of the vibration,
+// the notices and the sounds, the display.
+void SettingsMenu::Acted(const PlayerSetting& setting) {
+    const std::string key = setting.key;
+    if (key == "Vbr" && SI::Vibration > 0) {
+        SI::PlayVibration();
+    } else if (key == "Ntc" && SI::Notice > 0) {
+        if (SI::SCRNoticeCreate)
+            SI::SCRNoticeCreate->CreateNotice("ui/settings", Color::White(), Txt(text::NotificationsOnNotice), true,
+                                              false);
+    } else if (key == "Fsc" || key == "Tsz") {
+        ApplyDisplay(app());
+    } else if (key == "Bsd") {
+        if (auto* ui = Find<UISoundsPlay>("UISoundControl")) ui->SetVolumeValue();
+        Sample(UISound, SI::ButtonsSound);
+    } else if (key == "Sfx") {
+        Sample(FXSound, SI::SoundFX);
+        if (auto* fx = Find<SCRSoundFX>("SoundFX")) fx->SetVolumeValue();
+    } else if (key == "Nsd") {
+        Sample(NatureSound, SI::NatureSound);  // the fishing scene reads the value when it starts
+    } else if (key == "Msc") {
+        if (auto* music = Find<MenuMusicControl>("MenuMusic")) music->PlayAndSetVolumeMusic();
+    }
 }
 
-void SettingsMenu::SoundFXButtons(int step) {
-    SI::SoundFX = std::clamp(SI::SoundFX + step, 0, 100);
-    Sample(FXSound, SI::SoundFX);
-    if (auto* fx = Find<SCRSoundFX>("SoundFX")) fx->SetVolumeValue();
-    Changed();
-}
-
-void SettingsMenu::NatureSoundButtuns(int step) {
-    SI::NatureSound = std::clamp(SI::NatureSound + step, 0, 100);
-    Sample(NatureSound, SI::NatureSound);  // the fishing scene reads the value when it starts
-    Changed();
-}
-
-void SettingsMenu::MusicButtons(int step) {
-    SI::Music = std::clamp(SI::Music + step, 0, 100);
-    if (auto* music = Find<MenuMusicControl>("MenuMusic")) music->PlayAndSetVolumeMusic();
-    Changed();
-}
-
-void SettingsMenu::SetOpasityChat(int step) {
-    SI::OpasityChatValue = std::clamp(SI::OpasityChatValue + step, 10, 100);
-    Changed();
-}
+// The screen's operations, one per control, by the names its controls carry.
+void SettingsMenu::SelectLanguageButtons(int ValueIndexLanguage) { ChangeKey("Lng", ValueIndexLanguage); }
+void SettingsMenu::VibrationButtons() { ChangeKey("Vbr", 0); }
+void SettingsMenu::NoticeButtons() { ChangeKey("Ntc", 0); }
+void SettingsMenu::FishFatigueScale() { ChangeKey("Fat", 0); }
+void SettingsMenu::PullOutScale() { ChangeKey("Pot", 0); }
+void SettingsMenu::SubFloat() { ChangeKey("Sfl", 0); }
+void SettingsMenu::SetFishInChat() { ChangeKey("Sfc", 0); }
+void SettingsMenu::ColourSafeBars() { ChangeKey("Cbl", 0); }
+void SettingsMenu::FullScreenButtons() { ChangeKey("Fsc", 0); }
+void SettingsMenu::TextSizeButtons(int addvalue) { ChangeKey("Tsz", addvalue); }
+void SettingsMenu::SoundUIButtons(int step) { ChangeKey("Bsd", step); }
+void SettingsMenu::SoundFXButtons(int step) { ChangeKey("Sfx", step); }
+void SettingsMenu::NatureSoundButtuns(int step) { ChangeKey("Nsd", step); }
+void SettingsMenu::MusicButtons(int step) { ChangeKey("Msc", step); }
+void SettingsMenu::SetOpasityChat(int step) { ChangeKey("Och", step); }
 
 }  // namespace quillmere

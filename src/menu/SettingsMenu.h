@@ -6,8 +6,10 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "state/PlayerSettings.h"
 
 namespace quillmere {
 
@@ -17,8 +19,6 @@ class Image;
 class MenuLogicScript;
 class Text;
 
-enum class SettingsTypeEnum { Main = 0, Sound = 1, Credits = 2, Chat = 3 };
-
 struct SettingsMenuNodes {
     std::array<Node*, 4> Panels{};  // OBJMainPanel, OBJSoundPanel, OBJCreditsPanel, OBJChatPanel
     std::array<Button*, 4> ButtonsSettingsMenu{};
@@ -26,21 +26,9 @@ struct SettingsMenuNodes {
     Node* OBJChatSettingsButton = nullptr;
     Image* LanguageImage = nullptr;
     Text* LanguageText = nullptr;
-    // The value text of each control, by its operation's name.
-    Text* VibrationValue = nullptr;
-    Text* NoticeValue = nullptr;
-    Text* FishFatigueValue = nullptr;
-    Text* PullOutValue = nullptr;
-    Text* SubFloatValue = nullptr;
-    Text* FullScreenValue = nullptr;
-    Text* TextSizeValue = nullptr;
-    Text* ColourSafeValue = nullptr;
-    Text* SoundUIValue = nullptr;
-    Text* SoundFXValue = nullptr;
-    Text* NatureSoundValue = nullptr;
-    Text* MusicValue = nullptr;
-    Text* OpasityChatValue = nullptr;
-    Text* FishInChatValue = nullptr;
+    // The value text of each setting, by its row of PlayerSettingRows() (the language's is
+    // LanguageText; a switch's is its button's caption).
+    std::vector<Text*> Values;
     Node* ScrollBox = nullptr;           // where the block list goes
     Text* BlockListEmpty = nullptr;      // text 267 while the list is empty
     AudioSource* ASComponent = nullptr;  // plays the samples
@@ -49,11 +37,11 @@ struct SettingsMenuNodes {
 class SettingsMenu : public Behaviour, public SettingsMenuNodes {
 public:
     void Bind(const SettingsMenuNodes& nodes) { static_cast<SettingsMenuNodes&>(*this) = nodes; }
+    // Builds the screen into its container (SettingsMenuView.cpp) and answers its controller.
+    static SettingsMenu& Build(Node& container, MenuLogicScript& menu);
 
     int OpenedSettingsSubMenu = 0;
     int CurentLanguageIndex = 0;
-    int AddValue = 10;      // step of the volume and opacity buttons
-    int TextSizeStep = 25;  // 100, 125, 150 per cent
     MenuLogicScript* MenuLogic = nullptr;
     std::string UISound = "sounds/click", FXSound = "sounds/coins", NatureSound = "sounds/amb_lake_day";
 
@@ -84,10 +72,16 @@ public:
     // After a name left the block list: with none left the list reads text 267 again.
     void BlockListChanged(bool nowEmpty);
 
+    // The control of a row: a switch flips, a number moves by `addvalue` (clamped), the
+    // language by `addvalue` places (wrapping); then the change acts on the running game and is
+    // written at once.
+    void Change(const PlayerSetting& setting, int addvalue);
+
     // Writes every label and value text (after a language change too).
     void WriteTexts();
-    // The value text of a volume: "N%", or text 1 at 0.
-    static std::string VolumeText(int value);
+    // A row's value text: yes / no for a switch, "N%" for a percentage, and for a volume "N%"
+    // or text 1 at 0.
+    static std::string ValueText(const PlayerSetting& setting);
     // The display settings (window or full screen, text size) on the running game.
     static void ApplyDisplay(App* app);
 
@@ -100,12 +94,12 @@ private:
     void OpenPage();
     void SetPageButtons();
     void Changed();
+    void ChangeKey(const char* key, int addvalue);
+    void ChangeLanguage(int index);
+    void Acted(const PlayerSetting& setting);
     void Sample(const std::string& clip, int volume);
     template <typename Player>
     Player* Find(const char* name) const;
 };
-
-// Builds the screen into its container and answers its controller.
-SettingsMenu& BuildSettingsPages(Node& container, MenuLogicScript& menu);
 
 }  // namespace quillmere

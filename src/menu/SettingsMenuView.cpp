@@ -2,8 +2,8 @@
 // windows below them), the four pages on the right, each row a label and its control.
 #include <string>
 
+#include "common/Credits.h"
 #include "common/LocalisedText.h"
-#include "common/MenuWindows.h"
 #include "common/UiKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
@@ -23,41 +23,93 @@ constexpr Vec2 kPageAt{kLeftW + 20, 0};  // the pages
 constexpr Vec2 kPageSize{1340, 660};
 constexpr float kRowH = 100, kLabelW = 310, kColumnW = 650;
 
+// The rows of one page, in the table's order: down the first column, then down the second.
 struct Rows {
     Node& page;
     SettingsMenu& menu;
     float x = 30;
     float y = 30;
+    float top = 30;
+    int perColumn = 6;
+    int placed = 0;
 
     void Label(int textIndex, const std::string& name) {
         auto& t = ui::Label(page, name, {x, y}, {kLabelW, kRowH - 10}, Txt(textIndex), ui::size::Body);
         t.minFontSize = 20;
         t.node().AddBehaviour<LocalisedText>(textIndex, &t);
     }
+    void NextRow() {
+        y += kRowH;
+        if (++placed % perColumn == 0) {
+            x += kColumnW;
+            y = top;
+        }
+    }
     // A switch: its button shows the value ("Yes" / "No").
-    Text* Toggle(int textIndex, const std::string& op, void (SettingsMenu::*f)()) {
-        Label(textIndex, op + "Label");
+    Text* Toggle(const PlayerSetting& s) {
+        const std::string op = s.operation;
+        Label(s.label, op + "Label");
         auto& b = ui::MakeButton(page, op, {x + kLabelW + 20, y + 8}, {240, kRowH - 26}, "", ui::ButtonStyle::Plain);
         SettingsMenu* m = &menu;
-        menu.Keep(b.onClick.Connect([m, f] { (m->*f)(); }));
-        y += kRowH;
+        const PlayerSetting* row = &s;
+        menu.Keep(b.onClick.Connect([m, row] { m->Change(*row, 0); }));
+        NextRow();
         return ui::ButtonLabel(b.node());
     }
     // Less / value / more.
-    Text* Stepper(int textIndex, const std::string& op, int step, void (SettingsMenu::*f)(int)) {
-        Label(textIndex, op + "Label");
+    Text* Stepper(const PlayerSetting& s) {
+        const std::string op = s.operation;
+        const int step = s.step;
+        Label(s.label, op + "Label");
         const float cx = x + kLabelW + 20;
         SettingsMenu* m = &menu;
+        const PlayerSetting* row = &s;
         auto& less = ui::IconButton(page, op + "_" + std::to_string(-step), {cx, y + 13}, 64, "ui/arrow_left");
         auto& value = ui::Label(page, op + "Value", {cx + 70, y}, {160, kRowH - 10}, "", ui::size::Body,
                                 ui::color::Accent, HAlign::Center);
         value.minFontSize = 18;
         value.wrap = false;
         auto& more = ui::IconButton(page, op + "_" + std::to_string(step), {cx + 236, y + 13}, 64, "ui/arrow_right");
-        menu.Keep(less.onClick.Connect([m, f, step] { (m->*f)(-step); }));
-        menu.Keep(more.onClick.Connect([m, f, step] { (m->*f)(step); }));
-        y += kRowH;
+        menu.Keep(less.onClick.Connect([m, row, step] { m->Change(*row, -step); }));
+        menu.Keep(more.onClick.Connect([m, row, step] { m->Change(*row, step); }));
+        NextRow();
         return &value;
+    }
+    // Previous / the language's own name with its flag / next.
+    Text* Language(const PlayerSetting& s) {
+        const std::string op = s.operation;
+        Label(s.label, "LanguageLabel");
+        const float cx = x + kLabelW + 20;
+        SettingsMenu* m = &menu;
+        const PlayerSetting* row = &s;
+        auto& less = ui::IconButton(page, op + "_-1", {cx, y + 13}, 64, "ui/arrow_left");
+        menu.LanguageImage =
+            &ui::Picture(page, "LanguageImage", {cx + 72, y + 28}, {46, 34}, StaticInstance::GetLanguageImage());
+        auto& name = ui::Label(page, "SettingsLanguageText", {cx + 120, y}, {112, kRowH - 10}, "", ui::size::Small,
+                               ui::color::Accent, HAlign::Center);
+        name.minFontSize = 14;
+        name.wrap = false;
+        menu.LanguageText = &name;
+        auto& more = ui::IconButton(page, op + "_1", {cx + 236, y + 13}, 64, "ui/arrow_right");
+        menu.Keep(less.onClick.Connect([m, row] { m->Change(*row, -1); }));
+        menu.Keep(more.onClick.Connect([m, row] { m->Change(*row, 1); }));
+        NextRow();
+        return &name;
+    }
+    // Every row of the table on `shown`.
+    void Settings(SettingsTypeEnum shown) {
+        const auto& table = PlayerSettingRows();
+        menu.Values.resize(table.size(), nullptr);
+        for (size_t i = 0; i < table.size(); ++i) {
+            const PlayerSetting& s = table[i];
+            if (s.page != shown) continue;
+            switch (s.kind) {
+                case SettingKind::Language: menu.Values[i] = Language(s); break;
+                case SettingKind::Switch: menu.Values[i] = Toggle(s); break;
+                case SettingKind::Volume:
+                case SettingKind::Percent: menu.Values[i] = Stepper(s); break;
+            }
+        }
     }
 };
 
@@ -101,42 +153,13 @@ void PageButtons(Node& c, SettingsMenu& s, MenuLogicScript& menu) {
 
 void MainPage(Node& page, SettingsMenu& s) {
     Rows r{page, s};
-    // Language: previous / the language's own name with its flag / next.
-    r.Label(text::LanguageLabel, "LanguageLabel");
-    const float cx = r.x + kLabelW + 20;
-    auto& less = ui::IconButton(page, "SelectLanguageButtons_-1", {cx, r.y + 13}, 64, "ui/arrow_left");
-    s.LanguageImage =
-        &ui::Picture(page, "LanguageImage", {cx + 72, r.y + 28}, {46, 34}, StaticInstance::GetLanguageImage());
-    s.LanguageText = &ui::Label(page, "SettingsLanguageText", {cx + 120, r.y}, {112, kRowH - 10}, "", ui::size::Small,
-                                ui::color::Accent, HAlign::Center);
-    s.LanguageText->minFontSize = 14;
-    s.LanguageText->wrap = false;
-    auto& more = ui::IconButton(page, "SelectLanguageButtons_1", {cx + 236, r.y + 13}, 64, "ui/arrow_right");
-    s.Keep(less.onClick.Connect([&s] { s.SelectLanguageButtons(-1); }));
-    s.Keep(more.onClick.Connect([&s] { s.SelectLanguageButtons(1); }));
-    r.y += kRowH;
-    s.VibrationValue = r.Toggle(text::VibrationLabel, "VibrationButtons", &SettingsMenu::VibrationButtons);
-    s.NoticeValue = r.Toggle(text::NotificationsLabel, "NoticeButtons", &SettingsMenu::NoticeButtons);
-    s.FishFatigueValue = r.Toggle(text::FishStrengthBarLabel, "FishFatigueScale", &SettingsMenu::FishFatigueScale);
-    s.PullOutValue = r.Toggle(text::ReelInProgressBarLabel, "PullOutScale", &SettingsMenu::PullOutScale);
-    s.SubFloatValue = r.Toggle(text::FloatCloseUpLabel, "SubFloat", &SettingsMenu::SubFloat);
-    // The desktop's own options, in the second column.
-    r.x = 30 + kColumnW;
-    r.y = 30;
-    s.FullScreenValue = r.Toggle(text::FullScreenLabel, "FullScreenButtons", &SettingsMenu::FullScreenButtons);
-    s.TextSizeValue = r.Stepper(text::TextSizeLabel, "TextSizeButtons", s.TextSizeStep, &SettingsMenu::TextSizeButtons);
-    s.ColourSafeValue = r.Toggle(text::ColourSafeBarsLabel, "ColourSafeBars", &SettingsMenu::ColourSafeBars);
+    r.Settings(SettingsTypeEnum::Main);
 }
 
+// The sound page has one short column, in the middle.
 void SoundPage(Node& page, SettingsMenu& s) {
-    Rows r{page, s};
-    r.x = 300;
-    r.y = 80;
-    s.SoundUIValue = r.Stepper(text::InterfaceSoundsLabel, "SoundUIButtons", s.AddValue, &SettingsMenu::SoundUIButtons);
-    s.SoundFXValue = r.Stepper(text::SoundEffectsLabel, "SoundFXButtons", s.AddValue, &SettingsMenu::SoundFXButtons);
-    s.NatureSoundValue =
-        r.Stepper(text::NatureSoundsLabel, "NatureSoundButtuns", s.AddValue, &SettingsMenu::NatureSoundButtuns);
-    s.MusicValue = r.Stepper(text::MusicLabel, "MusicButtons", s.AddValue, &SettingsMenu::MusicButtons);
+    Rows r{page, s, 300, 80, 80, 5};
+    r.Settings(SettingsTypeEnum::Sound);
 }
 
 void CreditsPage(Node& page) {
@@ -163,9 +186,8 @@ void CreditsPage(Node& page) {
 
 void ChatPage(Node& page, SettingsMenu& s) {
     Rows r{page, s};
-    s.OpasityChatValue =
-        r.Stepper(text::ChatBackgroundLabel, "SetOpasityChat", s.AddValue, &SettingsMenu::SetOpasityChat);
-    s.FishInChatValue = r.Toggle(text::ShareCatchesInChatLabel, "SetFishInChat", &SettingsMenu::SetFishInChat);
+    r.perColumn = 100;  // one column above the block list
+    r.Settings(SettingsTypeEnum::Chat);
     auto& heading = ui::Label(page, "BlockListHeading", {30, r.y + 10}, {1280, 60}, Txt(text::BlockListHeading),
                               ui::size::Heading, ui::color::Accent);
     heading.node().AddBehaviour<LocalisedText>(text::BlockListHeading, &heading);
@@ -177,7 +199,7 @@ void ChatPage(Node& page, SettingsMenu& s) {
 }
 }  // namespace
 
-SettingsMenu& BuildSettingsPages(Node& c, MenuLogicScript& menu) {
+SettingsMenu& SettingsMenu::Build(Node& c, MenuLogicScript& menu) {
     auto& s = c.AddBehaviour<SettingsMenu>();
     s.MenuLogic = &menu;
     s.ASComponent = &c.AddBehaviour<AudioSource>();

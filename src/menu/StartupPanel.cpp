@@ -1,7 +1,8 @@
 #include "menu/StartupPanel.h"
 
 #include "common/EffectPresets.h"
-#include "common/SoundPlayers.h"
+#include "common/SCRSoundFX.h"
+#include "common/UISoundsPlay.h"
 #include "common/UiKit.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/ParticleEmitter.h"
@@ -11,14 +12,15 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "menu/LSP.h"
-#include "menu/LSPCompanions.h"
-#include "menu/LSPWindows.h"
+#include "menu/LoadingBG.h"
 #include "menu/MenuLogicScript.h"
+#include "menu/PrivacyPolicyWindow.h"
 #include "menu/ServiceScreens.h"
+#include "menu/SetLanguageFirstStart.h"
 
 namespace quillmere {
 
-Node& BuildNGDecoration(Node& parent) {
+Node& BuildNGDecorationView(Node& parent) {
     Node& deco = parent.CreateChild("NGUIDecoration");
     deco.Fill();
     Node& snow = deco.CreateChild("NGSnowfall");
@@ -30,7 +32,7 @@ Node& BuildNGDecoration(Node& parent) {
     return deco;
 }
 
-LSP& BuildStartupPanel(Node& uiRoot, MenuLogicScript* menu, UISoundsPlay* uiSounds, SCRSoundFX* soundFX) {
+LSP& LSP::Build(Node& uiRoot, MenuLogicScript* menu, UISoundsPlay* uiSounds, SCRSoundFX* soundFX) {
     Node& root = uiRoot.CreateChild("LSP");
     root.Fill();
     auto& lsp = root.AddBehaviour<LSP>();
@@ -44,7 +46,7 @@ LSP& BuildStartupPanel(Node& uiRoot, MenuLogicScript* menu, UISoundsPlay* uiSoun
     };
     if (menu) lsp.StartMainMenu = [menu] { menu->StartMainMenu(); };
     LinkStartupSignIn(lsp);  // the games-service branch whenever a service address is set
-    lsp.OBJNGUIDecoration = [](Node& parent) { return &BuildNGDecoration(parent); };
+    lsp.OBJNGUIDecoration = [](Node& parent) { return &BuildNGDecorationView(parent); };
 
     // The loading cover: the lake at dawn, the game's name, the loading line and a help text.
     Node& loading = root.CreateChild("LoadingPanel");
@@ -112,15 +114,20 @@ LSP& BuildStartupPanel(Node& uiRoot, MenuLogicScript* menu, UISoundsPlay* uiSoun
 
     // The privacy window: no way to decline.
     {
-        Node& panel = ui::MakeWindow(root, "OBJPrivacyPanel", {1000, 560});
+        Node& panel = ui::MakeWindow(root, "OBJPrivacyPanel", {1000, 640});
         Node& w = *panel.parent();
         if (auto* s = w.Get<Image>()) s->color = Color::Clear();
         auto& privacy = w.AddBehaviour<PrivacyPolicyWindow>();
         ui::Picture(panel, "PrivacyIcon", {420, 40}, {160, 160}, "ui/lock");
-        privacy.HeaderText = &ui::Label(panel, "HeaderText", {60, 210}, {880, 180}, "", ui::size::Heading,
+        privacy.HeaderText = &ui::Label(panel, "HeaderText", {60, 200}, {880, 170}, "", ui::size::Heading,
                                         ui::color::Ink, HAlign::Center);
-        auto& accept = ui::MakeButton(panel, "PolicyAcceptEvent", {300, 420}, {400, 100}, "");
+        // Accept comes first, in the middle: it is where the keyboard's focus lands.
+        auto& accept = ui::MakeButton(panel, "PolicyAcceptEvent", {300, 510}, {400, 100}, "");
         privacy.AcceptText = ui::ButtonLabel(accept.node());
+        auto& read = ui::MakeButton(panel, "OpenPrivacyPolicy", {300, 390}, {400, 90}, "", ui::ButtonStyle::Plain);
+        privacy.BUTReadPolicy = &read;
+        privacy.ReadPolicyText = ui::ButtonLabel(read.node());
+        privacy.Keep(read.onClick.Connect([&privacy] { privacy.OpenPrivacyPolicy(); }));
         lsp.Keep(accept.onClick.Connect([&lsp] { lsp.PolicyAcceptEvent(); }));
         w.SetActive(false);
         lsp.OBJPrivacyPanel = &w;

@@ -1,7 +1,9 @@
 #include "menu/StoreMenu.h"
 
+#include <memory>
 #include <string>
 
+#include "common/PageTabs.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -31,13 +33,7 @@ void StoreMenu::OnEnable() {
 }
 
 void StoreMenu::SetActiveButtonsStorMenu() {
-    for (auto* m : ActiveImagesStorMenu)
-        if (m) m->SetActive(false);
-    for (auto* b : ButtonsStorMenu)
-        if (b) b->SetInteractable(true);
-    if (OpenedStorSubMenu < 0 || OpenedStorSubMenu >= Pages) return;
-    if (auto* m = ActiveImagesStorMenu[static_cast<size_t>(OpenedStorSubMenu)]) m->SetActive(true);
-    if (auto* b = ButtonsStorMenu[static_cast<size_t>(OpenedStorSubMenu)]) b->SetInteractable(false);
+    PageTabs::Select(ButtonsStorMenu, ActiveImagesStorMenu, OpenedStorSubMenu);
 }
 
 void StoreMenu::ActiveStoreSubMenu(int indexstorsubmenu) {
@@ -73,17 +69,19 @@ StoreMenu& StoreMenu::Build(Node& container, const TripLinks& links, ConfirmWind
     Node& bar = root.CreateChild("StorePageButtons");
     bar.Place({0, 0}, {0, 0}, {0, 0}, {w, 80});
     int slot = 0;
+    // The page buttons' captions shrink together; a long one takes two lines before it shrinks,
+    // and keeps clear of its button's edges.
+    auto captions = std::make_shared<TextFitGroup>();
     for (int page : kPages) {
         const float x = slot++ * (bw + 10);
-        Node& marker = ui::Box(bar, "ActiveImagesStorMenu_" + std::to_string(page), {x - 4, -4}, {bw + 8, 80},
-                               ui::color::Accent, 20)
-                           .node();
-        auto& b = ui::MakeButton(bar, "ActiveStoreSubMenu_" + std::to_string(page), {x, 0}, {bw, 72}, "",
-                                 ui::ButtonStyle::Plain);
-        b.disabledTint = Color::White();
+        auto [b, marker] = PageTabs::Add(bar, "ActiveImagesStorMenu_" + std::to_string(page),
+                                         "ActiveStoreSubMenu_" + std::to_string(page), {x, 0}, {bw, 72});
         if (auto* t = ui::ButtonLabel(b.node())) {
             t->fontSize = ui::size::Small;
             t->minFontSize = 14;
+            t->wrap = true;
+            t->node().Place({0, 0}, {0, 0}, {12, 2}, {bw - 24, 68});
+            t->FitWith(captions);
         }
         menu.ButtonsStorMenu[static_cast<size_t>(page)] = &b;
         menu.ActiveImagesStorMenu[static_cast<size_t>(page)] = &marker;

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "catch/CollectionPanel.h"
+#include "common/PageTabs.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "menu/TaskPanels.h"
+#include "menu/DayTaskPanel.h"
+#include "menu/EpicTaskPanel.h"
 #include "state/Txt.h"
 
 namespace quillmere {
@@ -29,10 +31,7 @@ void TaskMenu::OnDisable() {
 
 void TaskMenu::OpenTaskSubMenu() {
     const int open = static_cast<int>(OpenedTaskSubMenu);
-    for (int p = 0; p < Pages; ++p) {
-        if (auto* m = ActiveImagesTaskMenu[static_cast<size_t>(p)]) m->SetActive(p == open);
-        if (auto* b = ButtonsTaskMenu[static_cast<size_t>(p)]) b->SetInteractable(p != open);
-    }
+    PageTabs::Select(ButtonsTaskMenu, ActiveImagesTaskMenu, open);
     for (auto* p : TASKSubMenuPanels)
         if (p) p->SetActive(false);
     if (open >= 0 && open < Pages && TASKSubMenuPanels[static_cast<size_t>(open)])
@@ -58,12 +57,9 @@ TaskMenu& TaskMenu::Build(Node& container, const TripLinks& links) {
     TaskMenu* self = &menu;
     for (int p = 0; p < Pages; ++p) {
         const float x = static_cast<float>(p) * (bw + 12);
-        menu.ActiveImagesTaskMenu[static_cast<size_t>(p)] =
-            &ui::Box(bar, "ActiveImagesTaskMenu_" + std::to_string(p), {x - 4, -4}, {bw + 8, 80}, ui::color::Accent, 20)
-                 .node();
-        auto& b =
-            ui::MakeButton(bar, "ActiveTaskSubMenu_" + std::to_string(p), {x, 0}, {bw, 72}, "", ui::ButtonStyle::Plain);
-        b.disabledTint = Color::White();
+        auto [b, marker] = PageTabs::Add(bar, "ActiveImagesTaskMenu_" + std::to_string(p),
+                                         "ActiveTaskSubMenu_" + std::to_string(p), {x, 0}, {bw, 72});
+        menu.ActiveImagesTaskMenu[static_cast<size_t>(p)] = &marker;
         menu.ButtonsTaskMenu[static_cast<size_t>(p)] = &b;
         menu.Keep(b.onClick.Connect([self, p] { self->ActiveTaskSubMenu(p); }));
     }

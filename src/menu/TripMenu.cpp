@@ -1,7 +1,8 @@
 #include "menu/TripMenu.h"
 
 #include "catch/MarketScript.h"
-#include "common/SmallWindows.h"
+#include "common/DetailsWindow.h"
+#include "common/InfoArrayWindow.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "menu/ConfirmWindow.h"
@@ -9,6 +10,7 @@
 #include "menu/LocationInfoScript.h"
 #include "menu/MenuInventoryScrollPanel.h"
 #include "menu/MenuLogicScript.h"
+#include "menu/NextGoalLine.h"
 #include "menu/SelectLocationMenu.h"
 #include "menu/StoreMenu.h"
 #include "menu/UPCageBackpack.h"
@@ -45,7 +47,7 @@ ConfirmWindow& TripMenu::Confirm(Node& anyNode, MenuLogicScript& menu) {
     Node& top = WindowLayer(anyNode);
     if (Node* n = top.FindChild("ConfirmWindow"))
         if (auto* w = n->Get<ConfirmWindow>()) return *w;
-    auto& w = ConfirmWindow::Build(top, LinksFor(menu));
+    auto& w = ConfirmWindow::Create(top, LinksFor(menu));
     menu.SCRConfirmWindow = &w;
     return w;
 }
@@ -57,7 +59,7 @@ LocationInfoScript& TripMenu::LocationInfo(Node& anyNode, MenuLogicScript& menu)
     MenuLogicScript* m = &menu;
     // Shown and hidden together with the menu's background; the menu's own placeholder of
     // this window stays hidden.
-    auto& info = LocationInfoScript::Build(top, {});
+    auto& info = LocationInfoScript::Create(top, {});
     Node* node = &info.node();
     if (Node* close = node->Find("ShowCloseLocationInfo_0"))
         if (auto* b = close->Get<Button>()) info.Keep(b->onClick.Connect([m] { m->ShowHideBGMenuWindows(false); }));
@@ -74,6 +76,9 @@ SelectLocationMenu& TripMenu::BuildSelectLocation(Node& container, MenuLogicScri
         infoNode->SetActive(show);
     };
     auto& screen = SelectLocationMenu::Build(container, links, &Confirm(container, menu), &info);
+    // The next goal fills the row of the continent buttons to the right.
+    constexpr float goalX = 1264, goalH = 76;
+    NextGoalLine::Build(container, {goalX, container.size.y - goalH}, {container.size.x - goalX, goalH});
     SelectLocationMenu* s = &screen;
     menu.PageOf[0] = [s] { return static_cast<int>(s->GetSelectedContinent()); };
     return screen;

@@ -11,6 +11,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalScrollBox.h"
+#include "state/GameActions.h"
 #include "state/StaticInstance.h"
 #include "state/Txt.h"
 
@@ -85,10 +86,8 @@ void LevelUpWindow::SetWindow() {
     TXTAccessIsOpenText->SetText(Txt(text::NowAvailableHeading));
     CheckItemsAndAdd();
     ShowNewWater();
-    if (CurrentLevel == 2 && !StaticInstance::VIPPermanent() && StaticInstance::GetVIPSeconds() + 3600 <= 86399) {
-        StaticInstance::AddMinusVIPTime(true, 3600, false);
-        OBJBonusPanel->SetActive(true);
-    }
+    // The bonus of level 2 (an hour of VIP), given and saved by its action.
+    if (GameActions::GiveLevelUpBonus().Done()) OBJBonusPanel->SetActive(true);
     if (SaveToGP) SaveToGP();
 }
 

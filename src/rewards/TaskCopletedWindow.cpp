@@ -123,7 +123,8 @@ void TaskCopletedWindow::SetWindow(TaskTypeEnums typetask, int indexdtask, int g
         OBJRewardItemPanel->SetActive(false);
         IDRewardItem = "None";
     }
-    if (typetask != TaskTypeEnums::Epic) StaticInstance::Csv(CurrencyType::GoldCoins, goldreward, true);
+    // The daily task's gold is the task's own, paid and saved at once.
+    if (typetask != TaskTypeEnums::Epic) GameActions::PayDailyTaskGold(indexdtask);
     if (AudioFX) {
         AudioFX->volume = static_cast<float>(StaticInstance::SoundFX) / 100.0f;
         AudioFX->PlayOneShot(ACCoins);

@@ -7,7 +7,7 @@
 #include "catch/WindowFindCatch.h"
 #include "catch/WindowFishLost.h"
 #include "chat/ChatManager.h"
-#include "common/SmallWindows.h"
+#include "common/InfoArrayWindow.h"
 #include "common/UiKit.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -32,9 +32,9 @@ void RoomWindows::BuildUnderTop(Node& layer) {
 }
 
 void RoomWindows::BuildOverTop(Node& layer) {
-    cage = &CageBPGame::Build(layer, false);
+    cage = &CageBPGame::Create(layer, false);
     wiki = &Encyclopedia::Create(layer, "OBJFishWiki", "ShowCloseFishWiki", false);
-    fishList = &InfoArrayWindow::Build(layer, "OBJInfoArrayWindow", false);
+    fishList = &InfoArrayWindow::Create(layer, "OBJInfoArrayWindow", false);
     if (Node* panel = fishList->node().FindChild("OBJInfoArrayWindowPanel"))
         fishListClose = &ui::IconButton(*panel, "ShowCloseInfoArrayPanel", {820, 16}, 64, "ui/close");
     level = &LevelUpWindow::Create(layer, false);

@@ -3,7 +3,9 @@
 
 #include "catalog/CatalogLoader.h"
 #include "catalog/StaticCatalog.h"
+#include "chat/ChatBox.h"
 #include "common/InstanceScript.h"
+#include "common/LoopHintBanner.h"
 #include "common/NoticeCreate.h"
 #include "engine/app/App.h"
 #include "engine/audio/Audio.h"
@@ -11,16 +13,18 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Text.h"
 #include "fishing/BackdropView.h"
 #include "fishing/CameraShake.h"
 #include "fishing/ChatPanelView.h"
 #include "fishing/DragCastingZone.h"
+#include "fishing/EhoFishWindow.h"
 #include "fishing/EhoSounder.h"
 #include "fishing/FishingNodes.h"
 #include "fishing/FoneScript.h"
-#include "fishing/GiftView.h"
+#include "fishing/GameGiftScript.h"
 #include "fishing/HudView.h"
 #include "fishing/LoadingView.h"
 #include "fishing/ReelButton.h"
@@ -28,6 +32,7 @@
 #include "fishing/WindowTraining.h"
 #include "fishing/WindowsView.h"
 #include "fishing/WorldView.h"
+#include "menu/ServiceScreens.h"
 #include "menu/SettingsMenu.h"
 #include "menu/StartupPanel.h"
 #include "state/Languages.h"
@@ -155,6 +160,8 @@ void Level01Scene::Build(Scene& scene) {
     FishingNodes n;
     WorldView world = BuildWorldView(scene.world(), SI::IDCurentLocation, n);
     HudView hud = BuildHudView(scene.ui(), world, n);
+    // The first session's lesson, over the HUD and under the windows.
+    auto& loopHint = LoopHintBanner::Build(*hud.controller, 164);
     RoomWindows rooms;
     WindowsView windows = BuildWindowsView(
         *hud.controller, n, [&rooms](Node& layer) { rooms.BuildUnderTop(layer); },
@@ -169,6 +176,7 @@ void Level01Scene::Build(Scene& scene) {
     auto& ui = controller.AddBehaviour<MainGameUI>();
     auto& logic = controller.AddBehaviour<GameLogicScript>();
     auto& play = controller.AddBehaviour<GamePlay>();
+    loopHint.FloatRig = [&logic] { return logic.TypeFishing == FishingGameType::Float; };
     auto& reelSource = controller.AddBehaviour<AudioSource>();
     auto& shake = controller.AddBehaviour<CameraShake>();
     shake.Anim = &camera;
@@ -185,7 +193,7 @@ void Level01Scene::Build(Scene& scene) {
     n.logic.SCRGamePlay = &play;
     n.logic.SCRMainGameUI = &ui;
     n.logic.WorldCamera = &camera;
-    n.logic.OBJNGGamePrize = [&layer = *hud.giftLayer, &camera]() { return &BuildGiftView(layer, camera); };
+    n.logic.OBJNGGamePrize = [&layer = *hud.giftLayer, &camera]() { return &GameGiftScript::Build(layer, camera); };
     n.hud.SCRGameLogic = &logic;
     n.hud.SCRFXSoundControl = sound;
     n.rig.SCRGamePlay = &play;
@@ -195,6 +203,10 @@ void Level01Scene::Build(Scene& scene) {
     n.loading.PlayClick = sound;
     // Over the lake's HUD, under the windows and the loading panel.
     BuildChatPanelView(*hud.controller, n.logic, logic);
+    // Signed out, the lake's chat asks for the sign-in as the menu's chat screen does.
+    if (n.logic.IMGChatBG)
+        if (auto* box = n.logic.IMGChatBG->node().GetInChildren<ChatBox>())
+            LinkChatSignIn(*box, n.logic.IMGChatBG->node());
     if (Node* hudPanels = hud.controller->FindChild("GameUI"))
         n.logic.OBJChatPanel->SetSiblingIndex(hudPanels->SiblingIndex() + 1);
     ui.Bind(n.hud);
@@ -211,7 +223,7 @@ void Level01Scene::Build(Scene& scene) {
     logic.UpdateCageInfo = [&ui] { ui.UpdateCageInfo(); };
     logic.UpdateBackpackInfo = [&ui] { ui.UpdateBackpackInfo(); };
     WireRoomWindows(rooms, play, logic, ui, sound);
-    loading.OBJNGUIDecoration = [](Node& parent) { return &BuildNGDecoration(parent); };
+    loading.OBJNGUIDecoration = [](Node& parent) { return &BuildNGDecorationView(parent); };
     if (FoneScript* fone = backdrop.fone) {
         loading.SetFone = [fone] { fone->SetFone(); };
         loading.StartFone = [fone] { fone->StartFone(); };

@@ -3,13 +3,18 @@
 #include <string>
 
 #include "chat/ChatManager.h"
+#include "common/Credits.h"
+#include "common/DetailsWindow.h"
+#include "common/InfoArrayWindow.h"
 #include "common/LocalisedText.h"
-#include "common/MenuWindows.h"
+#include "common/LoopHintBanner.h"
 #include "common/NoticeCreate.h"
 #include "common/PlayerInfoTopPanel.h"
-#include "common/SmallWindows.h"
-#include "common/SoundPlayers.h"
+#include "common/SCRSoundFX.h"
+#include "common/SocialWindow.h"
+#include "common/UISoundsPlay.h"
 #include "common/UiKit.h"
+#include "common/WindowExit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -17,15 +22,16 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
-#include "menu/LSPCompanions.h"
+#include "menu/LSP.h"
 #include "menu/LocationInfoScript.h"
 #include "menu/MenuLogicScript.h"
 #include "menu/MenuMusicControl.h"
 #include "menu/MenuScreens.h"
 #include "menu/MenuStarterScript.h"
 #include "menu/ServiceScreens.h"
-#include "menu/StartupPanel.h"
+#include "menu/SetGame.h"
 #include "menu/TripMenu.h"
+#include "menu/VIPInfoWindow.h"
 #include "rewards/WOFWindow.h"
 #include "scenes/AdsWiring.h"
 #include "state/Txt.h"
@@ -38,7 +44,7 @@ constexpr Vec2 kContentSize{1800, 660};
 constexpr float kNavY = 884, kNavH = 176, kNavW = 170, kNavGap = 11;
 
 // A main-menu button: its marker behind, the picture and the caption.
-Button& NavButton(Node& parent, MenuLogicScript& menu, int screen) {
+Button& NavButton(Node& parent, MenuLogicScript& menu, int screen, const std::shared_ptr<TextFitGroup>& captions) {
     const float x = 60 + screen * (kNavW + kNavGap);
     Node& slot = parent.CreateChild("MainMenuSlot_" + std::to_string(screen));
     slot.Place(layout::TopLeft, {0, 0}, {x, 0}, {kNavW, kNavH});
@@ -57,6 +63,7 @@ Button& NavButton(Node& parent, MenuLogicScript& menu, int screen) {
     caption.wrap = false;
     caption.minFontSize = 16;
     caption.bold = true;
+    caption.FitWith(captions);
     b.AddBehaviour<LocalisedText>(SubMenuNameText(screen), &caption);
     menu.Keep(button.onClick.Connect([&menu, screen] { menu.ActiveSubMenu(screen); }));
     menu.ButtonsMainMenu[screen] = &button;
@@ -113,7 +120,14 @@ void MenuScene::Build(Scene& scene) {
     }
     Node& nav = root.CreateChild("ButtonsMainMenu");
     nav.Place(layout::TopLeft, {0, 0}, {0, kNavY}, {1920, kNavH});
-    for (int i = 0; i < SubMenuCount; ++i) NavButton(nav, menu, i);
+    // The captions of the bar shrink together, so the bar keeps one text size.
+    auto captions = std::make_shared<TextFitGroup>();
+    for (int i = 0; i < SubMenuCount; ++i) NavButton(nav, menu, i, captions);
+
+    // The first session's lesson, over the title line and under every window.
+    auto& hint = LoopHintBanner::Build(root, 110);
+    hint.OpenScreen = [&menu] { return menu.OpenedSubMenu; };
+    hint.ScreenName = [](int screen) { return Txt(SubMenuNameText(screen)); };
 
     // The cover takes the presses that land on it: nothing under it is pressed while a list builds.
     auto& loadingCover = ui::Box(root, "OBJLoadingItemsPanel", kContentAt, kContentSize, {10, 20, 32, 235}, 28);
@@ -132,23 +146,23 @@ void MenuScene::Build(Scene& scene) {
     bg.SetActive(false);
     menu.BGMenuWindows = &bg;
 
-    auto& details = DetailsWindow::Build(root, "DetailsPanel", false);
+    auto& details = DetailsWindow::Create(root, "DetailsPanel", false);
     menu.DetailsPanel = &details.node();
     auto& closeDetails = ui::IconButton(*details.node().FindChild("DetailsPanelPanel"), "ShowCloseDetailsWindow",
                                         {1020, 16}, 64, "ui/close");
     menu.Keep(closeDetails.onClick.Connect([&menu] { menu.ShowCloseDetailsWindow(); }));
 
-    auto& info = InfoArrayWindow::Build(root, "InfoArrayPanel", false);
+    auto& info = InfoArrayWindow::Create(root, "InfoArrayPanel", false);
     menu.InfoArrayPanel = &info.node();
     auto& closeInfo = ui::IconButton(*info.node().FindChild("InfoArrayPanelPanel"), "ShowCloseInfoArrayWindow",
                                      {820, 16}, 64, "ui/close");
     menu.Keep(closeInfo.onClick.Connect([&menu] { menu.ShowCloseInfoArrayWindow(); }));
 
-    auto& social = SocialWindow::Build(root);
+    auto& social = SocialWindow::Create(root);
     menu.SocialPanel = &social.node();
     menu.Keep(social.BUTClose->onClick.Connect([&menu] { menu.SHowCloseSocialWindow(); }));
 
-    auto& credits = Credits::Build(root);
+    auto& credits = Credits::Create(root);
     credits.HideBackground = [&menu] { menu.ShowHideBGMenuWindows(false); };
     menu.CreditsPanel = &credits.node();
 
@@ -158,7 +172,10 @@ void MenuScene::Build(Scene& scene) {
     wheel.onClose = [&menu] { menu.ShowWOF(false); };
     menu.OBJWOFWindow = &wheel.node();
 
-    auto& exit = WindowExit::Build(root);
+    auto& vip = VIPInfoWindow::Create(root);
+    menu.SCRPlayerInfoTopPanel->OnVIPPressed = [&vip] { vip.Show(true); };
+
+    auto& exit = WindowExit::Create(root);
     menu.ExitPanel = &exit.node();
     menu.Keep(exit.BUTNo->onClick.Connect([&menu] { menu.OpenCloseExitMenu(); }));
     menu.Keep(exit.BUTYes->onClick.Connect([&menu] { menu.ExitGame(); }));
@@ -193,7 +210,7 @@ void MenuScene::Build(Scene& scene) {
         LinkChatToGamesService(persistent);
     };
     start.objLoadSession = [&ui, &menu, &uiSounds, &soundFX] {
-        LSP& lsp = BuildStartupPanel(ui, &menu, &uiSounds, &soundFX);
+        LSP& lsp = LSP::Build(ui, &menu, &uiSounds, &soundFX);
         // The start-up panel sits under the notices.
         if (Node* n = ui.FindChild("NoticeCreate")) n->SetAsLastSibling();
         (void)lsp;

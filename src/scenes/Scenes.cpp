@@ -3,10 +3,10 @@
 #include "engine/app/FocusRing.h"
 #include "engine/scene/Node.h"
 
-#include "menu/TripPreview.h"
 #include "scenes/Level01Scene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/ShowcaseScene.h"
+#include "scenes/TripPreview.h"
 #include "scenes/WindowsPreviewScene.h"
 
 namespace quillmere {

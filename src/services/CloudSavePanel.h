@@ -59,7 +59,7 @@ public:
     // The lines of one column of the comparison.
     static std::string Figures(const SaveSummary& s, const std::string& savedAt);
 
-    static CloudSavePanel& Build(Node& parent, std::function<void()> close);
+    static CloudSavePanel& Create(Node& parent, std::function<void()> close);
 
 protected:
     void OnEnable() override;

@@ -63,7 +63,7 @@ void BuildConfirm(Node& panel, CloudSavePanel& w) {
 }
 }  // namespace
 
-CloudSavePanel& CloudSavePanel::Build(Node& parent, std::function<void()> close) {
+CloudSavePanel& CloudSavePanel::Create(Node& parent, std::function<void()> close) {
     Node& panel = ui::MakeWindow(parent, "OBJWindowCloudSave", kPanel);
     Node& root = *panel.parent();
     auto& w = root.AddBehaviour<CloudSavePanel>();

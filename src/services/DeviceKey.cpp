@@ -41,4 +41,14 @@ std::string DeviceKey::LoadOrCreate(const std::filesystem::path& file) {
     return key;
 }
 
+std::string DeviceKey::DeviceLabel(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto folder = std::filesystem::absolute(file, ec).parent_path().string();
+    const auto digest = Crypto::Md5(folder);
+    static const char* digits = "0123456789abcdef";
+    std::string label = "d";
+    for (std::size_t i = 0; i < 8; ++i) label += digits[digest[i] >> 4], label += digits[digest[i] & 15];
+    return label;
+}
+
 }  // namespace quillmere

@@ -34,7 +34,7 @@ void GPServices::UseConfiguredClient() {
     const std::string url = GameSettings::GetText("GamesServiceUrl");
     if (url.empty()) return SetClient(MakeOfflineGamesClient());
     const auto keyFile = Platform::GetDataFolder().File(kDeviceKeyFile);
-    SetClient(MakeHttpGamesClient(url, keyFile.string()));
+    SetClient(MakeHttpGamesClient(url, keyFile.string(), GameSettings::GetText("ServiceCertificateFile")));
 }
 
 void GPServices::SetClient(std::unique_ptr<GamesClient> client) {
@@ -72,11 +72,14 @@ void GPServices::GPAuthUser(AuthTypeResalt eventforresalt) {
 void GPServices::OnAuthResalt(bool success, const std::string& error) {
     Log::Line(std::string("Auth resalt = ") + (success ? "True" : "False"));
     if (!success && !error.empty()) Log::Line("[GP] sign-in failed: " + error);
+    CertificateRefused = !success && error == kCertificateRefused;
     // A sign-in the player asked for says why it failed; the start-up's plays on signed out.
     if (!success && TypeAuthResaltEvent != AuthTypeResalt::StartSession && StaticInstance::SCRNoticeCreate)
-        StaticInstance::SCRNoticeCreate->CreateNotice(
-            "ui/lock", Color::White(),
-            Txt(SignInUnreachable(error) ? text::ServiceUnreachableNotice : text::SignInRefusedNotice), false, true);
+        StaticInstance::SCRNoticeCreate->CreateNotice("ui/lock", Color::White(),
+                                                      Txt(CertificateRefused         ? text::ServiceCertificateRefused
+                                                          : SignInUnreachable(error) ? text::ServiceUnreachableNotice
+                                                                                     : text::SignInRefusedNotice),
+                                                      false, true);
     if (success && OnSignedIn) OnSignedIn();
     // A player who just signed in shows on the boards at once, not only after a trip.
     if (success && TypeAuthResaltEvent == AuthTypeResalt::StartSession) PublishAllLB();

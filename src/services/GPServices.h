@@ -29,6 +29,8 @@ public:
     std::int64_t StartDateTime = 0;  // seconds since 1970, on the game clock
     AuthTypeResalt TypeAuthResaltEvent = AuthTypeResalt::StartSession;
     std::int64_t Level = 0, Trophy = 0, Monsters = 0, RarFinds = 0;
+    // The last sign-in failed because the server's TLS certificate was not the trusted one.
+    bool CertificateRefused = false;
 
     // Screens that refresh after a sign-in answer, set by the scenes that show them.
     std::function<void()> RefreshCloudPanel, RefreshProfileLB, RefreshChat, RefreshLeaderboard;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillmere {
@@ -75,9 +76,15 @@ public:
     virtual void Poll() = 0;
 };
 
-// The client of quillmere-server at `baseUrl` ("http://127.0.0.1:7778"), with the device key
-// kept in `keyFile`. Requests run on one worker thread, one after another.
-std::unique_ptr<GamesClient> MakeHttpGamesClient(const std::string& baseUrl, const std::string& keyFile);
+// The client of quillmere-server at `baseUrl` ("http://127.0.0.1:7778", or "https://..." for a
+// server with TLS), with the device key kept in `keyFile`. An https server's certificate is
+// checked against the system's store, or against `certificateFile` when one is named (a
+// self-signed server's own); a wrong one fails the sign-in with kCertificateRefused. Requests
+// run on one worker thread, one after another.
+std::unique_ptr<GamesClient> MakeHttpGamesClient(const std::string& baseUrl, const std::string& keyFile,
+                                                 const std::string& certificateFile = {});
+// The sign-in's error when the server's certificate is not the one trusted.
+inline constexpr std::string_view kCertificateRefused = "the server's certificate is not trusted";
 // A client that is never signed in: every sign-in fails and every call answers AuthError.
 std::unique_ptr<GamesClient> MakeOfflineGamesClient();
 

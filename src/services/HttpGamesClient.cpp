@@ -12,6 +12,7 @@
 #include "engine/platform/Crypto.h"
 #include "services/DeviceKey.h"
 #include "services/GamesClient.h"
+#include "services/ServiceAnswers.h"
 
 namespace quillmere {
 
@@ -20,8 +21,9 @@ namespace {
 using json = nlohmann::json;
 
 struct Reply {
-    int status = 0;  // 0: no answer (no server, broken connection)
-    json body = json::object();
+    int status = 0;  // 0: no answer (no server, broken connection, a refused certificate)
+    std::string body;
+    bool certificateRefused = false;  // the server's certificate did not verify
 };
 
 GpStatus StatusOf(const Reply& r) {
@@ -32,35 +34,21 @@ GpStatus StatusOf(const Reply& r) {
     return GpStatus::Refused;
 }
 
-SaveSummary SummaryOf(const json& j) {
-    SaveSummary s;
-    if (!j.is_object()) return s;
-    s.level = j.value("level", 0);
-    s.experience = j.value("experience", 0LL);
-    s.coins = j.value("coins", 0LL);
-    s.firstStart = j.value("first_start", std::string());
-    return s;
-}
-
-std::optional<CloudMeta> MetaOf(const json& j) {
-    if (!j.is_object() || !j.contains("version")) return std::nullopt;
-    CloudMeta m;
-    m.version = j.value("version", 0LL);
-    m.description = j.value("description", std::string());
-    m.playedTimeMs = j.value("played_time_ms", 0LL);
-    m.savedAt = j.value("saved_at", 0LL) / 1000;
-    if (j.contains("summary")) m.summary = SummaryOf(j["summary"]);
-    return m;
-}
-
-BoardRow RowOf(const json& j) {
-    return {j.value("rank", 0LL), j.value("display_name", std::string()), j.value("score", 0LL)};
+// A successful answer whose body cannot be read is a refused request, with a line in the log.
+template <class T>
+std::optional<T> Accepted(const Answered<T>& read, const std::string& what, GpStatus& status) {
+    if (status != GpStatus::Success) return std::nullopt;
+    if (!read) {
+        Log::Line("[GP] " + what + ": refused an answer that cannot be read (" + read.why + ")");
+        status = GpStatus::Refused;
+    }
+    return read.value;
 }
 
 class HttpGamesClient : public GamesClient {
 public:
-    HttpGamesClient(std::string baseUrl, std::string keyFile)
-        : baseUrl_(std::move(baseUrl)), keyFile_(std::move(keyFile)) {
+    HttpGamesClient(std::string baseUrl, std::string keyFile, std::string certificateFile)
+        : baseUrl_(std::move(baseUrl)), keyFile_(std::move(keyFile)), certificateFile_(std::move(certificateFile)) {
         worker_ = std::thread([this] { Work(); });
     }
     ~HttpGamesClient() override {
@@ -76,16 +64,19 @@ public:
         Submit([this, done] {
             std::string key = DeviceKey::LoadOrCreate(keyFile_);
             if (key.empty()) return Answer([done] { done(false, "the device key cannot be kept"); });
-            const Reply r = Send("POST", "/v1/signin", json{{"device_key", key}}.dump(), {});
-            const bool ok = StatusOf(r) == GpStatus::Success && r.body.contains("token");
-            std::string error = ok              ? ""
-                                : r.status == 0 ? "no answer from " + baseUrl_
-                                                : r.body.value("error", "refused");
+            const json body{{"device_key", key}, {"device", DeviceKey::DeviceLabel(keyFile_)}};
+            const Reply r = Send("POST", "/v1/signin", body.dump(), {});
+            GpStatus status = StatusOf(r);
+            const auto read = Accepted(answers::SignIn(r.body), "POST /v1/signin", status);
+            const bool ok = status == GpStatus::Success;
+            std::string error;
+            if (!ok && r.certificateRefused) error = std::string(kCertificateRefused);
+            else if (!ok && r.status == 0) error = "no answer from " + baseUrl_;
+            else if (!ok && StatusOf(r) == GpStatus::Success) error = "the games service's answer cannot be read";
+            else if (!ok) error = answers::Error(r.body).value_or("refused");
             GpPlayer player;
-            if (ok)
-                player = {r.body.value("player_id", ""), r.body.value("display_name", ""),
-                          r.body.value("role", "user")};
-            const std::string token = ok ? r.body.value("token", "") : "";
+            std::string token;
+            if (ok) player = read->player, token = read->token;
             Answer([this, done, ok, error, player, token] {
                 if (ok) {
                     std::lock_guard lock(mutex_);
@@ -113,7 +104,9 @@ public:
     void Open(const std::string& name, MetaDone done) override {
         Authorised(done, [this, name, done](const std::string& token) {
             const Reply r = Send("GET", "/v1/saves/" + name, {}, token);
-            Answer([done, status = StatusOf(r), meta = MetaOf(r.body)] { done(status, meta); });
+            GpStatus status = StatusOf(r);
+            auto meta = Accepted(answers::Meta(r.body), "GET /v1/saves/" + name, status);
+            Answer([done, status, meta] { done(status, meta); });
         });
     }
 
@@ -121,13 +114,16 @@ public:
         Authorised(done, [this, name, done](const std::string& token) {
             const Reply r = Send("GET", "/v1/saves/" + name + "/data", {}, token);
             GpStatus status = StatusOf(r);
+            const auto read = Accepted(answers::SaveData(r.body), "GET /v1/saves/" + name + "/data", status);
             std::string bytes;
-            if (status == GpStatus::Success) {
-                auto decoded = Crypto::Base64Decode(r.body.value("data", ""));
+            std::optional<CloudMeta> meta;
+            if (read) {
+                meta = read->meta;
+                auto decoded = Crypto::Base64Decode(read->data64);
                 if (decoded) bytes = Crypto::ToString(*decoded);
-                else status = GpStatus::Refused;
+                else status = GpStatus::Refused, Log::Line("[GP] the saved game's data is not Base64");
             }
-            Answer([done, status, meta = MetaOf(r.body), bytes] { done(status, meta, bytes); });
+            Answer([done, status, meta, bytes] { done(status, meta, bytes); });
         });
     }
 
@@ -143,9 +139,12 @@ public:
                               {"coins", u.summary.coins},
                               {"first_start", u.summary.firstStart}}}};
             const Reply r = Send("POST", "/v1/saves/" + name, body.dump(), token);
-            if (r.body.value("conflict", false))
-                Log::Line("[GP] the cloud kept the version with the longer played time");
-            Answer([done, status = StatusOf(r), meta = MetaOf(r.body)] { done(status, meta); });
+            GpStatus status = StatusOf(r);
+            const auto read = Accepted(answers::Commit(r.body), "POST /v1/saves/" + name, status);
+            if (read && read->conflict) Log::Line("[GP] the cloud kept the version with the longer played time");
+            std::optional<CloudMeta> meta;
+            if (read) meta = read->meta;
+            Answer([done, status, meta] { done(status, meta); });
         });
     }
 
@@ -165,12 +164,9 @@ public:
         auto refused = [done](GpStatus s, std::optional<CloudMeta>) { done(s, BoardPage{}); };
         Authorised(MetaDone(refused), [this, board, done](const std::string& token) {
             const Reply r = Send("GET", "/v1/leaderboards/" + board, {}, token);
-            BoardPage page;
-            if (r.body.is_object() && r.body.contains("entries") && r.body["entries"].is_array())
-                for (const auto& e : r.body["entries"]) page.top.push_back(RowOf(e));
-            if (r.body.is_object() && r.body.contains("own") && r.body["own"].is_object())
-                page.own = RowOf(r.body["own"]);
-            Answer([done, status = StatusOf(r), page] { done(status, page); });
+            GpStatus status = StatusOf(r);
+            const auto page = Accepted(answers::Board(r.body), "GET /v1/leaderboards/" + board, status);
+            Answer([done, status, page = page.value_or(BoardPage{})] { done(status, page); });
         });
     }
 
@@ -199,6 +195,12 @@ private:
 
     Reply Send(const std::string& method, const std::string& path, const std::string& body, const std::string& token) {
         httplib::Client client(baseUrl_);
+        // An https address is verified against the system's certificates, or against the one
+        // certificate file the settings name (a self-signed server's own).
+        client.enable_server_certificate_verification(true);
+        if (!certificateFile_.empty()) client.set_ca_cert_path(certificateFile_.c_str());
+        // The header and the body leave at once, not 40 ms apart behind Nagle's algorithm.
+        client.set_tcp_nodelay(true);
         // Short limits: the game's exit waits for the request under way.
         client.set_connection_timeout(2);
         client.set_read_timeout(5);
@@ -208,10 +210,20 @@ private:
         auto result = method == "GET" ? client.Get(path.c_str(), headers)
                                       : client.Post(path.c_str(), headers, body, "application/json");
         Reply r;
-        if (!result) return r;
+        if (!result) {
+            if (result.error() == httplib::Error::SSLServerVerification) {
+                r.certificateRefused = true;
+                Log::Line("[GP] refused the certificate of " + baseUrl_ + ": it is not the one the settings trust (" +
+                          (certificateFile_.empty() ? std::string("the system's certificates") : certificateFile_) +
+                          ")");
+            } else if (result.error() == httplib::Error::SSLConnection ||
+                       result.error() == httplib::Error::SSLLoadingCerts) {
+                Log::Line("[GP] no TLS connection to " + baseUrl_ + ": " + httplib::to_string(result.error()));
+            }
+            return r;
+        }
         r.status = result->status;
-        r.body = json::parse(result->body, nullptr, false);
-        if (r.body.is_discarded()) r.body = json::object();
+        r.body = std::move(result->body);
         if (r.status >= 400 && r.status != 404)
             Log::Line("[GP] " + method + " " + path + " answered " + std::to_string(r.status));
         return r;
@@ -242,7 +254,7 @@ private:
         }
     }
 
-    std::string baseUrl_, keyFile_;
+    std::string baseUrl_, keyFile_, certificateFile_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_, answers_;
@@ -289,8 +301,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<GamesClient> MakeHttpGamesClient(const std::string& baseUrl, const std::string& keyFile) {
-    return std::make_unique<HttpGamesClient>(baseUrl, keyFile);
+std::unique_ptr<GamesClient> MakeHttpGamesClient(const std::string& baseUrl, const std::string& keyFile,
+                                                 const std::string& certificateFile) {
+    return std::make_unique<HttpGamesClient>(baseUrl, keyFile, certificateFile);
 }
 
 std::unique_ptr<GamesClient> MakeOfflineGamesClient() { return std::make_unique<OfflineGamesClient>(); }

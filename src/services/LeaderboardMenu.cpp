@@ -1,6 +1,7 @@
 #include "services/LeaderboardMenu.h"
 
 #include "common/LocalisedText.h"
+#include "common/PageTabs.h"
 #include "common/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
@@ -49,10 +50,7 @@ void LeaderboardMenu::SetWindow() {
 
 void LeaderboardMenu::ActiveLeaderboard(int board) {
     ActiveBoard = board < 0 || board >= Boards ? 0 : board;
-    for (int i = 0; i < Boards; ++i) {
-        if (IMGTabMarkers[i]) IMGTabMarkers[i]->SetActive(i == ActiveBoard);
-        if (BUTTabs[i]) BUTTabs[i]->SetInteractable(i != ActiveBoard);
-    }
+    PageTabs::Select(BUTTabs, IMGTabMarkers, ActiveBoard);
     if (SCRRows) SCRRows->ClearScrolBox();
     if (OBJOwnRow) OBJOwnRow->SetActive(false);
     if (TXTStatus) TXTStatus->SetText(Txt(text::LoadingLine));
@@ -107,13 +105,10 @@ LeaderboardMenu& LeaderboardMenu::Build(Node& container) {
     const float tabW = (area.x - 3 * 20) / Boards;
     for (int i = 0; i < Boards; ++i) {
         const float x = i * (tabW + 20);
-        Node& marker =
-            ui::Box(board, "TabMarker_" + std::to_string(i), {x - 5, -5}, {tabW + 10, 90}, ui::color::Accent, 22)
-                .node();
+        auto [tab, marker] =
+            PageTabs::Add(board, "TabMarker_" + std::to_string(i), "ActiveLeaderboard_" + std::to_string(i), {x, 0},
+                          {tabW, 80}, Txt(kTabTexts[i]), {ui::ButtonStyle::Blue, 5, 22});
         m.IMGTabMarkers[i] = &marker;
-        auto& tab = ui::MakeButton(board, "ActiveLeaderboard_" + std::to_string(i), {x, 0}, {tabW, 80},
-                                   Txt(kTabTexts[i]), ui::ButtonStyle::Blue);
-        tab.disabledTint = Color::White();
         tab.node().AddBehaviour<LocalisedText>(kTabTexts[i], ui::ButtonLabel(tab.node()));
         m.BUTTabs[i] = &tab;
         m.Keep(tab.onClick.Connect([&m, i] { m.ActiveLeaderboard(i); }));

@@ -7,13 +7,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "services/GPServices.h"
 #include "state/Txt.h"
 
 namespace quillmere {
 
 void NeedAuthGPPanel::SetWindow(AuthTypeResalt eventresalt) {
     TypeEventResalt = eventresalt;
-    if (TXTInfoText) TXTInfoText->SetText(Txt(text::SignInRequestText));
+    // After a sign-in refused for the server's certificate, the request says so.
+    const GPServices* gp = app() ? GPServices::Find(*app()) : nullptr;
+    const bool refused = gp && gp->CertificateRefused;
+    if (TXTInfoText) TXTInfoText->SetText(Txt(refused ? text::ServiceCertificateRefused : text::SignInRequestText));
     if (TXTAuthButtonText) TXTAuthButtonText->SetText(Txt(text::SignInButton));
     if (BUTAuth) BUTAuth->SetInteractable(true);
 }

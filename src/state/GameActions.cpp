@@ -77,9 +77,11 @@ int GameActions::OfferedSellPrice(UserInventoryEnums kind, const std::string& id
     return static_cast<int>(std::max<std::int64_t>(price, 0));
 }
 
-ActionOutcome GameActions::Buy(UserInventoryEnums kind, TypeConsumableItemEnum type, const std::string& id, int amount,
-                               CurrencyType currency, std::int64_t unitPrice) {
-    if (!StaticInstance::InventoryList(kind) || id.empty() || id == "None") return Refused(ActionResult::NotFound);
+ActionOutcome GameActions::Buy(UserInventoryEnums kind, const std::string& id, int amount) {
+    const Merch* good = StaticCatalog::FindGood(kind, id);
+    if (!good || !StaticInstance::InventoryList(kind)) return Refused(ActionResult::NotFound);
+    const TypeConsumableItemEnum type = good->ConsumableType;
+    const CurrencyType currency = good->CurrencyTypePrice;
     int bought = 100;
     if (type == TypeConsumableItemEnum::Amount) {
         const int room = DefaultAndSetGame::MaxAmountItemInInventory - StaticInstance::GetInventoryValue(kind, id);
@@ -88,7 +90,7 @@ ActionOutcome GameActions::Buy(UserInventoryEnums kind, TypeConsumableItemEnum t
     } else if (Owned(kind, id)) {
         return Refused(ActionResult::NoRoom);  // owned once
     }
-    const std::int64_t cost = OperationCost(type, unitPrice, bought);
+    const std::int64_t cost = OperationCost(type, good->Cost, bought);
     if (Balance(currency) < cost) return Refused(ActionResult::NotEnoughCoins);
     StaticInstance::SetInventoryValue(kind, type, id, true, bought, true);
     RigSlots::FillEmpty(kind);
@@ -100,15 +102,16 @@ ActionOutcome GameActions::Buy(UserInventoryEnums kind, TypeConsumableItemEnum t
     return o;
 }
 
-ActionOutcome GameActions::Sell(UserInventoryEnums kind, TypeConsumableItemEnum type, const std::string& id, int amount,
-                                CurrencyType currency, std::int64_t unitPrice) {
-    if (!Owned(kind, id)) return Refused(ActionResult::NotFound);
+ActionOutcome GameActions::Sell(UserInventoryEnums kind, const std::string& id, int amount) {
+    const Merch* good = StaticCatalog::FindGood(kind, id);
+    if (!good || !Owned(kind, id)) return Refused(ActionResult::NotFound);
+    const TypeConsumableItemEnum type = good->ConsumableType;
     const int sold = RemovedAmount(kind, type, id, amount);
-    // A good the store gave away sells for nothing, whatever price the caller offers.
-    const std::int64_t worth = StorePrice(kind, id) > 0 ? OperationCost(type, unitPrice, sold) : 0;
+    // At the price the inventory offers: a good the store gave away sells for nothing.
+    const std::int64_t worth = OperationCost(type, OfferedSellPrice(kind, id), sold);
     if (worth <= 0) return Refused(ActionResult::WorthNothing);
     StaticInstance::SetInventoryValue(kind, type, id, false, sold, true);
-    StaticInstance::Csv(currency, worth, true);
+    StaticInstance::Csv(CurrencyType::SilverCoins, worth, true);
     StaticInstance::SaveProfile();
     ActionOutcome o;
     o.coins = worth;
@@ -116,9 +119,10 @@ ActionOutcome GameActions::Sell(UserInventoryEnums kind, TypeConsumableItemEnum 
     return o;
 }
 
-ActionOutcome GameActions::Destroy(UserInventoryEnums kind, TypeConsumableItemEnum type, const std::string& id,
-                                   int amount) {
-    if (!Owned(kind, id)) return Refused(ActionResult::NotFound);
+ActionOutcome GameActions::Destroy(UserInventoryEnums kind, const std::string& id, int amount) {
+    const Merch* good = StaticCatalog::FindGood(kind, id);
+    if (!good || !Owned(kind, id)) return Refused(ActionResult::NotFound);
+    const TypeConsumableItemEnum type = good->ConsumableType;
     const int gone = RemovedAmount(kind, type, id, amount);
     StaticInstance::SetInventoryValue(kind, type, id, false, gone, true);
     StaticInstance::SaveProfile();
@@ -127,15 +131,16 @@ ActionOutcome GameActions::Destroy(UserInventoryEnums kind, TypeConsumableItemEn
     return o;
 }
 
-ActionOutcome GameActions::Repair(UserInventoryEnums kind, TypeConsumableItemEnum type, const std::string& id,
-                                  CurrencyType currency, std::int64_t unitPrice) {
+ActionOutcome GameActions::Repair(UserInventoryEnums kind, const std::string& id) {
     // Only a good that wears has a condition to restore.
-    if (type != TypeConsumableItemEnum::Damage || !Owned(kind, id)) return Refused(ActionResult::NotFound);
-    const std::int64_t cost = OperationCost(type, unitPrice, 1);
-    if (Balance(currency) < cost) return Refused(ActionResult::NotEnoughCoins);
+    const Merch* good = StaticCatalog::FindGood(kind, id);
+    if (!good || good->ConsumableType != TypeConsumableItemEnum::Damage || !Owned(kind, id))
+        return Refused(ActionResult::NotFound);
+    const std::int64_t cost = RepairPrice(kind, id);
+    if (Balance(CurrencyType::SilverCoins) < cost) return Refused(ActionResult::NotEnoughCoins);
     // The inventory caps a condition at 100, so the good is whole again.
-    StaticInstance::SetInventoryValue(kind, type, id, true, 100, true);
-    Take(currency, cost);
+    StaticInstance::SetInventoryValue(kind, TypeConsumableItemEnum::Damage, id, true, 100, true);
+    Take(CurrencyType::SilverCoins, cost);
     StaticInstance::SaveProfile();
     ActionOutcome o;
     o.coins = cost;
@@ -143,10 +148,16 @@ ActionOutcome GameActions::Repair(UserInventoryEnums kind, TypeConsumableItemEnu
     return o;
 }
 
-ActionOutcome GameActions::RepairHere(UserInventoryEnums kind, const std::string& id, std::int64_t goldCost) {
+int GameActions::RepairHerePrice(UserInventoryEnums kind, const std::string& id) {
+    if (kind != UserInventoryEnums::Reels && kind != UserInventoryEnums::Rods) return 0;
+    const Merch* good = StaticCatalog::FindGood(kind, id);
+    return good && good->Cost > 0 ? DefaultAndSetGame::CostRepairInLocation() : 0;
+}
+
+ActionOutcome GameActions::RepairHere(UserInventoryEnums kind, const std::string& id) {
     if ((kind != UserInventoryEnums::Reels && kind != UserInventoryEnums::Rods) || !Owned(kind, id))
         return Refused(ActionResult::NotFound);
-    const std::int64_t cost = std::max<std::int64_t>(goldCost, 0);
+    const std::int64_t cost = RepairHerePrice(kind, id);
     if (Balance(CurrencyType::GoldCoins) < cost) return Refused(ActionResult::NotEnoughCoins);
     StaticInstance::SetInventoryValue(kind, TypeConsumableItemEnum::Damage, id, true, 100, true);
     if (cost > 0) Take(CurrencyType::GoldCoins, cost);
@@ -168,7 +179,7 @@ ActionOutcome GameActions::WearAlienDevice(int wear) {
     return o;
 }
 
-ActionOutcome GameActions::Improve(UserInventoryEnums storage, CurrencyType currency, std::int64_t price) {
+ActionOutcome GameActions::Improve(UserInventoryEnums storage) {
     const bool cage = storage == UserInventoryEnums::Cage;
     if (!cage && storage != UserInventoryEnums::Backpack) return Refused(ActionResult::NotFound);
     const Catalog* catalog = StaticCatalog::GameCatalog.get();
@@ -176,7 +187,11 @@ ActionOutcome GameActions::Improve(UserInventoryEnums storage, CurrencyType curr
     const int level = cage ? StaticInstance::GetCageLevel() : StaticInstance::GetBackpackLevel();
     // Nothing to buy beyond the last level, so nothing is taken.
     if (level + 1 > levels - 1) return Refused(ActionResult::AtLastLevel);
-    const std::int64_t cost = std::max<std::int64_t>(price, 0);
+    const int next = level + 1;
+    const CurrencyType currency =
+        cage ? StaticCatalog::GetCageCurrencyType(next) : StaticCatalog::GetBackpackCurrencyType(next);
+    const std::int64_t cost =
+        std::max<std::int64_t>(cage ? StaticCatalog::GetCageCost(next) : StaticCatalog::GetBackpackCost(next), 0);
     if (Balance(currency) < cost) return Refused(ActionResult::NotEnoughCoins);
     if (cage) StaticInstance::SetCageLevel(level + 1);
     else StaticInstance::SetBackpackLevel(level + 1);
@@ -201,8 +216,11 @@ void GameActions::StartPaidTrip(const std::string& idlocation) {
     StaticInstance::SaveProfile();
 }
 
-ActionOutcome GameActions::PayTrip(const std::string& idlocation, CurrencyType currency, std::int64_t fare) {
-    const std::int64_t cost = std::max<std::int64_t>(fare, 0);
+ActionOutcome GameActions::PayTrip(const std::string& idlocation) {
+    const LocationData* location = StaticCatalog::FindLocation(idlocation);
+    if (!location) return Refused(ActionResult::NotFound);
+    const CurrencyType currency = location->CurrencyTypePrice;
+    const std::int64_t cost = std::max<std::int64_t>(location->Cost, 0);
     if (Balance(currency) < cost) return Refused(ActionResult::NotEnoughCoins);
     Take(currency, cost);
     StartPaidTrip(idlocation);

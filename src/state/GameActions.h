@@ -1,8 +1,10 @@
 #pragma once
 // The game's rules for every action that moves goods, coins or catches. A screen asks for an
-// action; the action checks it, changes the profile through StaticInstance's operations, saves
-// and answers what happened. The screen only shows the answer (a notice, a sound, a note).
-// There are no nodes here, so every rule runs and is tested without a scene.
+// action by what it is about (a good's kind and identifier, a location, a storage); the action
+// finds the price, its currency and how the good is owned in the catalog itself, checks, changes
+// the profile through StaticInstance's operations, saves and answers what happened. The screen
+// only shows the answer (a notice, a sound, a note), so no screen can pay or charge a price of
+// its own. There are no nodes here, so every rule runs and is tested without a scene.
 //
 // A refused action changes nothing, in memory or on disk.
 #include <cstdint>
@@ -21,6 +23,12 @@ enum class ActionResult {
     NotFound,        // no such good, storage entry or storage kind
     WorthNothing,    // a sale that would bring no coins: nothing is removed (destroy the good instead)
 };
+
+class BoosterTimers;
+
+// What a developer command of the chat grants (the commands are off unless the settings name
+// them).
+enum class DeveloperGrant { MaxExp, Silver, GoldSmall, GoldMedium, GoldLarge, ResetEvent, Vip };
 
 struct ActionOutcome {
     ActionResult result = ActionResult::Done;
@@ -63,34 +71,41 @@ public:
     static int RepairPrice(UserInventoryEnums kind, const std::string& id);
 
     // ---- goods -------------------------------------------------------------------------------
+    // Every good is looked up in the catalog by kind and identifier (NotFound when it has no
+    // record there): its price, currency and how it is owned are the catalog's.
+    //
     // Buys `amount` of a counted good (only what fits under 999 is bought and paid for), or a
-    // good that wears or is owned once (NoRoom when it is already owned).
-    static ActionOutcome Buy(UserInventoryEnums kind, TypeConsumableItemEnum type, const std::string& id, int amount,
-                             CurrencyType currency, std::int64_t unitPrice);
+    // good that wears or is owned once (NoRoom when it is already owned), at its catalog price.
+    static ActionOutcome Buy(UserInventoryEnums kind, const std::string& id, int amount);
     // Sells `amount` of an owned counted good (at most what is owned), or the whole good that
-    // wears or is owned once, at `unitPrice`; WorthNothing when that brings no coins.
-    static ActionOutcome Sell(UserInventoryEnums kind, TypeConsumableItemEnum type, const std::string& id, int amount,
-                              CurrencyType currency, std::int64_t unitPrice);
+    // wears or is owned once, for the silver of OfferedSellPrice; WorthNothing when that brings
+    // no coins.
+    static ActionOutcome Sell(UserInventoryEnums kind, const std::string& id, int amount);
     // Throws away `amount` of an owned counted good, or the whole other good. No coins.
-    static ActionOutcome Destroy(UserInventoryEnums kind, TypeConsumableItemEnum type, const std::string& id,
-                                 int amount);
-    // Makes an owned good that wears whole again for `unitPrice` (NotFound for any other good).
-    static ActionOutcome Repair(UserInventoryEnums kind, TypeConsumableItemEnum type, const std::string& id,
-                                CurrencyType currency, std::int64_t unitPrice);
-    // Repairs a broken reel or rod on the spot, at the fishing place, for `goldCost` gold coins
-    // (0: free). Whole again (100), paid and saved at once.
-    static ActionOutcome RepairHere(UserInventoryEnums kind, const std::string& id, std::int64_t goldCost);
+    static ActionOutcome Destroy(UserInventoryEnums kind, const std::string& id, int amount);
+    // Makes an owned good that wears whole again for the silver of RepairPrice (NotFound for any
+    // other good).
+    static ActionOutcome Repair(UserInventoryEnums kind, const std::string& id);
+    // What repairing a reel or rod on the spot costs, in gold: the game's fixed price
+    // (CostRepairInLocation) for a good the catalog sells for something, 0 for a free one or
+    // any other good.
+    static int RepairHerePrice(UserInventoryEnums kind, const std::string& id);
+    // Repairs a broken reel or rod on the spot, at the fishing place, for RepairHerePrice gold
+    // coins. Whole again (100), paid and saved at once.
+    static ActionOutcome RepairHere(UserInventoryEnums kind, const std::string& id);
     // The alien-location device wears by `wear` per cent each time it is used (kept at 0 when
     // spent) and the wear is saved at once.
     static constexpr const char* AlienDeviceID = "Add_AFm";
     static ActionOutcome WearAlienDevice(int wear);
-    // Buys the next level of the cage (`Cage`) or backpack (`Backpack`) for `price`.
-    static ActionOutcome Improve(UserInventoryEnums storage, CurrencyType currency, std::int64_t price);
+    // Buys the next level of the cage (`Cage`) or backpack (`Backpack`) at that level's catalog
+    // price and currency.
+    static ActionOutcome Improve(UserInventoryEnums storage);
 
     // ---- trips -------------------------------------------------------------------------------
-    // Pays the fare, then starts the paid trip (StartPaidTrip). The caller then leaves for the
-    // fishing scene.
-    static ActionOutcome PayTrip(const std::string& idlocation, CurrencyType currency, std::int64_t fare);
+    // Pays the location's catalog fare in its currency, then starts the paid trip
+    // (StartPaidTrip); NotFound for a location the catalog does not hold. The caller then leaves
+    // for the fishing scene.
+    static ActionOutcome PayTrip(const std::string& idlocation);
     // A paid trip whose fare is settled: the alien draw, the location, the way back; saved.
     static void StartPaidTrip(const std::string& idlocation);
     // The draw of a paid trip to `idlocation`: never below level 20.
@@ -106,6 +121,9 @@ public:
     static ActionOutcome SellCatch(CatchTypeEnums type, const std::string& stored);
     // Every entry of the storage leaves; their prices are credited once. NotFound when empty.
     static ActionOutcome SellAllCatch(CatchTypeEnums type);
+    // The same, keeping in the backpack (when asked) the finds the collections still need
+    // (state/CollectionFinds); `amount` counts the entries sold. NotFound when nothing is sold.
+    static ActionOutcome SellAllCatch(CatchTypeEnums type, bool keepCollectionFinds);
     // The first storage entry equal to `stored` is thrown away, for nothing.
     static ActionOutcome ThrowAwayCatch(CatchTypeEnums type, const std::string& stored);
 
@@ -123,6 +141,20 @@ public:
     // booster. A record with an empty kind, an unknown kind, a bad value or an item the catalog
     // does not hold pays nothing (NotFound) but still saves.
     static ActionOutcome AwardWheelPrize(const std::string& record);
+    // Pays the gold of today's daily task at `indextask` once it is complete, and saves.
+    // NotFound for a position with no task or a task not yet complete. outcome.coins: the gold.
+    static ActionOutcome PayDailyTaskGold(int indextask);
+    // The level-up bonus of the level just reached: at level 2 an hour of VIP time, when the VIP
+    // time is not permanent and the hour fits under a day (NoRoom otherwise); saved at once.
+    // NotFound at every other level. outcome.amount: the seconds given.
+    static ActionOutcome GiveLevelUpBonus();
+    // Starts or extends a timed booster (energy, blood, horseshoe, lure) the player owns in the
+    // slots of `timers`, and uses one piece of it; saved at once. NotFound for a booster not
+    // owned or not timed, NoRoom when no slot takes it. outcome.amount: the pieces used (1).
+    static ActionOutcome ActivateBooster(BoosterTimers& timers, const std::string& id);
+    // A developer command's grant, once per `mark` when a mark is given (NoRoom when the mark
+    // was used before; the mark is kept in the profile); saved at once.
+    static ActionOutcome GrantForDeveloper(DeveloperGrant grant, const std::string& mark);
 
     // ---- album, collections and epic rewards (GameActionsTasks.cpp) ------------------------
     // Marks a species of the album a favourite, or takes the mark away; saved at once. NotFound

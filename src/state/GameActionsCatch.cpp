@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "state/CollectionFinds.h"
 #include "state/DefaultAndSetGame.h"
 #include "state/GameActions.h"
 #include "state/StaticInstance.h"
@@ -59,22 +60,32 @@ ActionOutcome GameActions::SellCatch(CatchTypeEnums type, const std::string& sto
     return o;
 }
 
-ActionOutcome GameActions::SellAllCatch(CatchTypeEnums type) {
+ActionOutcome GameActions::SellAllCatch(CatchTypeEnums type) { return SellAllCatch(type, false); }
+
+ActionOutcome GameActions::SellAllCatch(CatchTypeEnums type, bool keepCollectionFinds) {
     ActionOutcome o;
     auto& list = Storage(type);
-    if (list.empty()) {
-        o.result = ActionResult::NotFound;
-        return o;
-    }
+    std::vector<std::vector<int>> needed;
+    if (keepCollectionFinds && type == CatchTypeEnums::Finds) needed = CollectionFinds::Needed(list);
+    const auto kept = [&needed](size_t i) { return i < needed.size() && !needed[i].empty(); };
     // Each entry's own price, summed in 64 bits, so a storage worth more than any shown sum is
     // paid in full (the balance keeps its own maximum).
+    std::vector<std::string> left;
     for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+        if (kept(static_cast<size_t>(i))) {
+            left.push_back(list[static_cast<size_t>(i)]);
+            continue;
+        }
         o.coins += std::max(0, StaticInstance::GetItemCBCost(type, i));
         o.weight = static_cast<int>(std::min<std::int64_t>(
             static_cast<std::int64_t>(o.weight) + std::max(0, StaticInstance::GetItemCBWeight(type, i)), 99999999));
+        ++o.amount;
     }
-    o.amount = static_cast<int>(list.size());
-    list.clear();
+    if (o.amount == 0) {
+        o.result = ActionResult::NotFound;
+        return o;
+    }
+    list = std::move(left);
     if (o.coins > 0) StaticInstance::Csv(CurrencyType::SilverCoins, o.coins, true);
     StaticInstance::SaveProfile();
     return o;

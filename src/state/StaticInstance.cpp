@@ -239,10 +239,10 @@ bool StaticInstance::LoadSettings() {
         const char* key;
         int def, lo, hi;
     };
-#define QUILLMERE_READ_LANGUAGE(key, field, def, lo, hi, help) const LanguageKey language{key, def, lo, hi};
-#define QUILLMERE_READ_NUMBER(key, field, def, lo, hi, help) \
+#define QUILLMERE_READ_LANGUAGE(key, field, def, lo, hi, ...) const LanguageKey language{key, def, lo, hi};
+#define QUILLMERE_READ_NUMBER(key, field, def, lo, hi, ...) \
     if (p.HasKey(key)) field = std::clamp(p.GetInt(key, field), lo, hi);
-#define QUILLMERE_READ_SWITCH(key, field, def, help) \
+#define QUILLMERE_READ_SWITCH(key, field, ...) \
     if (p.HasKey(key)) field = p.GetInt(key, field ? 1 : 0) > 0;
     QUILLMERE_PLAYER_SETTINGS(QUILLMERE_READ_LANGUAGE, QUILLMERE_READ_NUMBER, QUILLMERE_READ_SWITCH)
 #undef QUILLMERE_READ_LANGUAGE
@@ -263,8 +263,8 @@ bool StaticInstance::LoadSettings() {
 
 void StaticInstance::SaveSettings() {
     auto& p = Platform::GetPreferences();
-#define QUILLMERE_WRITE_NUMBER(key, field, def, lo, hi, help) p.SetInt(key, field);
-#define QUILLMERE_WRITE_SWITCH(key, field, def, help) p.SetInt(key, field ? 1 : 0);
+#define QUILLMERE_WRITE_NUMBER(key, field, ...) p.SetInt(key, field);
+#define QUILLMERE_WRITE_SWITCH(key, field, ...) p.SetInt(key, field ? 1 : 0);
     QUILLMERE_PLAYER_SETTINGS(QUILLMERE_WRITE_NUMBER, QUILLMERE_WRITE_NUMBER, QUILLMERE_WRITE_SWITCH)
 #undef QUILLMERE_WRITE_NUMBER
 #undef QUILLMERE_WRITE_SWITCH
@@ -274,44 +274,9 @@ void StaticInstance::SaveSettings() {
 // ---- reset ---------------------------------------------------------------------------------
 
 void StaticInstance::ResetForTests() {
-    PlayerEXPCODE.clear();
-    PlayerlevelCODE.clear();
-    pscCODE.clear();
-    pgcCODE.clear();
-    DateStartGameCODE.clear();
-    PlayerCageLevelCODE.clear();
-    PlayerBackpackLevelCODE.clear();
-    EXPForNextLevel = CurentAllExp = ExpForMinusCurentEXP = 0;
-    LevelBarValue = 0.0f;
-    VIPTime = 0;
-    VIPTimePaused = true;
-    ValueTrophyFish = ValueFinds = ValueValuableFinds = ValueLuckyJerks = 0;
-    ValueCatchInSessionValue = 0;
-    CurrentValueCatchForAd = DefaultAndSetGame::DefValueCatchForAd();
-    WOFShowInSession = false;
-    IDCurentLocation = IDLocationFreeBack = "None";
-    AlienLocation = false;
-    for (std::string* id : {&CurrentUserBaitID, &CurrentUserHookID, &CurrentUserFloatID, &CurrentUserWobblerID,
-                            &CurrentUserFLineID, &CurrentUserReelID, &CurrentUserRodID, &CurrentUserEhoID})
-        *id = "None";
-    for (auto* list : {&UserBaits, &UserHooks, &UserFloats, &UserWobblers, &UserFLines, &UserReels, &UserRods,
-                       &UserAdditions, &FishInCage, &ItemsInBackpack, &FishInAlbum, &FavoritesFish, &UserSystemID})
-        list->clear();
-    LocationWeather.clear();
-    SaveAllowed = false;
-    CoinsSprite.clear();
-    SCRNoticeCreate = nullptr;
-    IndexItemInInventory = 0;
+    Fields = ProfileFields{};
     UpdateLevelInfoUI().DisconnectAll();
     UpdateCoinsInfoUI().DisconnectAll();
-
-    MassiveStringsForGame.reset();
-    LanguageImages.clear();
-    CurentLTexts = CurentLHelpTexts = CurentLDialogueTexts = nullptr;
-    ValueHelpTextLanguages = 0;
-#define QUILLMERE_RESET(key, field, def, ...) field = def;
-    QUILLMERE_PLAYER_SETTINGS(QUILLMERE_RESET, QUILLMERE_RESET, QUILLMERE_RESET)
-#undef QUILLMERE_RESET
 }
 
 }  // namespace quillmere

@@ -15,10 +15,12 @@
 
 #include "catalog/CatalogEnums.h"
 #include "catalog/SharedEnums.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Signal.h"
 #include "state/Languages.h"
 #include "state/NoticeCreator.h"
 #include "state/PlayerSettings.h"
+#include "state/ProfileFields.h"
 
 namespace quillmere {
 
@@ -31,37 +33,53 @@ public:
     static constexpr std::string_view CATCHSEPARATOR = "#Ctc#";
     static constexpr std::string_view ALBUMSEPARATOR = "#Alb#";
 
+    // Every field of the process's state in one value (state/ProfileFields.h): the names below
+    // are references into it, so the test reset puts everything back with one assignment.
+    static inline ProfileFields Fields;
+
     // ---- profile -------------------------------------------------------------------------
-    static inline std::string PlayerEXPCODE, PlayerlevelCODE, pscCODE, pgcCODE;
-    static inline std::string DateStartGameCODE, PlayerCageLevelCODE, PlayerBackpackLevelCODE;
-    static inline int EXPForNextLevel = 0;
-    static inline int CurentAllExp = 0;
-    static inline int ExpForMinusCurentEXP = 0;
-    static inline float LevelBarValue = 0.0f;
-    static inline int VIPTime = 0;
-    static inline bool VIPTimePaused = true;
-    static inline int ValueTrophyFish = 0, ValueFinds = 0, ValueValuableFinds = 0, ValueLuckyJerks = 0;
-    static inline int ValueCatchInSessionValue = 0;
-    static inline int CurrentValueCatchForAd = 4;
-    static inline bool WOFShowInSession = false;
-    static inline std::string IDCurentLocation = "None", IDLocationFreeBack = "None";
-    static inline bool AlienLocation = false;
-    static inline std::string CurrentUserBaitID = "None", CurrentUserHookID = "None", CurrentUserFloatID = "None",
-                              CurrentUserWobblerID = "None", CurrentUserFLineID = "None", CurrentUserReelID = "None",
-                              CurrentUserRodID = "None", CurrentUserEhoID = "None";
-    static inline std::vector<std::string> UserBaits, UserHooks, UserFloats, UserWobblers, UserFLines, UserReels,
-        UserRods, UserAdditions;
-    static inline std::vector<std::string> FishInCage, ItemsInBackpack, FishInAlbum, FavoritesFish;
-    static inline std::vector<std::string> UserSystemID;
-    static inline std::vector<WeatherEnum> LocationWeather;
-    static inline bool SaveAllowed = false;
-    static inline std::string CoinsSprite;
-    static inline NoticeCreator* SCRNoticeCreate = nullptr;
-    static inline int IndexItemInInventory = 0;
+    static inline std::string &PlayerEXPCODE = Fields.PlayerEXPCODE, &PlayerlevelCODE = Fields.PlayerlevelCODE,
+                              &pscCODE = Fields.pscCODE, &pgcCODE = Fields.pgcCODE;
+    static inline std::string &DateStartGameCODE = Fields.DateStartGameCODE,
+                              &PlayerCageLevelCODE = Fields.PlayerCageLevelCODE,
+                              &PlayerBackpackLevelCODE = Fields.PlayerBackpackLevelCODE;
+    static inline int &EXPForNextLevel = Fields.EXPForNextLevel, &CurentAllExp = Fields.CurentAllExp,
+                      &ExpForMinusCurentEXP = Fields.ExpForMinusCurentEXP;
+    static inline float &LevelBarValue = Fields.LevelBarValue;
+    static inline int &VIPTime = Fields.VIPTime;
+    static inline bool &VIPTimePaused = Fields.VIPTimePaused;
+    static inline int &ValueTrophyFish = Fields.ValueTrophyFish, &ValueFinds = Fields.ValueFinds,
+                      &ValueValuableFinds = Fields.ValueValuableFinds, &ValueLuckyJerks = Fields.ValueLuckyJerks;
+    static inline int &ValueCatchInSessionValue = Fields.ValueCatchInSessionValue,
+                      &CurrentValueCatchForAd = Fields.CurrentValueCatchForAd;
+    static inline bool &WOFShowInSession = Fields.WOFShowInSession;
+    static inline std::string &IDCurentLocation = Fields.IDCurentLocation,
+                              &IDLocationFreeBack = Fields.IDLocationFreeBack;
+    static inline bool &AlienLocation = Fields.AlienLocation;
+    static inline std::string &CurrentUserBaitID = Fields.CurrentUserBaitID,
+                              &CurrentUserHookID = Fields.CurrentUserHookID,
+                              &CurrentUserFloatID = Fields.CurrentUserFloatID,
+                              &CurrentUserWobblerID = Fields.CurrentUserWobblerID,
+                              &CurrentUserFLineID = Fields.CurrentUserFLineID,
+                              &CurrentUserReelID = Fields.CurrentUserReelID,
+                              &CurrentUserRodID = Fields.CurrentUserRodID, &CurrentUserEhoID = Fields.CurrentUserEhoID;
+    static inline std::vector<std::string> &UserBaits = Fields.UserBaits, &UserHooks = Fields.UserHooks,
+                                           &UserFloats = Fields.UserFloats, &UserWobblers = Fields.UserWobblers,
+                                           &UserFLines = Fields.UserFLines, &UserReels = Fields.UserReels,
+                                           &UserRods = Fields.UserRods, &UserAdditions = Fields.UserAdditions;
+    static inline std::vector<std::string> &FishInCage = Fields.FishInCage, &ItemsInBackpack = Fields.ItemsInBackpack,
+                                           &FishInAlbum = Fields.FishInAlbum, &FavoritesFish = Fields.FavoritesFish;
+    static inline std::vector<std::string> &UserSystemID = Fields.UserSystemID;
+    static inline std::vector<WeatherEnum> &LocationWeather = Fields.LocationWeather;
+    static inline bool &SaveAllowed = Fields.SaveAllowed;
+    static inline std::string &CoinsSprite = Fields.CoinsSprite;
+    // The notice stack of the current scene; it registers itself when it starts.
+    static constexpr CurrentInstance<NoticeCreator>::Reader SCRNoticeCreate{};
+    static inline int &IndexItemInInventory = Fields.IndexItemInInventory;
 
     // Level changed (after every Calcuple) and coins changed (after every Csv).
-    static Signal<>& UpdateLevelInfoUI();
-    static Signal<>& UpdateCoinsInfoUI();
+    static Signal<> &UpdateLevelInfoUI();
+    static Signal<> &UpdateCoinsInfoUI();
 
     // ---- money -----------------------------------------------------------------------------
     static int Gsc();
@@ -104,7 +122,7 @@ public:
     static void SaveProfile();
     static std::string CreateSaveDataString();
     // 0 when the record was taken over, 1 when it was rejected (nothing taken over then).
-    static int DecodePlayerSave(const std::string& savedata);
+    static int DecodePlayerSave(const std::string &savedata);
     static void LoadingProfile();
     static void SetDefaultProfile();
     // When saving is blocked (the data folder cannot be written, or the save file could not be
@@ -115,10 +133,10 @@ public:
     static void CheckSavingWorks();
 
     // ---- inventory -------------------------------------------------------------------------
-    static std::vector<std::string>* InventoryList(UserInventoryEnums inventorytype);
-    static std::string* CurrentIDOf(UserInventoryEnums inventorytype);
+    static std::vector<std::string> *InventoryList(UserInventoryEnums inventorytype);
+    static std::string *CurrentIDOf(UserInventoryEnums inventorytype);
     static void SetInventoryValue(UserInventoryEnums inventorytype, TypeConsumableItemEnum inventoryitemtype,
-                                  const std::string& id, bool addminus, int value, bool deleteitem);
+                                  const std::string &id, bool addminus, int value, bool deleteitem);
     static bool GetItemInInventory(UserInventoryEnums inventorytype, std::string_view id);
     static int GetInventoryValue(UserInventoryEnums inventorytype, std::string_view id);
     static bool GetValueItemMaxInInventory(TypeConsumableItemEnum itemtype, UserInventoryEnums inventorytype,
@@ -129,19 +147,19 @@ public:
     static std::string SetNullIntText(std::int64_t value);
 
     // Current location and tackle.
-    static std::string& CurrentLocationID() { return IDCurentLocation; }
-    static std::string& FreeBackLocationID() { return IDLocationFreeBack; }
-    static std::string& CurrentBaitID() { return CurrentUserBaitID; }
-    static std::string& CurrentHookID() { return CurrentUserHookID; }
-    static std::string& CurrentFloatID() { return CurrentUserFloatID; }
-    static std::string& CurrentWobblerID() { return CurrentUserWobblerID; }
-    static std::string& CurrentFlineID() { return CurrentUserFLineID; }
-    static std::string& CurrentReelID() { return CurrentUserReelID; }
-    static std::string& CurrentRodID() { return CurrentUserRodID; }
-    static std::string& CurrentEhoID() { return CurrentUserEhoID; }
+    static std::string &CurrentLocationID() { return IDCurentLocation; }
+    static std::string &FreeBackLocationID() { return IDLocationFreeBack; }
+    static std::string &CurrentBaitID() { return CurrentUserBaitID; }
+    static std::string &CurrentHookID() { return CurrentUserHookID; }
+    static std::string &CurrentFloatID() { return CurrentUserFloatID; }
+    static std::string &CurrentWobblerID() { return CurrentUserWobblerID; }
+    static std::string &CurrentFlineID() { return CurrentUserFLineID; }
+    static std::string &CurrentReelID() { return CurrentUserReelID; }
+    static std::string &CurrentRodID() { return CurrentUserRodID; }
+    static std::string &CurrentEhoID() { return CurrentUserEhoID; }
 
     // ---- catch records ---------------------------------------------------------------------
-    static void AddCatchItem(CatchTypeEnums typeitem, const std::string& iditem, int weightitem, int costitem);
+    static void AddCatchItem(CatchTypeEnums typeitem, const std::string &iditem, int weightitem, int costitem);
     static bool ChekCatchAvailableItems(CatchTypeEnums catchtype);
     static std::string GetItemCBID(CatchTypeEnums typeitem, int index);
     static int GetItemCBWeight(CatchTypeEnums typeitem, int index);
@@ -153,7 +171,7 @@ public:
     // The capacity rule: fewer than 100 entries and the total weight within the level's maximum.
     static bool CatchFits(CatchTypeEnums typeitem, int weightitem);
     static void AddFishInAlbum(FishEnums idfish, bool newfish, bool newrecord, int weighfish,
-                               const std::string& idlocation, const std::string& idinventory);
+                               const std::string &idlocation, const std::string &idinventory);
     static bool GetFishAvailableAlbum(FishEnums IDFish);
     static int GetFishIndexAlbum(FishEnums IDFish);
     static FishEnums GetAlbumFishEnum(int indexfish);
@@ -172,15 +190,15 @@ public:
     static WeatherEnum GetLocationWeather(std::string_view id);
 
     // ---- texts and settings ----------------------------------------------------------------
-    static inline std::shared_ptr<const Languages> MassiveStringsForGame;
-    static inline std::vector<std::string> LanguageImages;
-    static inline const std::vector<std::string>* CurentLTexts = nullptr;
-    static inline const std::vector<std::string>* CurentLHelpTexts = nullptr;
-    static inline const std::vector<std::string>* CurentLDialogueTexts = nullptr;
-    static inline int ValueHelpTextLanguages = 0;
+    static inline std::shared_ptr<const Languages> &MassiveStringsForGame = Fields.MassiveStringsForGame;
+    static inline std::vector<std::string> &LanguageImages = Fields.LanguageImages;
+    static inline const std::vector<std::string> *&CurentLTexts = Fields.CurentLTexts;
+    static inline const std::vector<std::string> *&CurentLHelpTexts = Fields.CurentLHelpTexts;
+    static inline const std::vector<std::string> *&CurentLDialogueTexts = Fields.CurentLDialogueTexts;
+    static inline int &ValueHelpTextLanguages = Fields.ValueHelpTextLanguages;
     // The stored settings (state/PlayerSettings.h), IndexCurentLanguage the first of them.
-#define QUILLMERE_INT_FIELD(key, field, def, lo, hi, help) static inline int field = def;
-#define QUILLMERE_SWITCH_FIELD(key, field, def, help) static inline bool field = def;
+#define QUILLMERE_INT_FIELD(key, field, ...) static inline int &field = Fields.field;
+#define QUILLMERE_SWITCH_FIELD(key, field, ...) static inline bool &field = Fields.field;
     QUILLMERE_PLAYER_SETTINGS(QUILLMERE_INT_FIELD, QUILLMERE_INT_FIELD, QUILLMERE_SWITCH_FIELD)
 #undef QUILLMERE_INT_FIELD
 #undef QUILLMERE_SWITCH_FIELD

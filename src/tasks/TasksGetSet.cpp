@@ -23,30 +23,6 @@ const std::vector<CollectionTasksData>& TasksGetSet::CollectionTasks() {
 }
 
 namespace {
-struct DayTask {
-    std::string fish;
-    long long target = 0, count = 0, reward = 0;
-};
-
-std::optional<DayTask> ReadDayTask(int indextask) {
-    const auto& list = TasksGetSet::UserDayTasks;
-    if (indextask < 0 || static_cast<std::size_t>(indextask) >= list.size()) return std::nullopt;
-    auto parts = RecordText::Split(list[static_cast<std::size_t>(indextask)], TasksGetSet::SeparatorTaskCreate);
-    if (parts.size() != 4) return std::nullopt;
-    DayTask t;
-    t.fish = parts[0];
-    t.target = RecordText::ParseInt(parts[1]).value_or(0);
-    t.count = RecordText::ParseInt(parts[2]).value_or(0);
-    t.reward = RecordText::ParseInt(parts[3]).value_or(0);
-    return t;
-}
-
-std::string DayTaskText(std::string_view fish, long long target, long long count, long long reward) {
-    const std::string sep(TasksGetSet::SeparatorTaskCreate);
-    return std::string(fish) + sep + std::to_string(target) + sep + std::to_string(count) + sep +
-           std::to_string(reward);
-}
-
 void RemoveFirstNone(std::vector<std::string>& list) {
     auto it = std::find(list.begin(), list.end(), "None");
     if (it != list.end()) list.erase(it);
@@ -112,35 +88,36 @@ int TasksGetSet::GetIndexTask(FishEnums IDFish) {
 }
 
 FishEnums TasksGetSet::GetFishIDDTask(int indextask) {
-    auto t = ReadDayTask(indextask);
+    auto t = TaskRecords::ReadDayTask(indextask);
     if (!t) return static_cast<FishEnums>(0);
     return EnumFromName<FishEnums>(t->fish).value_or(static_cast<FishEnums>(0));
 }
 
 int TasksGetSet::GetFishTargetValueDTask(int indextask) {
-    auto t = ReadDayTask(indextask);
+    auto t = TaskRecords::ReadDayTask(indextask);
     return t ? static_cast<int>(t->target) : 0;
 }
 int TasksGetSet::GetFishCurrentValueDTask(int indextask) {
-    auto t = ReadDayTask(indextask);
+    auto t = TaskRecords::ReadDayTask(indextask);
     return t ? static_cast<int>(t->count) : 0;
 }
 int TasksGetSet::GetGetGoldRewardDTask(int indextask) {
-    auto t = ReadDayTask(indextask);
+    auto t = TaskRecords::ReadDayTask(indextask);
     return t ? static_cast<int>(t->reward) : 0;
 }
 
 bool TasksGetSet::DTaskCompleteCheck(int indextask) {
-    auto t = ReadDayTask(indextask);
+    auto t = TaskRecords::ReadDayTask(indextask);
     if (!t) return true;
-    return t->count >= t->target && t->count + t->target > 0;
+    return t->Complete();
 }
 
 bool TasksGetSet::AddFishDTaskAndCheck(int indextask) {
-    auto t = ReadDayTask(indextask);
+    auto t = TaskRecords::ReadDayTask(indextask);
     if (!t) return false;
     t->count += 1;
-    UserDayTasks[static_cast<std::size_t>(indextask)] = DayTaskText(t->fish, t->target, t->count, t->reward);
+    UserDayTasks[static_cast<std::size_t>(indextask)] =
+        TaskRecords::DayTaskText(t->fish, t->target, t->count, t->reward);
     if (t->count >= t->target) {
         GetSetValueCompDTasks(static_cast<long long>(ValueComplDTasks) + 1);
         return true;
@@ -150,7 +127,8 @@ bool TasksGetSet::AddFishDTaskAndCheck(int indextask) {
 
 void TasksGetSet::SetAndAddDTask(FishEnums IDFish, int TargetValueFishes, int CurrentValueFishes,
                                  int ValueGoldForDTask) {
-    UserDayTasks.push_back(DayTaskText(EnumName(IDFish), TargetValueFishes, CurrentValueFishes, ValueGoldForDTask));
+    UserDayTasks.push_back(
+        TaskRecords::DayTaskText(EnumName(IDFish), TargetValueFishes, CurrentValueFishes, ValueGoldForDTask));
 }
 
 void TasksGetSet::GetSetDayTasks(std::vector<std::string> list) {

@@ -50,9 +50,10 @@ public:
         return Send("POST", path, body.dump(), token);
     }
     Reply Get(const std::string& path, const std::string& token = {}) { return Send("GET", path, {}, token); }
-    json SignIn(int key, const std::string& name = {}) {
+    json SignIn(int key, const std::string& name = {}, const std::string& device = {}) {
         json body{{"device_key", Key(key)}};
         if (!name.empty()) body["display_name"] = name;
+        if (!device.empty()) body["device"] = device;
         return Post("/v1/signin", body).body;
     }
     Reply Commit(const std::string& token, std::int64_t basedOn, std::int64_t played, const std::string& data64) {
@@ -93,7 +94,7 @@ TEST(GamesServer, SignInMakesOnePlayerPerDeviceKeyAndANewTokenEachTime) {
     EXPECT_EQ(first["role"], "user");
     EXPECT_TRUE(first["created"].get<bool>());
     EXPECT_FALSE(first["display_name"].get<std::string>().empty());
-    const json again = api.SignIn(1);
+    const json again = api.SignIn(1, {}, "tablet");
     EXPECT_EQ(again["player_id"], first["player_id"]);
     EXPECT_FALSE(again["created"].get<bool>());
     EXPECT_NE(again["token"], first["token"]);
@@ -127,7 +128,7 @@ TEST(GamesServer, AnExpiredTokenIsRefused) {
 TEST(GamesServer, DivergingVersionsKeepTheLongerPlayedTime) {
     ServerProcess server;
     Api api(server);
-    const std::string phone = api.SignIn(1)["token"], tablet = api.SignIn(1)["token"];
+    const std::string phone = api.SignIn(1, {}, "phone")["token"], tablet = api.SignIn(1, {}, "tablet")["token"];
     ASSERT_EQ(api.Commit(phone, 0, 1000, "djE=").body["version"], 1);
     // The phone goes on from version 1.
     Reply r = api.Commit(phone, 1, 5000, "djI=");
@@ -205,9 +206,9 @@ TEST(GamesServer, TheTopListHoldsFiftyAndTheOwnRankBeyondIt) {
     std::string last;
     for (int i = 0; i < 55; ++i) {
         last = api.SignIn(i + 1)["token"];
-        api.Post("/v1/leaderboards/b/scores", {{"score", 1000 - i}}, last);
+        api.Post("/v1/leaderboards/leaderboard_level/scores", {{"score", 1000 - i}}, last);
     }
-    const json board = api.Get("/v1/leaderboards/b", last).body;
+    const json board = api.Get("/v1/leaderboards/leaderboard_level", last).body;
     EXPECT_EQ(board["entries"].size(), 50u);
     EXPECT_EQ(board["own"]["rank"], 55);
 }

@@ -143,7 +143,7 @@ bool ProgressionPlayer::BuyGood(UserInventoryEnums kind, const std::string& id, 
     const bool counted = m->ConsumableType == TypeConsumableItemEnum::Amount;
     const long long price = static_cast<long long>(m->Cost) * (counted ? amount : 1);
     if (m->CurrencyTypePrice == CurrencyType::GoldCoins ? SI::Ggc() < price : !Pay(price)) return false;
-    const ActionOutcome o = GameActions::Buy(kind, m->ConsumableType, id, amount, m->CurrencyTypePrice, m->Cost);
+    const ActionOutcome o = GameActions::Buy(kind, id, amount);
     if (!o.Done()) return false;
     const bool tackle =
         kind == UserInventoryEnums::FLines || kind == UserInventoryEnums::Reels || kind == UserInventoryEnums::Rods;
@@ -198,7 +198,7 @@ void ProgressionPlayer::Repairs() {
         if (id == "None" || SI::GetInventoryValue(kind, id) >= kWornBelow) continue;
         // A good that cost nothing (the starter tackle) is mended for nothing.
         const int price = GameActions::RepairPrice(kind, id);
-        if (Pay(price)) GameActions::Repair(kind, TypeConsumableItemEnum::Damage, id, CurrencyType::SilverCoins, price);
+        if (Pay(price)) GameActions::Repair(kind, id);
     }
 }
 
@@ -215,7 +215,7 @@ void ProgressionPlayer::Storage() {
         const long long worth = SilverOf(c, price);
         if (Spendable() < 2 * worth) return;
         if (c == CurrencyType::GoldCoins ? SI::Ggc() < price : !Pay(price)) return;
-        if (GameActions::Improve(kind, c, price).Done()) wasFull = false;
+        if (GameActions::Improve(kind).Done()) wasFull = false;
     };
     const int cage = SI::GetCageLevel(), backpack = SI::GetBackpackLevel();
     if (cage + 1 < static_cast<int>(cat.Cages.size()))
@@ -241,7 +241,7 @@ void ProgressionPlayer::Travel() {
         const CurrencyType c = StaticCatalog::GetLocationCurrencyType(target);
         const int fare = StaticCatalog::GetCostTravel(target);
         const bool paid = c == CurrencyType::GoldCoins ? SI::Ggc() >= fare : Pay(fare);
-        if (paid) GameActions::PayTrip(target, c, fare);
+        if (paid) GameActions::PayTrip(target);
         else if (SI::IDLocationFreeBack != "None") SI::IDCurentLocation = SI::IDLocationFreeBack;
     }
     Advance(kLoading);

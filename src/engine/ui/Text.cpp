@@ -14,6 +14,23 @@ std::vector<LaidOutLine> Lay(Renderer& r, const std::string& text, float size, b
     auto runs = ParseMarkup(text, color, bold);
     return LayoutLines(runs, wrap ? width : 0, [&](std::string_view s, bool b) { return r.TextWidth(s, size, b); });
 }
+
+// The widest single word at `size`: a wrapped text that must shrink shrinks until no word has
+// to be broken across lines.
+float WidestWord(Renderer& r, const std::string& text, float size, bool bold, Color color) {
+    float widest = 0;
+    for (const auto& run : ParseMarkup(text, color, bold)) {
+        size_t start = 0;
+        while (start <= run.text.size()) {
+            size_t end = run.text.find_first_of(" \n", start);
+            if (end == std::string::npos) end = run.text.size();
+            if (end > start)
+                widest = std::max(widest, r.TextWidth(run.text.substr(start, end - start), size, run.bold));
+            start = end + 1;
+        }
+    }
+    return widest;
+}
 }  // namespace
 
 Vec2 Text::PreferredSize(Renderer& r) const {
@@ -48,7 +65,9 @@ const Text::Layout& Text::LayoutFor(Renderer& r, float own, Color base, const Re
         while (size > smallest) {
             float w = 0;
             for (auto& line : l.lines) w = std::max(w, line.width);
-            if (w <= box.w + 0.5f && l.lines.size() * r.LineHeight(size) <= box.h + 0.5f) break;
+            if (w <= box.w + 0.5f && l.lines.size() * r.LineHeight(size) <= box.h + 0.5f &&
+                (!wrap || WidestWord(r, text, size, bold, base) <= box.w + 0.5f))
+                break;
             size = std::max(smallest, size - 2);
             l.lines = Lay(r, text, size, bold, base, box.w, wrap);
         }
@@ -57,14 +76,45 @@ const Text::Layout& Text::LayoutFor(Renderer& r, float own, Color base, const Re
     return l;
 }
 
+void Text::FitWith(std::shared_ptr<TextFitGroup> group) {
+    if (group_) std::erase(group_->members, this);
+    group_ = std::move(group);
+    if (group_) group_->members.push_back(this);
+}
+
+float Text::FittedSize(Renderer& r) {
+    const Rect box = CanvasRectOf(node());
+    return LayoutFor(r, fontSize * node().WorldScale().y, color.Mul(node().WorldTint()), box).fitted;
+}
+
 void Text::Draw(Renderer& r) {
     if (text.empty()) return;
     Rect box = CanvasRectOf(node());
     Color tint = node().WorldTint();
     Color base = color.Mul(tint);
     const Layout& laid = LayoutFor(r, fontSize * node().WorldScale().y, base, box);
-    const float size = laid.fitted;
-    const auto& lines = laid.lines;
+    float size = laid.fitted;
+    const std::vector<LaidOutLine>* shown = &laid.lines;
+    if (group_) {
+        // The group's size: the smallest any shown member with a text fits at.
+        float smallest = size;
+        for (Text* m : group_->members)
+            if (m != this && !m->text.empty() && m->node().activeInHierarchy())
+                smallest = std::min(smallest, m->FittedSize(r));
+        if (smallest < size - 0.01f) {
+            if (groupSize_ != smallest || groupText_ != text || groupWidth_ != box.w || !(groupBase_ == base)) {
+                groupBase_ = base;
+                groupSize_ = smallest;
+                groupText_ = text;
+                groupWidth_ = box.w;
+                groupLines_ = Lay(r, text, smallest, bold, base, box.w, wrap);
+            }
+            size = smallest;
+            shown = &groupLines_;
+        }
+    }
+    const auto& lines = *shown;
+    drawnSize_ = size;
     float lineH = r.LineHeight(size);
     float total = lines.size() * lineH;
     float y = box.y;

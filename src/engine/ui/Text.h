@@ -1,6 +1,8 @@
 #pragma once
 // A text on the canvas: UTF-8 with colour mark-up, wrapped inside its node's rectangle.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/TextLayout.h"
@@ -9,6 +11,14 @@ namespace quillmere {
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
+
+class Text;
+
+// Texts that shrink together: a row of labels (a bar of buttons, the rows of a list) is drawn
+// at the size its tightest member fits, so no label ends smaller than its neighbours.
+struct TextFitGroup {
+    std::vector<Text*> members;
+};
 
 class Text : public Behaviour {
 public:
@@ -31,11 +41,20 @@ public:
     static inline float Scale = 1.0f;
 
     void SetText(std::string t) { text = std::move(t); }
+    // Joins `group` (made by the caller, shared by every member); null leaves the group.
+    void FitWith(std::shared_ptr<TextFitGroup> group);
+    // The size this text fits its box at on its own (its size when it is in no group).
+    float FittedSize(Renderer& r);
+    // The size it was last drawn at (0 before its first drawing).
+    float DrawnSize() const { return drawnSize_; }
     // The size the text takes with the current font size and box width.
     Vec2 PreferredSize(Renderer& r) const;
 
     bool IsDrawable() const override { return true; }
     void Draw(Renderer& r) override;
+
+protected:
+    void OnDestroy() override { FitWith(nullptr); }
 
 private:
     // The last layout drawn, kept until the text, its size, colour, box or mark-up changes:
@@ -51,6 +70,14 @@ private:
     };
     const Layout& LayoutFor(Renderer& r, float size, Color base, const Rect& box);
     Layout layout_;
+    std::shared_ptr<TextFitGroup> group_;
+    // The lines at the group's size, when that is below this text's own.
+    float groupSize_ = 0;
+    std::vector<LaidOutLine> groupLines_;
+    std::string groupText_;
+    float groupWidth_ = 0;
+    Color groupBase_{};
+    float drawnSize_ = 0;
 };
 
 }  // namespace quillmere

@@ -25,6 +25,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "fishing/DragCastingZone.h"
+#include "fishing/EhoFishWindow.h"
 #include "fishing/EhoSounder.h"
 #include "fishing/FMPanelScript.h"
 #include "fishing/FoneScript.h"

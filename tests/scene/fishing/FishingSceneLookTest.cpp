@@ -431,3 +431,19 @@ TEST_F(FishingLook, AtTheSecondWaterTheBarsRiseApartAndTheFastestIsOutlined) {
     ASSERT_TRUE(s);
     Run("up PressReelButtonAction");
 }
+
+TEST_F(FishingLook, SignedOutTheLakesChatPanelShowsTheSignInRequestInsideIt) {
+    StaticInstance::Adop(5000);
+    SI::SetCurentLanguageTexts(0);  // the chat speaks Russian
+    Enter();
+    Run("press ShowCloseChatPanel\nwait 0.5");
+    ASSERT_TRUE(Shown("NeedAuthGPPanel"));
+    ASSERT_TRUE(Shown("StartAuth"));
+    Shot("chat_lake_sign_in.png");
+    const Rect panel = App::CanvasRectOf(*Find("OBJChatMainPanel"));
+    const Rect request = App::CanvasRectOf(*Find("NeedAuthGPPanel"));
+    EXPECT_GE(request.x, panel.x);
+    EXPECT_LE(request.Right(), panel.Right());
+    EXPECT_GE(request.y, panel.y);
+    EXPECT_LE(request.Bottom(), panel.Bottom());
+}

@@ -157,6 +157,26 @@ TEST_F(FishingScene, TackleCheckNamesTheFirstMissingItemThenTheBrokenReelBeforeT
     }
 }
 
+TEST_F(FishingScene, SignedOutTheLakesChatAsksForTheSignInWithItsButton) {
+    StaticInstance::Adop(5000);
+    ASSERT_GE(SI::Gple(), 5);
+    app_->scenes().Load("Level01");
+    app_->scenes().EndOfFrame();
+    Node* chat = app_->scenes().Find("OBJChatMainPanel");
+    ASSERT_NE(chat, nullptr);
+    chat->parent()->SetActive(true);  // the chat button beside the lake's HUD
+    chat->SetActive(true);
+    app_->Frame(0.02f);
+    Node* request = app_->scenes().Find("NeedAuthGPPanel");
+    ASSERT_NE(request, nullptr);
+    EXPECT_TRUE(request->activeInHierarchy());
+    Node* button = request->FindChild("StartAuth");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->activeInHierarchy());
+    Node* bare = app_->scenes().Find("OBJNeedAuthPanel");
+    EXPECT_TRUE(!bare || !bare->activeInHierarchy()) << "the bare cover shows instead of the request";
+}
+
 TEST_F(FishingScene, TheGameClockRunsTheBoostersOnlyWhileTheSceneLives) {
     auto& clock = app_->scenes().persistent().ui().CreateChild("Clock").AddBehaviour<InstanceScript>();
     Enter();

@@ -5,7 +5,7 @@
 
 #include "../../unit/state/StateTestSupport.h"
 #include "catch/InventoryGameWindow.h"
-#include "common/SmallWindows.h"
+#include "common/NOTEPanel.h"
 #include "engine/app/App.h"
 #include "engine/null/NullBackend.h"
 #include "engine/scene/Node.h"
@@ -25,7 +25,6 @@ protected:
     void SetUp() override {
         StateTest::SetUp();
         StaticInstance::SetDefaultProfile();
-        StaticInstance::SCRNoticeCreate = &notices;
         backend = std::make_unique<NullBackend>();
         AppOptions appOptions;
         appOptions.drawEveryFrame = false;  // nothing here looks at pixels
@@ -47,7 +46,6 @@ protected:
     void TearDown() override {
         app.reset();
         backend.reset();
-        StaticInstance::SCRNoticeCreate = nullptr;
         StateTest::TearDown();
     }
     void Open(K kind, const std::string& select = "") {

@@ -4,7 +4,8 @@
 
 #include "../../unit/state/StateTestSupport.h"
 #include "common/AmountStepper.h"
-#include "common/SmallWindows.h"
+#include "common/NOTEPanel.h"
+#include "common/NotItemsMessage.h"
 #include "engine/app/App.h"
 #include "engine/null/NullBackend.h"
 #include "engine/scene/Node.h"
@@ -31,12 +32,10 @@ protected:
         StateTest::SetUp();
         StaticInstance::SetDefaultProfile();
         StaticInstance::SaveAllowed = true;
-        StaticInstance::SCRNoticeCreate = &notices;
     }
     void TearDown() override {
         app.reset();
         backend.reset();
-        StaticInstance::SCRNoticeCreate = nullptr;
         StateTest::TearDown();
     }
     // The inventory screen (0) or the store (1) shown, with the shared confirm window.
@@ -65,7 +64,7 @@ protected:
             c[i]->Place({0, 0}, {0, 0}, {60, 200}, {1800, 660});
             c[i]->SetActive(i == screen);
         }
-        confirm = &ConfirmWindow::Build(ui, links);
+        confirm = &ConfirmWindow::Create(ui, links);
         inventory = &InventoryMenu::Build(*c[0], links, confirm);
         MenuInventoryScrollPanel* list = inventory->StoreScrollPanel;
         confirm->SCRInventoryScrollMenu = [list](bool toTop) { list->SetWindow(toTop); };

@@ -15,6 +15,7 @@
 #include "engine/ui/InputField.h"
 #include "scene/menu/MenuFixture.h"
 #include "state/DefaultAndSetGame.h"
+#include "state/Txt.h"
 
 namespace quillmere::testing {
 namespace {
@@ -114,7 +115,7 @@ TEST_F(ChatScreenTest, TwoPlayersTalkSeeAFishAndBlockEachOtherOnTheChatScreen) {
     Node& bobScreen = screen.CreateChild("BorisScreen");
     bobScreen.Fill();
     bobScreen.SetActive(false);
-    ChatBox& bobBox = BuildChatBox(bobScreen, "ChatBoxBoris", {0, 0}, screen.size, 30);
+    ChatBox& bobBox = ChatBox::Build(bobScreen, "ChatBoxBoris", {0, 0}, screen.size, 30);
     bobBox.SCRChatManager = bobChat;
     bobScreen.SetActive(true);  // his screen opens: his chat starts
     bobScreen.SetActive(false);
@@ -172,6 +173,42 @@ namespace {
 
 // The settings screen's chat page lists the chat client's blocked names; taking one off
 // empties the list at once and the client forgets it.
+TEST_F(ChatScreenTest, AChatOpenedBeforeTheStartUpSignInAnsweredOpensWhenItDoes) {
+    StartRussianMenu();
+    StaticInstance::Adop(5000);
+    Press("ActiveSubMenu_7");
+    ASSERT_TRUE(IsActive("NeedAuthGPPanel"));
+    // The start-up's sign-in answers now: the games service hands the chat its session.
+    SignInAnn();
+    Frames(1);
+    EXPECT_FALSE(IsActive("NeedAuthGPPanel"));
+    EXPECT_TRUE(PlayUntil([&] { return ann->GetChatStarting(); }));
+}
+
+TEST_F(ChatScreenTest, TheChatsOwnLinesFollowTheLanguageChosenAfterThem) {
+    StartRussianMenu();
+    StaticInstance::Adop(5000);
+    SignInAnn();
+    Press("ActiveSubMenu_7");
+    ASSERT_TRUE(PlayUntil([&] { return ann->GetChatStarting(); }));
+    StaticInstance::SetCurentLanguageTexts(0);
+    const std::string russian = StaticInstance::GetlocalisedString(text::ChatConnectedNotice);
+    StaticInstance::SetCurentLanguageTexts(1);
+    const std::string english = StaticInstance::GetlocalisedString(text::ChatConnectedNotice);
+    StaticInstance::SetCurentLanguageTexts(0);
+    ASSERT_TRUE(Shows(AnnBox(), russian));
+
+    // English chosen in the settings; the box shown again (as the lake's panel shows it) says
+    // the same line in English.
+    ChatBox& box = AnnBox();
+    Press("ActiveSubMenu_8");
+    Press("SelectLanguageButtons_1");
+    ASSERT_EQ(StaticInstance::IndexCurentLanguage, 1);
+    box.SetChatBox();
+    EXPECT_TRUE(Shows(box, english));
+    EXPECT_FALSE(Shows(box, russian));
+}
+
 TEST_F(ChatScreenTest, TheSettingsChatPageListsBlockedNamesAndTakesThemOff) {
     StartRussianMenu();
     ann->AddUserToBlackList("Борис", ChatUserType::User);

@@ -4,10 +4,12 @@
 
 #include "catalog/EnumNames.h"
 #include "catalog/StaticCatalog.h"
+#include "common/Notice.h"
 #include "common/NoticeCreate.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "menu/MenuLogicScript.h"
+#include "state/Txt.h"
 
 namespace quillmere::testing {
 
@@ -107,26 +109,30 @@ TEST_F(MenuOverlaysTest, TwentyCatchesOfferTheWheelOncePerRunAndItClosesWithItsB
 
 TEST_F(MenuOverlaysTest, NoticesCloseUpWhenOneExpiresAndLetPressesThrough) {
     StartToMenu();
-    auto* notices = StaticInstance::SCRNoticeCreate;
+    NoticeCreator* notices = StaticInstance::SCRNoticeCreate;
     ASSERT_NE(notices, nullptr);
     notices->CreateNotice("ui/coin_silver", Color::White(), "first", true, true);
     Play(2);
     notices->CreateNotice("ui/coin_silver", Color::White(), "second", true, true);
     notices->CreateNotice("ui/coin_silver", Color::White(), "third", true, true);
     Frames(1);
-    // The stack lies over the screen's close button; a press there still reaches it.
+    // A press on the screen's close button beside the stack still reaches it.
     Tap("OpenCloseExitMenu");
     EXPECT_TRUE(IsActive("ExitPanel"));
     Esc();
     Play(2.2f);
     ASSERT_EQ(Notices(), (std::vector<std::string>{"second", "third"}));
     Node* stack = app_->scenes().Find("SlotPanelTransform");
-    std::vector<float> tops;
+    std::vector<Rect> shown;
     for (auto& c : stack->children())
-        if (!c->IsDestroyed()) tops.push_back(App::CanvasRectOf(*c).y);
-    ASSERT_EQ(tops.size(), 2u);
-    EXPECT_FLOAT_EQ(tops[0], App::CanvasRectOf(*stack).y) << "a gap where the first notice was";
-    EXPECT_LT(tops[0], tops[1]);
+        if (!c->IsDestroyed()) shown.push_back(App::CanvasRectOf(*c));
+    ASSERT_EQ(shown.size(), 2u);
+    // Short notices sit side by side in the strip, oldest first, the row centred on it.
+    const Rect strip = App::CanvasRectOf(*stack);
+    EXPECT_FLOAT_EQ(shown[0].y, strip.y) << "a gap where the first notice was";
+    EXPECT_FLOAT_EQ(shown[1].y, strip.y);
+    EXPECT_LT(shown[0].Right(), shown[1].x);
+    EXPECT_NEAR(shown[0].x - strip.x, strip.Right() - shown[1].Right(), 0.5f) << "the row is not centred";
 }
 
 TEST_F(MenuOverlaysTest, EscClosesTheQuestionWindowBeforeAnythingElse) {
@@ -164,6 +170,7 @@ TEST_F(MenuOverlaysTest, EveryQuestionOfTheMenuHasNoOnTheLeftAndYesOnTheRight) {
 }
 
 TEST_F(MenuOverlaysTest, ALinkThatCannotBeOpenedShowsItsAddressInANotice) {
+    ASSERT_TRUE(GameSettings::Override("CommunityLinkVK", "https://vk.example/quillmere"));
     StartToMenu();
     auto device = std::make_shared<Device>();
     device->SetLinkOpener([](const std::string&) { return false; });
@@ -171,9 +178,64 @@ TEST_F(MenuOverlaysTest, ALinkThatCannotBeOpenedShowsItsAddressInANotice) {
     Press("ActiveSubMenu_8");
     Press("SHowCloseSocialWindow");
     Press("PressButtonVK");
-    const std::string link = GameSettings::GetText("CommunityLink");
+    const std::string link = GameSettings::GetText("CommunityLinkVK");
     ASSERT_EQ(Notices().size(), 1u);
     EXPECT_EQ(Notices()[0], StaticInstance::GetlocalisedString(291) + "\n" + link);
+}
+
+}  // namespace quillmere::testing
+
+namespace quillmere::testing {
+
+// What the player reaches for after a purchase stays in view while its notices show.
+TEST_F(MenuOverlaysTest, PurchaseNoticesHideNoneOfTheStoresControlsNorTheCoins) {
+    StartToMenu();
+    Press("ActiveSubMenu_2");
+    Play(0.5f);
+    for (int i = 0; i < 2; ++i) {
+        Press("OpenBuyConfirmWindow");
+        Press("PressButtonYes");
+    }
+    Frames(1);
+    std::vector<Rect> notices;
+    for (auto& c : app_->scenes().Find("SlotPanelTransform")->children())
+        if (!c->IsDestroyed()) notices.push_back(App::CanvasRectOf(*c));
+    ASSERT_EQ(notices.size(), 4u);
+    std::vector<std::string> kept = {"GeneralPanel", "OpenCloseExitMenu", "SilverGroup", "GoldGroup",
+                                     "OpenBuyConfirmWindow"};
+    for (int page = 0; page < 10; ++page) kept.push_back("ActiveStoreSubMenu_" + std::to_string(page));
+    for (const auto& name : kept) {
+        Node* n = Active(name);
+        if (!n) continue;
+        const Rect control = App::CanvasRectOf(*n);
+        for (const Rect& r : notices)
+            EXPECT_EQ(r.Intersect(control).w * r.Intersect(control).h, 0.0f)
+                << name << " is covered by a notice at " << r.x << "," << r.y;
+    }
+    // Each notice lies inside the canvas, none on top of another.
+    for (size_t i = 0; i < notices.size(); ++i) {
+        EXPECT_GE(notices[i].x, 0);
+        EXPECT_LE(notices[i].Right(), 1920);
+        for (size_t j = i + 1; j < notices.size(); ++j)
+            EXPECT_EQ(notices[i].Intersect(notices[j]).w * notices[i].Intersect(notices[j]).h, 0.0f) << i << "," << j;
+    }
+}
+
+// A long notice grows with its text instead of running out of its panel.
+TEST_F(MenuOverlaysTest, ALongNoticeIsTallEnoughForItsText) {
+    StartToMenu();
+    const std::string text = StaticInstance::GetlocalisedString(text::SavingImpossibleNotice);
+    StaticInstance::SCRNoticeCreate->CreateNotice("ui/broken", Color::White(), text, false, true);
+    StaticInstance::SCRNoticeCreate->CreateNotice("ui/coin_silver", Color::White(), "+12", true, true);
+    Frames(1);
+    auto& stack = app_->scenes().Find("SlotPanelTransform")->children();
+    ASSERT_EQ(stack.size(), 2u);
+    const Node& longOne = *stack[0];
+    EXPECT_GT(longOne.size.y, 64.0f);
+    EXPECT_LT(stack[1]->size.x, longOne.size.x);
+    // The short notice goes beside the long one, not over it.
+    const Rect a = App::CanvasRectOf(longOne), b = App::CanvasRectOf(*stack[1]);
+    EXPECT_EQ(a.Intersect(b).w * a.Intersect(b).h, 0.0f);
 }
 
 }  // namespace quillmere::testing

@@ -1,6 +1,7 @@
 // The main menu after the start-up: screens, titles, the chat entry, windows, notices and Esc.
 #include "MenuFixture.h"
 
+#include "common/Notice.h"
 #include "common/NoticeCreate.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -122,7 +123,63 @@ TEST_F(MainMenuTest, TheRatingRequestFromTheFifthStartAndItsButtons) {
     EXPECT_EQ(links_, (std::vector<std::string>{GameSettings::GetText("StoreLink")}));
 }
 
+TEST_F(MainMenuTest, TheCommunityWindowShowsOnlyThePagesThatHaveAnAddressEachOpeningItsOwn) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;
+        int language;
+        std::vector<std::string> shown;   // buttons, in their places
+        std::vector<std::string> opened;  // what each shown button opens
+    };
+    const Case cases[] = {
+        {"no page at all", {}, 1, {}, {}},
+        {"VK and Discord",
+         {{"CommunityLinkVK", "https://vk.example/q"}, {"CommunityLinkDiscord", "https://discord.example/en"}},
+         1,
+         {"PressButtonVK", "PressButtonDiscord"},
+         {"https://vk.example/q", "https://discord.example/en"}},
+        {"the Russian invitation in Russian",
+         {{"CommunityLinkDiscord", "https://discord.example/en"},
+          {"CommunityLinkDiscordRu", "https://discord.example/ru"}},
+         0,
+         {"PressButtonDiscord"},
+         {"https://discord.example/ru"}},
+        {"the one invitation in Russian",
+         {{"CommunityLinkDiscord", "https://discord.example/en"}},
+         0,
+         {"PressButtonDiscord"},
+         {"https://discord.example/en"}},
+    };
+    const char* buttons[] = {"PressButtonVK", "PressButtonInsta", "PressButtonFacebook", "PressButtonDiscord"};
+    StartToMenu();
+    Press("ActiveSubMenu_8");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* page : {"VK", "Instagram", "Facebook", "Discord", "DiscordRu"})
+            ASSERT_TRUE(GameSettings::Override(std::string("CommunityLink") + page, ""));
+        for (const auto& [key, value] : c.links) ASSERT_TRUE(GameSettings::Override(key, value));
+        StaticInstance::IndexCurentLanguage = c.language;
+        Press("SHowCloseSocialWindow");
+        ASSERT_TRUE(IsActive("SocialPanel"));
+        std::vector<std::string> shown;
+        for (const char* b : buttons)
+            if (IsActive(b)) shown.push_back(b);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(IsActive("TXTNoPages"), c.shown.empty());
+        links_.clear();
+        for (const auto& b : shown) Press(b);
+        EXPECT_EQ(links_, c.opened);
+        // The first shown button takes the first place.
+        if (!shown.empty()) {
+            EXPECT_FLOAT_EQ(Active(shown[0])->position.x, 80);
+            EXPECT_FLOAT_EQ(Active(shown[0])->position.y, 140);
+        }
+        Esc();
+    }
+}
+
 TEST_F(MainMenuTest, SettingsOpenTheCommunityWindowAndTheCreditsWithTheVersion) {
+    ASSERT_TRUE(GameSettings::Override("CommunityLinkVK", "https://vk.example/quillmere"));
     StartToMenu();
     Press("ActiveSubMenu_8");
     Press("SHowCloseSocialWindow");
@@ -130,7 +187,7 @@ TEST_F(MainMenuTest, SettingsOpenTheCommunityWindowAndTheCreditsWithTheVersion) 
     EXPECT_EQ(TextOf("SocialPanel/SocialPanelPanel/TXTHeader"), StaticInstance::GetlocalisedString(137));
     Press("PressButtonVK");
     ASSERT_EQ(links_.size(), 1u);
-    EXPECT_EQ(links_[0], GameSettings::GetText("CommunityLink"));
+    EXPECT_EQ(links_[0], "https://vk.example/quillmere");
     Esc();
     EXPECT_FALSE(IsActive("SocialPanel"));
     // The window's button reads what it opens, not the name of the Credits page above it.

@@ -3,8 +3,11 @@
 // the language.
 #include "MenuFixture.h"
 
+#include "common/Notice.h"
 #include "common/NoticeCreate.h"
 #include "engine/audio/AudioSource.h"
+#include "menu/SettingsMenu.h"
+#include "state/PlayerSettings.h"
 #include "state/Txt.h"
 
 namespace quillmere::testing {
@@ -131,6 +134,36 @@ TEST_F(SettingsScreen, SwitchesActAndNoticesOnShowOneNotice) {
     EXPECT_FLOAT_EQ(Text::Scale, 1.5f);
     Press("TextSizeButtons_-25");
     EXPECT_FLOAT_EQ(Text::Scale, 1.25f);
+}
+
+TEST_F(SettingsScreen, EveryRowOfTheTableIsOnItsPageAndStepsAsTheTableSays) {
+    StartToMenu();
+    Open(0);
+    Press("SelectLanguageButtons_1");  // the first language: the chat page is there too
+    const int pages[] = {0, 1, 3};
+    for (int page : pages) {
+        if (page != 0) Press("SetSubMenu_" + std::to_string(page));
+        for (const PlayerSetting& s : PlayerSettingRows()) {
+            if (static_cast<int>(s.page) != page || s.kind == SettingKind::Language) continue;
+            const std::string op = s.operation;
+            SCOPED_TRACE(op);
+            EXPECT_TRUE(IsActive(op + "Label"));
+            EXPECT_EQ(TextOf(op + "Label"), Txt(s.label));
+            const bool toggle = s.kind == SettingKind::Switch;
+            const std::string value = toggle ? op : op + "Value";
+            const std::string more = toggle ? op : op + "_" + std::to_string(s.step);
+            EXPECT_EQ(TextOf(value), SettingsMenu::ValueText(s));
+            if (!toggle) {
+                EXPECT_TRUE(IsActive(op + "_" + std::to_string(-s.step)));
+                Press(op + "_" + std::to_string(-s.step));  // away from the top, so "more" moves
+            }
+            const int expected = s.Moved(s.step);
+            Press(more);
+            EXPECT_EQ(s.Value(), expected);
+            EXPECT_EQ(TextOf(value), SettingsMenu::ValueText(s));
+            EXPECT_EQ(OnDisk().GetInt(s.key, -1), expected);
+        }
+    }
 }
 
 TEST_F(SettingsScreen, LeavingWritesTheWholeSetAndAQuitFromTheExitQuestionKeepsAChange) {

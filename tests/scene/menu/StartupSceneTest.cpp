@@ -3,6 +3,7 @@
 #include "MenuFixture.h"
 
 #include "menu/LSP.h"
+#include "state/Txt.h"
 
 namespace quillmere::testing {
 
@@ -55,6 +56,37 @@ TEST_F(StartupTest, AStoredLanguageSkipsTheChooserButNotThePrivacyQuestion) {
     EXPECT_EQ(StaticInstance::IndexCurentLanguage, 1);
     EXPECT_EQ(app_->scenes().Find("SelectLanguagePanel")->activeSelf(), false);
     EXPECT_FALSE(prefs_->HasKey("PP1"));
+}
+
+TEST_F(StartupTest, ThePrivacyQuestionOpensThePolicyItAsksToAccept) {
+    prefs_->SetInt("Lng", 1);
+    ASSERT_TRUE(GameSettings::Override("PrivacyPolicyLink", "https://policy.example/privacy"));
+    StartGame();
+    ASSERT_GE(PlayUntilActive("OBJPrivacyPanel", 2), 0);
+    ASSERT_TRUE(IsActive("OpenPrivacyPolicy"));
+    EXPECT_EQ(TextOf("OpenPrivacyPolicy"), StaticInstance::GetlocalisedString(text::PrivacyPolicyReadButton));
+    Press("OpenPrivacyPolicy");
+    EXPECT_EQ(links_, (std::vector<std::string>{"https://policy.example/privacy"}));
+    // Reading it answers nothing: the question waits for the acceptance.
+    EXPECT_TRUE(IsActive("OBJPrivacyPanel"));
+    EXPECT_FALSE(prefs_->HasKey("PP1"));
+    const Rect read = App::CanvasRectOf(*Active("OpenPrivacyPolicy"));
+    const Rect accept = App::CanvasRectOf(*Active("PolicyAcceptEvent"));
+    EXPECT_LE(read.Bottom(), accept.y) << "the two buttons overlap";
+    EXPECT_NEAR(read.Center().x, accept.Center().x, 1.0f);
+    Press("PolicyAcceptEvent");
+    EXPECT_EQ(prefs_->GetInt("PP1", 0), 1);
+}
+
+TEST_F(StartupTest, WithoutAPolicyAddressThePrivacyQuestionShowsOnlyTheAcceptButton) {
+    prefs_->SetInt("Lng", 1);
+    ASSERT_TRUE(GameSettings::Override("PrivacyPolicyLink", ""));
+    StartGame();
+    ASSERT_GE(PlayUntilActive("OBJPrivacyPanel", 2), 0);
+    EXPECT_FALSE(IsActive("OpenPrivacyPolicy"));
+    const Rect panel = App::CanvasRectOf(*Active("OBJPrivacyPanelPanel"));
+    const Rect accept = App::CanvasRectOf(*Active("PolicyAcceptEvent"));
+    EXPECT_NEAR(accept.Center().x, panel.Center().x, 1.0f) << "the accept button is not in the middle";
 }
 
 TEST_F(StartupTest, AReturningPlayerWaitsTheStepTimingsThenContinuesToTheMenu) {

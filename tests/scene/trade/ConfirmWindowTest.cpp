@@ -1,5 +1,5 @@
 // The confirm window: buying with the amount chooser, a refused purchase, hold-to-repeat, the
-// lost release, improving at the last level.
+// lost release, improving at the last level; the coins that move are always the catalog's.
 #include "TradeTestSupport.h"
 
 #include <algorithm>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/SmallWindows.h"
+#include "common/NOTEPanel.h"
 
 namespace quillmere::trade_test {
 namespace {
@@ -22,13 +22,24 @@ std::string FileBytes(const std::filesystem::path& p) {
 class ConfirmTest : public TradeTest {
 protected:
     std::string bait;
+    // The catalog in play, whose prices a case sets in place.
+    std::shared_ptr<Catalog> catalog = state_test::CatalogCopy();
     void SetUp() override {
         TradeTest::SetUp();
+        StaticCatalog::SetGameCatalog(catalog);
         bait = StaticCatalog::GameCatalog->Baits.front().ID;
     }
-    void OpenBuy(int price) {
+    void Price(UserInventoryEnums kind, const std::string& id, int price) {
+        Merch* good = state_test::GoodIn(*catalog, kind, id);
+        ASSERT_NE(good, nullptr) << id;
+        good->Cost = price;
+        good->CurrencyTypePrice = CurrencyType::SilverCoins;
+    }
+    // The bait at `price` in the catalog, and the window asking to buy it at `shown`.
+    void OpenBuy(int price, int shown = -1) {
+        Price(UserInventoryEnums::Baits, bait, price);
         confirm->SetWindow(ConfirmTypeEnum::Buy, bait, StaticCatalog::GetBaitName(bait),
-                           StaticCatalog::GetBaitSprite(bait), CurrencyType::SilverCoins, price,
+                           StaticCatalog::GetBaitSprite(bait), CurrencyType::SilverCoins, shown < 0 ? price : shown,
                            TypeConsumableItemEnum::Amount, UserInventoryEnums::Baits);
         confirm->Show(true);
         Frames(1);
@@ -54,6 +65,23 @@ TEST_F(ConfirmTest, BuyingFiveBaitsAtTwelveWithAHundredSilver) {
     EXPECT_FALSE(confirm->Shown());
     EXPECT_FALSE(background);
     EXPECT_EQ(SavedSilver(), 40);
+}
+
+TEST_F(ConfirmTest, APriceGivenToTheWindowIsOnlyShownTheCatalogsIsPaid) {
+    SetSilver(100);
+    Open(1);
+    OpenBuy(12, 1);  // a caller that names a price of its own
+    EXPECT_EQ(TextOf("CostValueText"), "1");
+    Click("PressButtonYes");
+    EXPECT_EQ(StaticInstance::Gsc(), 88);
+    EXPECT_EQ(SavedSilver(), 88);
+    // The window says what it is about, nothing more: a good of another kind is none at all.
+    confirm->SetWindow(ConfirmTypeEnum::Buy, bait, "x", "", CurrencyType::SilverCoins, 1,
+                       TypeConsumableItemEnum::Amount, UserInventoryEnums::Hooks);
+    confirm->Show(true);
+    Click("PressButtonYes");
+    EXPECT_FALSE(StaticInstance::GetItemInInventory(UserInventoryEnums::Hooks, bait));
+    EXPECT_EQ(StaticInstance::Gsc(), 88);
 }
 
 TEST_F(ConfirmTest, AFailedPurchaseChangesNothingInMemoryOrOnDisk) {
@@ -161,6 +189,8 @@ TEST_F(ConfirmTest, ImprovingAtTheLastLevelTakesNothing) {
     Open(1);
     // One below the last: the improvement reaches the last level.
     StaticInstance::SetCageLevel(last - 1);
+    catalog->Cages[static_cast<size_t>(last)].Cost = 500;
+    catalog->Cages[static_cast<size_t>(last)].CurrencyTypePrice = CurrencyType::SilverCoins;
     confirm->SetWindow(ConfirmTypeEnum::Improve, "None", Tx(51), "ui/cage", CurrencyType::SilverCoins, 500,
                        TypeConsumableItemEnum::Permanent, UserInventoryEnums::Cage);
     confirm->Show(true);
@@ -178,6 +208,7 @@ TEST_F(ConfirmTest, ImprovingAtTheLastLevelTakesNothing) {
 
 TEST_F(ConfirmTest, TheCostOfALargeAmountIsComputedWithoutOverflow) {
     Open(1);
+    Price(UserInventoryEnums::Baits, bait, 2000000000);
     confirm->SetWindow(ConfirmTypeEnum::Buy, bait, "x", "", CurrencyType::SilverCoins, 2000000000,
                        TypeConsumableItemEnum::Amount, UserInventoryEnums::Baits);
     confirm->AmountItemValue = 999;
@@ -193,8 +224,14 @@ TEST_F(ConfirmTest, SellingAWornReelRemovesItAndRepairingARodMakesItWhole) {
     const auto& reels = StaticCatalog::GameCatalog->Reels;
     const std::string reel = std::find_if(reels.begin(), reels.end(), [](const auto& r) { return r.Cost > 0; })->ID;
     const std::string rod = StaticCatalog::GameCatalog->Rods.front().ID;
-    StaticInstance::SetInventoryValue(UserInventoryEnums::Reels, TypeConsumableItemEnum::Damage, reel, true, 35, true);
-    StaticInstance::SetInventoryValue(UserInventoryEnums::Rods, TypeConsumableItemEnum::Damage, rod, true, 35, true);
+    // Half of 140 less a repair from 35 per cent (15) is 55; a rod of 180 repairs from 35 for 19.
+    Price(UserInventoryEnums::Reels, reel, 140);
+    Price(UserInventoryEnums::Rods, rod, 180);
+    for (auto [kind, id] : {std::pair{UserInventoryEnums::Reels, reel}, std::pair{UserInventoryEnums::Rods, rod}}) {
+        StaticInstance::SetInventoryValue(kind, TypeConsumableItemEnum::Damage, id, true, 100, true);
+        StaticInstance::SetInventoryValue(kind, TypeConsumableItemEnum::Damage, id, false, 65, false);
+        ASSERT_EQ(StaticInstance::GetInventoryValue(kind, id), 35);
+    }
     SetSilver(100);
     Open(1);
     struct Case {
@@ -206,8 +243,8 @@ TEST_F(ConfirmTest, SellingAWornReelRemovesItAndRepairingARodMakesItWhole) {
         int condition;
         int silver;
     };
-    for (const Case& c : {Case{ConfirmTypeEnum::Sell, UserInventoryEnums::Reels, reel, 17, false, 0, 117},
-                          Case{ConfirmTypeEnum::Repair, UserInventoryEnums::Rods, rod, 30, true, 100, 87}}) {
+    for (const Case& c : {Case{ConfirmTypeEnum::Sell, UserInventoryEnums::Reels, reel, 55, false, 0, 155},
+                          Case{ConfirmTypeEnum::Repair, UserInventoryEnums::Rods, rod, 19, true, 100, 136}}) {
         confirm->SetWindow(c.action, c.id, "x", "", CurrencyType::SilverCoins, c.price, TypeConsumableItemEnum::Damage,
                            c.kind);
         confirm->Show(true);

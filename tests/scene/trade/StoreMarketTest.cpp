@@ -2,10 +2,12 @@
 #include "TradeTestSupport.h"
 
 #include "catch/CageBackpackSlot.h"
-#include "common/SmallWindows.h"
+#include "common/NotItemsMessage.h"
 #include "engine/ui/VerticalScrollBox.h"
 #include "menu/SlotStore.h"
 #include "menu/StorScrollPanel.h"
+#include "state/CollectionFinds.h"
+#include "state/Txt.h"
 #include "tasks/TasksGetSet.h"
 
 namespace quillmere::trade_test {
@@ -92,14 +94,16 @@ TEST_F(TradeTest, AfterBuyingTheOwnedLineShowsTheNewAmount) {
 
 class MarketTest : public TradeTest {
 protected:
-    // A catalog copy in which three finds are worth 5, 7 and 0.
+    // A catalog copy in which three finds no collection asks for are worth 5, 7 and 0.
     std::vector<GarbageEnums> PricedFinds() {
         auto copy = std::make_shared<Catalog>(*StaticCatalog::GameCatalog);
         std::vector<GarbageEnums> picked;
         const int prices[] = {5, 7, 0};
-        for (size_t i = 0; i < 3; ++i) {
-            copy->Garbages[i].CostFind = prices[i];
-            picked.push_back(copy->Garbages[i].GarbageEnum);
+        for (auto& g : copy->Garbages) {
+            if (picked.size() == 3) break;
+            if (!CollectionFinds::Needed({std::string(EnumName(g.GarbageEnum))}).front().empty()) continue;
+            g.CostFind = prices[picked.size()];
+            picked.push_back(g.GarbageEnum);
         }
         StaticCatalog::SetGameCatalog(copy);
         return picked;
@@ -144,6 +148,80 @@ TEST_F(MarketTest, AnEntryPricedNothingIsSoldWithoutANotice) {
     EXPECT_EQ(StaticInstance::ItemsInBackpack.size(), 1u);
     EXPECT_EQ(TextOf("OBJAmountItemsValue"), "1 / 100");
     EXPECT_EQ(TextOf("OBJSellAllCostValue"), "7");
+}
+
+std::string MarkFor(const std::string& collections) {
+    std::string mark = Txt(text::CollectionFindMark);
+    return mark.replace(mark.find("{c}"), 3, collections);
+}
+
+// The lines under the listed finds, "" for an entry without a mark.
+std::vector<std::string> Marks(Node& content) {
+    std::vector<std::string> out;
+    for (const auto& child : content.children()) {
+        if (child->IsDestroyed()) continue;
+        auto* slot = child->GetInChildren<CageBackpackSlot>();
+        out.push_back(slot->OBJCollectionMark->node().activeSelf() ? slot->OBJCollectionMark->text : "");
+    }
+    return out;
+}
+
+TEST_F(MarketTest, FindsACollectionStillNeedsAreMarkedAndSellAllAsksBeforeSellingThem) {
+    for (const char* f : {"Sock", "Bottle", "Sock", "Hat"})
+        StaticInstance::AddCatchItem(CatchTypeEnums::Finds, f, 0, 0);
+    const std::string wardrobe = TasksGetSet::NameTaskCollection(12);
+    const std::string mark = MarkFor(wardrobe);
+    const int bottle = StaticCatalog::GetCostFind(GarbageEnums::Bottle);
+    const int sock = StaticCatalog::GetCostFind(GarbageEnums::Sock);
+    SetSilver(100);
+    Open(2);
+    market->ActiveMarketSubMenu(1);
+    RunFor(0.3f);
+    auto& content = market->SCRScrollBox->TRFContentPanel();
+    EXPECT_EQ(Marks(content), (std::vector<std::string>{mark, "", "", mark}));
+
+    // Sell all asks first and sells nothing yet.
+    Click("SellAllItems");
+    ASSERT_TRUE(Find("OBJSellAllQuestion").activeSelf());
+    const std::string question = TextOf("TXTSellAllQuestion");
+    EXPECT_NE(question.find(": 2 (" + wardrobe + ")"), std::string::npos) << question;
+    EXPECT_EQ(StaticInstance::ItemsInBackpack.size(), 4u);
+    Click("CloseSellAllQuestion");
+    EXPECT_FALSE(Find("OBJSellAllQuestion").activeSelf());
+    EXPECT_EQ(StaticInstance::ItemsInBackpack.size(), 4u);
+
+    // Keeping them sells the bottle and the spare sock, and lists what is left.
+    Click("SellAllItems");
+    Click("ConfirmSellAll_Keep");
+    EXPECT_FALSE(Find("OBJSellAllQuestion").activeSelf());
+    EXPECT_EQ(StaticInstance::ItemsInBackpack, (std::vector<std::string>{"Sock", "Hat"}));
+    EXPECT_EQ(StaticInstance::Gsc(), 100 + bottle + sock);
+    RunFor(0.3f);
+    EXPECT_EQ(Marks(content), (std::vector<std::string>{mark, mark}));
+    EXPECT_EQ(TextOf("OBJAmountItemsValue"), "2 / 100");
+
+    // Asked to, the sale takes them too.
+    Click("SellAllItems");
+    Click("ConfirmSellAll_Sell");
+    EXPECT_TRUE(StaticInstance::ItemsInBackpack.empty());
+    EXPECT_TRUE(Find("OBJNotItemsPanel").activeSelf());
+}
+
+TEST_F(MarketTest, SellingTheMarkedPieceMarksTheNextOneAndTheCageMarksThemToo) {
+    for (const char* f : {"Sock", "Sock"}) StaticInstance::AddCatchItem(CatchTypeEnums::Finds, f, 0, 0);
+    const std::string mark = MarkFor(TasksGetSet::NameTaskCollection(12));
+    Open(2);
+    market->ActiveMarketSubMenu(1);
+    RunFor(0.3f);
+    auto& content = market->SCRScrollBox->TRFContentPanel();
+    EXPECT_EQ(Marks(content), (std::vector<std::string>{mark, ""}));
+    content.children().front()->GetInChildren<CageBackpackSlot>()->PressButton();
+    EXPECT_EQ(Marks(content), (std::vector<std::string>{mark}));
+
+    StaticInstance::AddCatchItem(CatchTypeEnums::Finds, "Sock", 0, 0);
+    cage->OpenWindow(CatchTypeEnums::Finds);
+    RunFor(0.3f);
+    EXPECT_EQ(Marks(cage->SCRScrollBox->TRFContentPanel()), (std::vector<std::string>{mark, ""}));
 }
 
 TEST_F(TradeTest, TheMarketHeaderShowsDashesWhileTheListBuildsBehindTheCover) {

@@ -30,12 +30,10 @@ protected:
         StateTest::SetUp();
         StaticInstance::SetDefaultProfile();
         StaticInstance::SaveAllowed = true;
-        StaticInstance::SCRNoticeCreate = &notices;
     }
     void TearDown() override {
         app.reset();
         backend.reset();
-        StaticInstance::SCRNoticeCreate = nullptr;
         StateTest::TearDown();
     }
 
@@ -68,13 +66,13 @@ protected:
             containers[i]->Place({0, 0}, {0, 0}, {60, 200}, {1800, 660});
             containers[i]->SetActive(i == screen);
         }
-        info = &LocationInfoScript::Build(ui, links);
-        confirm = &ConfirmWindow::Build(ui, links);
+        info = &LocationInfoScript::Create(ui, links);
+        confirm = &ConfirmWindow::Create(ui, links);
         locations = &SelectLocationMenu::Build(*containers[0], links, confirm, info);
         store = &StoreMenu::Build(*containers[1], links, confirm);
         confirm->SCRStoreScrollMenu = [this] { store->UpdateWindow(); };
         market = &MarketScript::Build(*containers[2], links);
-        cage = &CageBPGame::Build(ui);
+        cage = &CageBPGame::Create(ui);
     }
     void Frames(int n, float step = 0.02f) {
         for (int i = 0; i < n; ++i) app->Frame(step);

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "ChatRelay.h"
-#include "RelayFrames.h"
 #include "server/chat/RelayTestClient.h"
+#include "wire/ChatWire.h"
 
 namespace quillmere::chat {
 namespace {
 
+using namespace ::quillmere::wire;
 using testing::RelayTestClient;
 using namespace std::chrono_literals;
 
@@ -217,18 +218,57 @@ TEST_F(RelayTest, IdleConnectionsTimeOutAndConnectionsPerAddressAreCapped) {
     EXPECT_TRUE(Logged("too many"));
 }
 
+TEST_F(RelayTest, TheFloodLimitFollowsThePlayerAcrossReconnectsAndParallelConnections) {
+    config.rateCount = 5;
+    config.maxConnectionsPerPlayer = 4;
+    StartRelay();
+    auto bob = SignedIn("bob");
+    // Eight reconnects of five records each: five reach Bob.
+    for (int round = 0; round < 8; ++round) {
+        auto ann = SignedIn("ann");
+        for (int i = 0; i < 5; ++i)
+            ann->SendFrame("<F2>" + Record(1, "g-ann", "Ann", 5, 0, 0, "r" + std::to_string(i)));
+        ann->ReadFrame(std::chrono::milliseconds(round == 0 ? 300 : 100));
+    }
+    std::vector<std::string> got;
+    while (auto f = bob->ReadFrame(300ms)) got.push_back(*f);
+    EXPECT_EQ(got.size(), 5u) << ::testing::PrintToString(got);
+    // Six connections at once: four are let in, and together they are one player's allowance.
+    std::vector<std::unique_ptr<RelayTestClient>> six;
+    for (int i = 0; i < 6; ++i) six.push_back(SignedIn("mod"));
+    int refused = 0;
+    for (auto& c : six) refused += c->ClosedByRelay(300ms);
+    EXPECT_EQ(refused, 2);
+    EXPECT_TRUE(Logged("too many connections of this player"));
+    for (int i = 0; i < 6; ++i)
+        for (auto& c : six) c->SendFrame("<F2>" + Record(1, "g-mod", "Mira", 5, 0, 0, "m"));
+    got.clear();
+    while (auto f = bob->ReadFrame(300ms)) got.push_back(*f);
+    EXPECT_EQ(got.size(), 5u) << ::testing::PrintToString(got);
+}
+
+TEST_F(RelayTest, AConnectionEndsWhenItsSessionExpiresOrIsRevoked) {
+    config.recheckInterval = 200ms;
+    sessions.AddSession("tok-brief", {"g-brief", "Brief", ChatRole::User, std::chrono::system_clock::now() + 2s});
+    StartRelay();
+    RelayTestClient brief(relay->Port());
+    brief.SignIn("tok-brief", "g-brief", "Brief");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(brief.ClosedByRelay(4000ms));
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GT(took, 1500ms);
+    EXPECT_LT(took, 3000ms);
+    auto ann = SignedIn("ann");
+    sessions.EndSession("tok-ann");
+    EXPECT_TRUE(ann->ClosedByRelay(2000ms));
+    EXPECT_TRUE(Logged("the session has ended"));
+}
+
 TEST_F(RelayTest, TheRelayRefusesAnAddressThatIsNotLoopback) {
     config.address = "0.0.0.0";
     config.log = [](const std::string&) {};
     RelayServer r(config, sessions);
     EXPECT_FALSE(r.Start());
-}
-
-TEST(RelayFrames, Utf8AndNames) {
-    EXPECT_TRUE(ValidUtf8("Привет 🐟 abc"));
-    for (const char* bad : {"\xC3", "\xE2\x82", "\xED\xA0\x80", "\xF5\x80\x80\x80", "\xC1\xBF", "\x80"})
-        EXPECT_FALSE(ValidUtf8(bad)) << bad;
-    EXPECT_EQ(CleanName("<F2>An|m|n/a<color>"), "F2Anmnacolor");
 }
 
 }  // namespace

@@ -4,12 +4,17 @@
 #include <poll.h>
 #include <sys/socket.h>
 
-#include <asio.hpp>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
 #include <chrono>
 #include <optional>
 #include <string>
 
 namespace quillmere::chat::testing {
+
+namespace asio = boost::asio;
 
 class RelayTestClient {
 public:
@@ -17,7 +22,7 @@ public:
         socket_.connect({asio::ip::make_address("127.0.0.1"), port});
     }
     void Send(const std::string& bytes) {
-        asio::error_code ignored;
+        boost::system::error_code ignored;
         asio::write(socket_, asio::buffer(bytes), ignored);
     }
     void SendFrame(const std::string& frame) { Send(frame + "\n"); }

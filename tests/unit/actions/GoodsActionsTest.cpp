@@ -1,6 +1,7 @@
 // The actions of the confirm window and the inventory menu: buying, selling, destroying,
-// repairing, improving the storage and paying a trip. Every case starts from a new player's
-// profile with nothing on disk, so a refused action must leave no save behind.
+// repairing, improving the storage and paying a trip, each at the catalog's price. Every case
+// starts from a new player's profile with nothing on disk, so a refused action must leave no
+// save behind.
 #include "ActionsTestSupport.h"
 
 namespace quillmere::actions_test {
@@ -12,15 +13,14 @@ struct Balances {
     int silver, gold;
 };
 
-TEST_F(Goods, BuyingTakesTheCoinsOfWhatFitsAndSavesOrChangesNothing) {
+TEST_F(Goods, BuyingTakesTheCatalogPriceOfWhatFitsAndSavesOrChangesNothing) {
     struct Case {
         const char* name;
         K kind;
-        T type;
         const char* id;
         int ownedBefore;  // -1: not owned
         int amount;
-        C currency;
+        C currency;  // the catalog's price of one
         int price;
         Balances coins;
         R result;
@@ -30,7 +30,6 @@ TEST_F(Goods, BuyingTakesTheCoinsOfWhatFitsAndSavesOrChangesNothing) {
     const Case cases[] = {
         {"five baits at twelve with a hundred silver",
          K::Baits,
-         T::Amount,
          "Bait_Worm",
          0,
          5,
@@ -40,35 +39,12 @@ TEST_F(Goods, BuyingTakesTheCoinsOfWhatFitsAndSavesOrChangesNothing) {
          R::Done,
          60,
          5},
-        {"one silver short",
-         K::Baits,
-         T::Amount,
-         "Bait_Worm",
-         0,
-         5,
-         C::SilverCoins,
-         12,
-         {59, 0},
-         R::NotEnoughCoins,
-         0,
-         0},
-        {"only two fit above 997",
-         K::Baits,
-         T::Amount,
-         "Bait_Worm",
-         997,
-         5,
-         C::SilverCoins,
-         12,
-         {100, 0},
-         R::Done,
-         24,
-         999},
-        {"none fit at 999", K::Baits, T::Amount, "Bait_Worm", 999, 1, C::SilverCoins, 12, {100, 0}, R::NoRoom, 0, 999},
-        {"a reel for gold", K::Reels, T::Damage, "Reel_Spin1000", -1, 100, C::GoldCoins, 3, {0, 5}, R::Done, 3, 100},
+        {"one silver short", K::Baits, "Bait_Worm", 0, 5, C::SilverCoins, 12, {59, 0}, R::NotEnoughCoins, 0, 0},
+        {"only two fit above 997", K::Baits, "Bait_Worm", 997, 5, C::SilverCoins, 12, {100, 0}, R::Done, 24, 999},
+        {"none fit at 999", K::Baits, "Bait_Worm", 999, 1, C::SilverCoins, 12, {100, 0}, R::NoRoom, 0, 999},
+        {"a reel for gold", K::Reels, "Reel_Spin1000", -1, 100, C::GoldCoins, 3, {0, 5}, R::Done, 3, 100},
         {"a reel already owned is not bought twice",
          K::Reels,
-         T::Damage,
          "Reel_Spin1000",
          40,
          100,
@@ -80,7 +56,6 @@ TEST_F(Goods, BuyingTakesTheCoinsOfWhatFitsAndSavesOrChangesNothing) {
          40},
         {"a booster owned once",
          K::Additions,
-         T::Permanent,
          "Add_EhoBasic",
          -1,
          100,
@@ -90,27 +65,15 @@ TEST_F(Goods, BuyingTakesTheCoinsOfWhatFitsAndSavesOrChangesNothing) {
          R::Done,
          300,
          100},
-        {"no good called None", K::Baits, T::Amount, "None", -1, 1, C::SilverCoins, 1, {100, 0}, R::NotFound, 0, 0},
-        {"the cage is no goods kind",
-         K::Cage,
-         T::Amount,
-         "Cage_1",
-         -1,
-         1,
-         C::SilverCoins,
-         1,
-         {100, 0},
-         R::NotFound,
-         0,
-         0},
+        {"a free good", K::Floats, "Float_Stick", 0, 3, C::SilverCoins, 0, {0, 0}, R::Done, 0, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fresh();
-        if (c.ownedBefore >= 0) SetOwned(c.kind, c.type, c.id, c.ownedBefore);
+        Fresh(Priced(c.kind, c.id, c.price, c.currency));
+        if (c.ownedBefore >= 0) SetOwned(c.kind, c.id, c.ownedBefore);
         SetSilver(c.coins.silver);
         SetGold(c.coins.gold);
-        const ActionOutcome o = GameActions::Buy(c.kind, c.type, c.id, c.amount, c.currency, c.price);
+        const ActionOutcome o = GameActions::Buy(c.kind, c.id, c.amount);
         EXPECT_EQ(o.result, c.result);
         EXPECT_EQ(o.coins, c.taken);
         EXPECT_EQ(SI::GetInventoryValue(c.kind, c.id), c.ownedAfter);
@@ -129,42 +92,73 @@ TEST_F(Goods, BuyingTakesTheCoinsOfWhatFitsAndSavesOrChangesNothing) {
     }
 }
 
+TEST_F(Goods, OnlyAGoodTheCatalogHoldsIsBought) {
+    const struct {
+        const char* name;
+        K kind;
+        const char* id;
+    } cases[] = {
+        {"no good called None", K::Baits, "None"},
+        {"the cage is no goods kind", K::Cage, "Cage_1"},
+        {"a good the catalog does not hold", K::Baits, "Bait_Nowhere"},
+        {"a good of another kind", K::Hooks, "Bait_Worm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        SetSilver(1000);
+        EXPECT_EQ(GameActions::Buy(c.kind, c.id, 1).result, R::NotFound);
+        EXPECT_EQ(SI::Gsc(), 1000);
+        EXPECT_FALSE(SI::GetItemInInventory(c.kind, c.id));
+        EXPECT_FALSE(Saved());
+    }
+}
+
 TEST_F(Goods, SellingAndDestroyingTakeAtMostWhatIsOwnedAndAWorthlessSaleRemovesNothing) {
     struct Case {
         const char* name;
         bool sell;
         K kind;
-        T type;
         const char* id;
+        int cost;  // the catalog's price in silver
+        bool canSell;
         int ownedBefore;  // -1: not owned
         int amount;
-        int price;
         R result;
         int credited;
         int ownedAfter;
         bool present;
     };
     const Case cases[] = {
-        {"three of ten baits", true, K::Baits, T::Amount, "Bait_Worm", 10, 3, 4, R::Done, 12, 7, true},
-        {"more than owned sells what is owned", true, K::Baits, T::Amount, "Bait_Worm", 2, 5, 4, R::Done, 8, 0, false},
-        {"a worn reel leaves whole at the offered price", true, K::Reels, T::Damage, "Reel_Spin1000", 35, 100, 17,
-         R::Done, 17, 0, false},
-        {"a broken rod still sells", true, K::Rods, T::Damage, "Rod_Telescope", 0, 100, 30, R::Done, 30, 0, false},
-        {"a sale worth nothing", true, K::Reels, T::Damage, "Reel_Spin1000", 35, 100, 0, R::WorthNothing, 0, 35, true},
-        {"a sale worth less than nothing", true, K::Baits, T::Amount, "Bait_Worm", 4, 2, -3, R::WorthNothing, 0, 4,
+        {"three of ten baits at half their price", true, K::Baits, "Bait_Worm", 8, true, 10, 3, R::Done, 12, 7, true},
+        {"more than owned sells what is owned", true, K::Baits, "Bait_Worm", 8, true, 2, 5, R::Done, 8, 0, false},
+        // Half of 140 is 70, less a repair from 35 per cent of 70 / 3 / 100 * 65 = 15.
+        {"a worn reel leaves whole at the offered price", true, K::Reels, "Reel_Spin1000", 140, true, 35, 100, R::Done,
+         55, 0, false},
+        {"a broken rod still sells", true, K::Rods, "Rod_Telescope", 180, true, 0, 100, R::Done, 60, 0, false},
+        {"a worn cheap reel is worth nothing", true, K::Reels, "Reel_Spin1000", 3, true, 0, 100, R::WorthNothing, 0, 0,
          true},
-        {"a good not owned", true, K::Baits, T::Amount, "Bait_Bread", -1, 1, 5, R::NotFound, 0, 0, false},
-        {"destroying two of four", false, K::Baits, T::Amount, "Bait_Worm", 4, 2, 0, R::Done, 0, 2, true},
-        {"destroying a worn rod", false, K::Rods, T::Damage, "Rod_Telescope", 60, 100, 0, R::Done, 0, 0, false},
-        {"destroying a good not owned", false, K::Hooks, T::Amount, "Hook_No10", -1, 1, 0, R::NotFound, 0, 0, false},
+        {"a good the catalog keeps from sale", true, K::Baits, "Bait_Worm", 8, false, 4, 2, R::WorthNothing, 0, 4,
+         true},
+        {"a good not owned", true, K::Baits, "Bait_Bread", 8, true, -1, 1, R::NotFound, 0, 0, false},
+        {"a good the catalog does not hold", true, K::Baits, "Bait_Nowhere", 8, true, 4, 1, R::NotFound, 0, 4, true},
+        {"destroying two of four", false, K::Baits, "Bait_Worm", 8, true, 4, 2, R::Done, 0, 2, true},
+        {"destroying a worn rod", false, K::Rods, "Rod_Telescope", 180, true, 60, 100, R::Done, 0, 0, false},
+        {"destroying a good not owned", false, K::Hooks, "Hook_No10", 8, true, -1, 1, R::NotFound, 0, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fresh();
-        if (c.ownedBefore >= 0) SetOwned(c.kind, c.type, c.id, c.ownedBefore);
+        auto catalog = state_test::CatalogCopy();
+        if (Merch* good = state_test::GoodIn(*catalog, c.kind, c.id)) {
+            good->Cost = c.cost;
+            good->CurrencyTypePrice = C::SilverCoins;
+            good->CanSell = c.canSell;
+        }
+        Fresh(catalog);
+        if (c.ownedBefore >= 0) SetOwned(c.kind, c.id, c.ownedBefore);
         SetSilver(100);
-        const ActionOutcome o = c.sell ? GameActions::Sell(c.kind, c.type, c.id, c.amount, C::SilverCoins, c.price)
-                                       : GameActions::Destroy(c.kind, c.type, c.id, c.amount);
+        const ActionOutcome o =
+            c.sell ? GameActions::Sell(c.kind, c.id, c.amount) : GameActions::Destroy(c.kind, c.id, c.amount);
         EXPECT_EQ(o.result, c.result);
         EXPECT_EQ(o.coins, c.credited);
         EXPECT_EQ(SI::Gsc(), 100 + c.credited);
@@ -197,7 +191,6 @@ TEST_F(Goods, TheOfferedSellPriceIsWhatTheSaleReallyBrings) {
     struct Case {
         const char* name;
         K kind;
-        T type;
         const char* id;
         int owned;  // -1: not owned
         int sell;
@@ -205,29 +198,26 @@ TEST_F(Goods, TheOfferedSellPriceIsWhatTheSaleReallyBrings) {
     };
     const Case cases[] = {
         // Half of 2000 is 1000; a repair from 35 per cent costs 1000 / 3 / 100 * 65 = 216.
-        {"a worn silver reel sells for its half price less its repair", K::Reels, T::Damage, "Reel_Spin1000", 35, 784,
-         216},
-        {"a whole reel has no repair price", K::Reels, T::Damage, "Reel_Spin1000", 100, 1000, 0},
-        {"a worn cheap reel brings nothing", K::Reels, T::Damage, "Reel_Cheap", 0, 0, 1},
-        {"a good the catalog keeps from sale", K::Reels, T::Damage, "Reel_Kept", 50, 0, 11},
-        {"a good not owned", K::Reels, T::Damage, "Reel_Spin2500", -1, 0, 0},
-        {"a counted good sells for half its price", K::Floats, T::Amount, "Float_Stick", 4, 24, 0},
-        {"no record in the catalog", K::Baits, T::Amount, "Bait_Nowhere", 4, 0, 0},
+        {"a worn silver reel sells for its half price less its repair", K::Reels, "Reel_Spin1000", 35, 784, 216},
+        {"a whole reel has no repair price", K::Reels, "Reel_Spin1000", 100, 1000, 0},
+        {"a worn cheap reel brings nothing", K::Reels, "Reel_Cheap", 0, 0, 1},
+        {"a good the catalog keeps from sale", K::Reels, "Reel_Kept", 50, 0, 11},
+        {"a good not owned", K::Reels, "Reel_Spin2500", -1, 0, 0},
+        {"a counted good sells for half its price", K::Floats, "Float_Stick", 4, 24, 0},
+        {"no record in the catalog", K::Baits, "Bait_Nowhere", 4, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh(catalog);
-        if (c.owned >= 0) SetOwned(c.kind, c.type, c.id, c.owned);
+        if (c.owned >= 0) SetOwned(c.kind, c.id, c.owned);
         EXPECT_EQ(GameActions::OfferedSellPrice(c.kind, c.id), c.sell);
         EXPECT_EQ(GameActions::RepairPrice(c.kind, c.id), c.repair);
     }
-    // What the menu offers for the cheap worn reel is refused as a sale and leaves it owned.
+    // The sale pays exactly what was offered: the worn silver reel brings its 55.
     Fresh(catalog);
-    SetOwned(K::Reels, T::Damage, "Reel_Cheap", 0);
-    const ActionOutcome o = GameActions::Sell(K::Reels, T::Damage, "Reel_Cheap", 100, C::SilverCoins,
-                                              GameActions::OfferedSellPrice(K::Reels, "Reel_Cheap"));
-    EXPECT_EQ(o.result, R::WorthNothing);
-    EXPECT_TRUE(SI::GetItemInInventory(K::Reels, "Reel_Cheap"));
+    SetOwned(K::Reels, "Reel_Spin1000", 35);
+    const int offered = GameActions::OfferedSellPrice(K::Reels, "Reel_Spin1000");
+    EXPECT_EQ(GameActions::Sell(K::Reels, "Reel_Spin1000", 100).coins, offered);
 }
 
 // The store never pays more for a good than it charges, so a good it gives away brings nothing
@@ -253,12 +243,11 @@ TEST_F(Goods, EveryGoodTheStoreGivesAwaySellsForNothingAndStaysOwned) {
         Fresh();
         SetOwned(f.kind, f.type, f.id, f.type == T::Amount ? 0 : 100);
         SetSilver(300);
-        const ActionOutcome bought = GameActions::Buy(f.kind, f.type, f.id, 101, C::SilverCoins, 0);
+        const ActionOutcome bought = GameActions::Buy(f.kind, f.id, 101);
         EXPECT_EQ(bought.coins, 0);
         const int owned = SI::GetInventoryValue(f.kind, f.id);
         EXPECT_EQ(GameActions::OfferedSellPrice(f.kind, f.id), 0);
-        // Even a caller that asks the old price of a silver a piece is paid nothing.
-        const ActionOutcome sold = GameActions::Sell(f.kind, f.type, f.id, 101, C::SilverCoins, 1);
+        const ActionOutcome sold = GameActions::Sell(f.kind, f.id, 101);
         EXPECT_EQ(sold.result, R::WorthNothing);
         EXPECT_EQ(SI::Gsc(), 300);
         EXPECT_TRUE(SI::GetItemInInventory(f.kind, f.id));
@@ -266,53 +255,95 @@ TEST_F(Goods, EveryGoodTheStoreGivesAwaySellsForNothingAndStaysOwned) {
     }
 }
 
-TEST_F(Goods, RepairingMakesAWornGoodWholeForItsPrice) {
+TEST_F(Goods, RepairingMakesAWornGoodWholeForItsRepairPrice) {
     struct Case {
         const char* name;
+        K kind;
         const char* id;
-        T type;
         int condition;  // -1: not owned
         int silver;
-        int price;
         R result;
+        int paid;
         int after;
     };
     const Case cases[] = {
-        {"a rod at 35 per cent", "Rod_Telescope", T::Damage, 35, 100, 30, R::Done, 100},
-        {"a broken rod", "Rod_Telescope", T::Damage, 0, 30, 30, R::Done, 100},
-        {"too few coins", "Rod_Telescope", T::Damage, 35, 29, 30, R::NotEnoughCoins, 35},
-        {"a free repair", "Rod_Telescope", T::Damage, 80, 0, 0, R::Done, 100},
-        {"a rod not owned", "Rod_Match", T::Damage, -1, 100, 30, R::NotFound, 0},
-        {"a counted good does not wear", "Rod_Match", T::Amount, 5, 100, 30, R::NotFound, 5},
+        // Rod_Telescope at 180 silver (below): from 35 per cent 90 / 3 / 100 * 65 = 19, from 0 it is 30.
+        {"a rod at 35 per cent", K::Rods, "Rod_Telescope", 35, 100, R::Done, 19, 100},
+        {"a broken rod", K::Rods, "Rod_Telescope", 0, 30, R::Done, 30, 100},
+        {"too few coins", K::Rods, "Rod_Telescope", 35, 18, R::NotEnoughCoins, 0, 35},
+        {"a rod the catalog gives for nothing", K::Rods, "Rod_Bamboo", 80, 0, R::Done, 0, 100},
+        {"a rod not owned", K::Rods, "Rod_Match", -1, 100, R::NotFound, 0, 0},
+        {"a counted good does not wear", K::Baits, "Bait_Worm", 5, 100, R::NotFound, 0, 5},
+        {"a good the catalog does not hold", K::Rods, "Rod_Nowhere", 40, 100, R::NotFound, 0, 40},
     };
+    auto catalog = Priced(K::Rods, "Rod_Telescope", 180, C::SilverCoins);
+    state_test::GoodIn(*catalog, K::Rods, "Rod_Bamboo")->Cost = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fresh();
-        if (c.condition >= 0) SetOwned(K::Rods, c.type, c.id, c.condition);
+        Fresh(catalog);
+        if (c.condition >= 0) SetOwned(c.kind, c.id, c.condition);
         SetSilver(c.silver);
-        const ActionOutcome o = GameActions::Repair(K::Rods, c.type, c.id, C::SilverCoins, c.price);
+        const ActionOutcome o = GameActions::Repair(c.kind, c.id);
         EXPECT_EQ(o.result, c.result);
-        EXPECT_EQ(SI::GetInventoryValue(K::Rods, c.id), c.after);
-        const int silver = c.silver - (c.result == R::Done ? c.price : 0);
-        EXPECT_EQ(SI::Gsc(), silver);
+        EXPECT_EQ(o.coins, c.paid);
+        EXPECT_EQ(SI::GetInventoryValue(c.kind, c.id), c.after);
+        EXPECT_EQ(SI::Gsc(), c.silver - c.paid);
         EXPECT_EQ(Saved(), c.result == R::Done);
         if (c.result != R::Done) continue;
         ASSERT_TRUE(ReloadFromDisk());
-        EXPECT_EQ(SI::GetInventoryValue(K::Rods, c.id), 100);
-        EXPECT_EQ(SI::Gsc(), silver);
+        EXPECT_EQ(SI::GetInventoryValue(c.kind, c.id), 100);
+        EXPECT_EQ(SI::Gsc(), c.silver - c.paid);
     }
 }
 
-TEST_F(Goods, ImprovingRaisesTheLevelByOneUpToTheLastAndTakesNothingThere) {
+TEST_F(Goods, ARepairAtTheWaterCostsTheFixedGoldForAGoodWithAPrice) {
+    const int here = DefaultAndSetGame::CostRepairInLocation();
+    struct Case {
+        const char* name;
+        K kind;
+        const char* id;
+        int condition;  // -1: not owned
+        int gold;
+        int price;  // what the window offers
+        R result;
+        int paid;
+    };
+    const Case cases[] = {
+        {"a broken rod with a price", K::Rods, "Rod_Telescope", 0, 5, here, R::Done, here},
+        {"a broken reel with a price", K::Reels, "Reel_Spin1000", 0, here, here, R::Done, here},
+        {"one gold short", K::Rods, "Rod_Telescope", 0, here - 1, here, R::NotEnoughCoins, 0},
+        {"the free rod mends for nothing", K::Rods, "Rod_Bamboo", 0, 0, 0, R::Done, 0},
+        {"a rod not owned", K::Rods, "Rod_Match", -1, 5, here, R::NotFound, 0},
+        {"only reels and rods", K::Additions, "Add_AFm", 0, 5, 0, R::NotFound, 0},
+    };
+    auto catalog = Priced(K::Rods, "Rod_Telescope", 180, C::SilverCoins);
+    state_test::GoodIn(*catalog, K::Rods, "Rod_Bamboo")->Cost = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh(catalog);
+        if (c.condition >= 0) SetOwned(c.kind, c.id, c.condition);
+        SetGold(c.gold);
+        EXPECT_EQ(GameActions::RepairHerePrice(c.kind, c.id), c.price);
+        const ActionOutcome o = GameActions::RepairHere(c.kind, c.id);
+        EXPECT_EQ(o.result, c.result);
+        EXPECT_EQ(o.coins, c.paid);
+        EXPECT_EQ(SI::Ggc(), c.gold - c.paid);
+        EXPECT_EQ(Saved(), c.result == R::Done);
+        if (c.result != R::Done) continue;
+        EXPECT_EQ(SI::GetInventoryValue(c.kind, c.id), 100);
+    }
+}
+
+TEST_F(Goods, ImprovingRaisesTheLevelByOneAtTheNextLevelsPriceUpToTheLast) {
     const int lastCage = static_cast<int>(StaticCatalog::GameCatalog->Cages.size()) - 1;
     const int lastBackpack = static_cast<int>(StaticCatalog::GameCatalog->Backpacks.size()) - 1;
-    ASSERT_GT(lastCage, 0);
-    ASSERT_GT(lastBackpack, 0);
+    ASSERT_GT(lastCage, 1);
+    ASSERT_GT(lastBackpack, 2);
     struct Case {
         const char* name;
         K storage;
         int level;
-        C currency;
+        C currency;  // the next level's price
         int price;
         R result;
         int levelAfter;
@@ -328,12 +359,21 @@ TEST_F(Goods, ImprovingRaisesTheLevelByOneUpToTheLastAndTakesNothingThere) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Fresh();
+        auto catalog = state_test::CatalogCopy();
+        auto price = [&](auto& levels) {
+            if (c.level + 1 < static_cast<int>(levels.size())) {
+                levels[static_cast<size_t>(c.level + 1)].Cost = c.price;
+                levels[static_cast<size_t>(c.level + 1)].CurrencyTypePrice = c.currency;
+            }
+        };
+        if (c.storage == K::Backpack) price(catalog->Backpacks);
+        else price(catalog->Cages);
+        Fresh(catalog);
         SetSilver(1000);
         SetGold(10);
         if (c.storage == K::Backpack) SI::SetBackpackLevel(c.level);
         else SI::SetCageLevel(c.level);
-        const ActionOutcome o = GameActions::Improve(c.storage, c.currency, c.price);
+        const ActionOutcome o = GameActions::Improve(c.storage);
         EXPECT_EQ(o.result, c.result);
         auto level = [&] { return c.storage == K::Backpack ? SI::GetBackpackLevel() : SI::GetCageLevel(); };
         EXPECT_EQ(level(), c.levelAfter);
@@ -351,20 +391,38 @@ TEST_F(Goods, ImprovingRaisesTheLevelByOneUpToTheLastAndTakesNothingThere) {
     }
 }
 
-TEST_F(Goods, APaidTripTakesTheFareSetsTheWayBackAndSaves) {
-    SetSilver(100);
-    EXPECT_EQ(GameActions::PayTrip("Location_1", C::SilverCoins, 101).result, R::NotEnoughCoins);
-    EXPECT_EQ(SI::Gsc(), 100);
+TEST_F(Goods, APaidTripTakesTheCatalogFareSetsTheWayBackAndSaves) {
+    auto fares = state_test::CatalogCopy();
+    for (auto& l : fares->Locations)
+        if (l.ID == "Location_1") l.Cost = 40, l.CurrencyTypePrice = C::SilverCoins;
+    Fresh(fares);
+    SetSilver(39);
+    EXPECT_EQ(GameActions::PayTrip("Location_1").result, R::NotEnoughCoins);
+    EXPECT_EQ(SI::Gsc(), 39);
     EXPECT_EQ(SI::IDLocationFreeBack, "None");
+    EXPECT_EQ(GameActions::PayTrip("Location_Nowhere").result, R::NotFound);
+    EXPECT_EQ(SI::IDCurentLocation, "None");
     EXPECT_FALSE(Saved());
 
-    const ActionOutcome o = GameActions::PayTrip("Location_1", C::SilverCoins, 40);
+    SetSilver(100);
+    const ActionOutcome o = GameActions::PayTrip("Location_1");
     EXPECT_EQ(o.result, R::Done);
     EXPECT_EQ(o.coins, 40);
     ASSERT_TRUE(ReloadFromDisk());
     EXPECT_EQ(SI::Gsc(), 60);
     EXPECT_EQ(SI::IDCurentLocation, "Location_1") << "below level 20 there is no alien draw";
     EXPECT_EQ(SI::IDLocationFreeBack, "Location_1");
+
+    // A fare in gold is taken in gold.
+    auto catalog = state_test::CatalogCopy();
+    for (auto& l : catalog->Locations)
+        if (l.ID == "Location_2") l.Cost = 3, l.CurrencyTypePrice = C::GoldCoins;
+    Fresh(catalog);
+    SetSilver(100);
+    SetGold(5);
+    EXPECT_EQ(GameActions::PayTrip("Location_2").coins, 3);
+    EXPECT_EQ(SI::Ggc(), 2);
+    EXPECT_EQ(SI::Gsc(), 100);
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ TEST_F(Rig, AnEmptySlotTakesTheCheapestOwnedGoodOfItsKindThatFits) {
         {"worms bought after the last one ran out go on the hook",
          [] {
              UseUp(K::Baits, "Bait_Worm");
-             SetSilver(100);
-             GameActions::Buy(K::Baits, T::Amount, "Bait_Worm", 40, C::SilverCoins, 2);
+             SetSilver(100000);
+             GameActions::Buy(K::Baits, "Bait_Worm", 40);
          },
          K::Baits, "Bait_Worm"},
         {"the last worm gone, the cheapest bait the float carries follows",
@@ -75,8 +75,8 @@ TEST_F(Rig, AnEmptySlotTakesTheCheapestOwnedGoodOfItsKindThatFits) {
          K::Hooks, "Hook_No4"},
         {"a lure bought goes into the empty lure slot",
          [] {
-             SetSilver(100);
-             GameActions::Buy(K::Wobblers, T::Amount, "Wob_Minnow", 1, C::SilverCoins, 25);
+             SetSilver(100000);
+             GameActions::Buy(K::Wobblers, "Wob_Minnow", 1);
          },
          K::Wobblers, "Wob_Minnow"},
         {"on arrival a slot whose good is no longer owned takes the next one",

@@ -139,11 +139,8 @@ TEST_F(ChatRules, TheBlockListIsStoredAndBlockingFollowsTheRoles) {
 }
 
 TEST_F(ChatRules, NamesAndTextsLoseTheirSeparatorsBeforeAFrame) {
-    EXPECT_EQ(CleanChatName("<F2>Ann|m|/x"), "F2Annmx");
     EXPECT_EQ(CleanChatText("//||<>"), "");
     EXPECT_EQ(CleanChatText("a/b|c<d>e"), "abcde");
-    EXPECT_FALSE(ValidChatUtf8("\xD0"));
-    EXPECT_TRUE(ValidChatUtf8("Привет"));
     EXPECT_EQ(SplitBlackList(""), std::vector<std::string>{});
 }
 
@@ -196,7 +193,7 @@ TEST_F(ChatBlockList, TheSettingsListShowsEveryNameAndItsButtonTakesItOff) {
     chat.LoadBlacklistUsers();
     listNode.size = {800, 600};
     auto& list = listNode.AddBehaviour<VerticalScrollBox>();
-    ASSERT_EQ(BuildBlacklist(list, chat), 2);
+    ASSERT_EQ(BlacklistSlot::FillList(list, chat), 2);
     auto* second = list.TRFContentPanel().children()[1]->Get<BlacklistSlot>();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->TXTUserName->text, "\u2039b\u203AEve");

@@ -7,8 +7,8 @@
 
 #include "catalog/CatalogLoader.h"
 #include "catalog/StaticCatalog.h"
+#include "common/NOTEPanel.h"
 #include "common/ProfileMenu.h"
-#include "common/SmallWindows.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
 #include "menu/LSP.h"

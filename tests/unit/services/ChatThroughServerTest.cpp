@@ -13,6 +13,8 @@
 #include "menu/ServiceScreens.h"
 #include "services/GPServices.h"
 #include "services/GamesClient.h"
+#include "state/GameSettings.h"
+#include "state/Txt.h"
 #include "support/ServerProcess.h"
 #include "unit/chat/ChatFixture.h"
 
@@ -43,11 +45,14 @@ protected:
         GPServices* gp = nullptr;
         ChatManager* chat = nullptr;
     };
-    void Make(Player& p, const ServerProcess& server, const std::string& keyFile, int chatPort) {
+    void Make(Player& p, const ServerProcess& server, const std::string& keyFile, int chatPort,
+              const std::string& certificate = {}) {
         p.gp = &p.node.AddBehaviour<GPServices>();
         p.chat = &p.node.AddBehaviour<ChatManager>();
         LinkChatToGamesService(p.node);
-        p.gp->SetClient(MakeHttpGamesClient(server.url(), keyFile));
+        const std::string url =
+            certificate.empty() ? server.url() : "https://localhost:" + std::to_string(server.port());
+        p.gp->SetClient(MakeHttpGamesClient(url, keyFile, certificate));
         p.gp->IniGPServices();
         p.gp->GPAuthUser(AuthTypeResalt::StartSession);
         for (int i = 0; i < 2000 && !p.gp->CheckGPAuthUser(); ++i) {
@@ -105,6 +110,54 @@ TEST_F(ChatThroughServer, ATokenTheServerDoesNotKnowIsRefused) {
     PumpUntil(
         {&chat}, [] { return false; }, 1500);
     EXPECT_FALSE(chat.GetChatStarting());
+}
+
+// A certificate and its key made by the script a server's operator uses.
+std::string MakeCertificate(const std::filesystem::path& dir) {
+    const std::string command =
+        std::string("bash ") + QUILLMERE_SOURCE_DIR + "/scripts/make-dev-cert " + dir.string() + " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return {};
+    return (dir / "server.crt").string();
+}
+
+TEST_F(ChatThroughServer, OverTlsTheGameTrustsOnlyTheCertificateItsSettingsName) {
+    const std::string good = MakeCertificate(folder / "good"), wrong = MakeCertificate(folder / "wrong");
+    ASSERT_FALSE(good.empty()) << "scripts/make-dev-cert (openssl) could not make a certificate";
+    ASSERT_FALSE(wrong.empty());
+    const int chatPort = FreePort();
+    ServerProcess server({"--chat-listen", "127.0.0.1:" + std::to_string(chatPort), "--tls-cert", good, "--tls-key",
+                          (folder / "good" / "server.key").string()});
+    GameSettings::Override("ChatServerTls", "1");
+    GameSettings::Override("ServiceCertificateFile", good);
+    Player ann, bob;
+    Make(ann, server, (folder / "ann-key").string(), chatPort, good);
+    Make(bob, server, (folder / "bob-key").string(), chatPort, good);
+    ASSERT_TRUE(
+        PumpUntil({ann.chat, bob.chat}, [&] { return ann.chat->GetChatStarting() && bob.chat->GetChatStarting(); }));
+    ann.chat->SendMessageInServer(ChatMessageType::Standart, "через TLS");
+    EXPECT_TRUE(PumpUntil({ann.chat, bob.chat}, [&] { return bob.lines.Shows("через TLS"); }));
+
+    // Another server's certificate: the sign-in is refused with the reason, and so is the chat.
+    auto stranger =
+        MakeHttpGamesClient("https://localhost:" + std::to_string(server.port()), (folder / "eve-key").string(), wrong);
+    std::optional<std::string> error;
+    stranger->SignIn([&](bool ok, const std::string& why) { error = ok ? "" : why; });
+    for (int i = 0; i < 2000 && !error; ++i)
+        stranger->Poll(), std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(error, std::string(kCertificateRefused));
+    GameSettings::Override("ServiceCertificateFile", wrong);
+    Node node("Eve");
+    testing::ChatLines lines;
+    auto& chat = node.AddBehaviour<ChatManager>();
+    chat.SetSessionToken("whatever");
+    chat.SetIdentity("p-eve", "Eve");
+    chat.ServerIP = "localhost";
+    chat.Port = chatPort;
+    chat.CurrentChatBox = &lines;
+    chat.StartChat(&lines, "p-eve", "Eve");
+    EXPECT_TRUE(PumpUntil({&chat}, [&] { return lines.Shows(Txt(text::ServiceCertificateRefused)); }));
+    EXPECT_FALSE(chat.GetChatStarting());
+    GameSettings::ResetForTests();
 }
 
 }  // namespace

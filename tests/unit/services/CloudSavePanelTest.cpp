@@ -31,7 +31,7 @@ protected:
         StaticInstance::SetMassiveStringsForGame(state_test::AuthoredLanguages());
         engine.LoadScene("Test", [this](Scene& s) {
             gp = &s.ui().CreateChild("Services").AddBehaviour<GPServices>();
-            panel = &CloudSavePanel::Build(s.ui(), [this] { panel->node().SetActive(false); });
+            panel = &CloudSavePanel::Create(s.ui(), [this] { panel->node().SetActive(false); });
             panel->FindGPServices = [this] { return gp; };
             panel->SCRNeedAuth->GPAuthUser = [this](AuthTypeResalt r) { gp->GPAuthUser(r); };
         });
@@ -72,7 +72,6 @@ TEST_F(CloudSavePanelTest, AFailedSignInBringsBackTheRequestWithItsButton) {
 // answers (a server gone, or none configured); the start-up's own sign-in plays on quietly.
 TEST_F(CloudSavePanelTest, ASignInWithNoServiceAnsweringSaysSoOnScreen) {
     state_test::RecordingNotices notices;
-    StaticInstance::SCRNoticeCreate = &notices;
     std::string url;
     {
         testing::ServerProcess gone;
@@ -102,7 +101,6 @@ TEST_F(CloudSavePanelTest, ASignInWithNoServiceAnsweringSaysSoOnScreen) {
         if (c.told) EXPECT_EQ(notices.shown[0].text, Txt(text::ServiceUnreachableNotice));
     }
     gp->RefreshProfileLB = nullptr;
-    StaticInstance::SCRNoticeCreate = nullptr;
 }
 
 // The sign-in request keeps its lock, its text and its button apart in every size a screen

@@ -44,8 +44,13 @@ protected:
         GameSettings::ResetForTests();
         StateTest::TearDown();
     }
-    std::unique_ptr<GamesClient> Http(const ServerProcess& s, const std::string& keyName = "device-key") {
-        return MakeHttpGamesClient(s.url(), (folder / keyName).string());
+    std::unique_ptr<GamesClient> Http(const ServerProcess& s, const std::string& keyName = "device-key",
+                                      const std::string& otherFolder = {}) {
+        if (otherFolder.empty()) return MakeHttpGamesClient(s.url(), (folder / keyName).string());
+        std::filesystem::create_directories(folder / otherFolder);
+        std::filesystem::copy_file(folder / keyName, folder / otherFolder / keyName,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return MakeHttpGamesClient(s.url(), (folder / otherFolder / keyName).string());
     }
     bool SignIn(GamesClient& c) {
         std::optional<bool> ok;
@@ -91,7 +96,8 @@ TEST_F(ServiceClientTest, SignsInWithAKeptDeviceKeyAndRoundTripsASave) {
     ASSERT_EQ(::stat((folder / "device-key").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_TRUE(DeviceKey::IsWellFormed(DeviceKey::LoadOrCreate(folder / "device-key")));
-    auto again = Http(server);
+    // The same key on another device is the same player (the device is its own data folder).
+    auto again = Http(server, "device-key", "elsewhere");
     ASSERT_TRUE(SignIn(*again));
     EXPECT_EQ(again->Player().id, first.id);
 

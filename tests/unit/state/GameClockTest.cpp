@@ -102,7 +102,6 @@ TEST_F(GameClock, DayBeginsAtEightAndNightAtTwentyTwo) {
 
 TEST_F(GameClock, VipRunsDownOnlyWhenNotPausedAndEndsWithOneNotice) {
     RecordingNotices notices;
-    StaticInstance::SCRNoticeCreate = &notices;
     script.StartGameTimer();
     StaticInstance::VIPTime = 2;
     StaticInstance::VIPTimePaused = true;
@@ -205,7 +204,6 @@ TEST_F(GameClock, PauseAndQuitSaveTheProfile) {
 // not at the next save or the next second.
 TEST_F(GameClock, AFailedWriteIsToldOnTheFrameAfterIt) {
     RecordingNotices notices;
-    StaticInstance::SCRNoticeCreate = &notices;
     At("2026-03-05 10:00:00");
     script.StartGameTimer();
     StaticInstance::SetDefaultProfile();
@@ -222,5 +220,4 @@ TEST_F(GameClock, AFailedWriteIsToldOnTheFrameAfterIt) {
     script.Update();
     EXPECT_EQ(notices.shown.size(), 1u);
     JsonSaveLoad::SetFileOpsForTests(nullptr);
-    StaticInstance::SCRNoticeCreate = nullptr;
 }

@@ -1,9 +1,11 @@
 // Every player setting with its stored key, default and range, checked against the one table
-// the game expands; and what a restart finds in the preference file, also a damaged one.
+// the game expands; how the settings screen steps each kind; and what a restart finds in the
+// preference file, also a damaged one.
 #include <fstream>
 #include <functional>
 
 #include "StateTestSupport.h"
+#include "state/TextNames.h"
 
 using namespace quillmere;
 using quillmere::state_test::StateTest;
@@ -53,8 +55,8 @@ TEST_F(PlayerSettingsTable, EveryKeyDefaultAndRangeIsTheDeclaredOne) {
         int def, lo, hi;
     };
     std::vector<Declared> declared;
-#define ROW_NUMBER(key, field, def, lo, hi, help) declared.push_back({key, def, lo, hi});
-#define ROW_SWITCH(key, field, def, help) declared.push_back({key, (def) ? 1 : 0, 0, 1});
+#define ROW_NUMBER(key, field, def, lo, hi, ...) declared.push_back({key, def, lo, hi});
+#define ROW_SWITCH(key, field, def, lo, hi, ...) declared.push_back({key, (def) ? 1 : 0, lo, hi});
     QUILLMERE_PLAYER_SETTINGS(ROW_NUMBER, ROW_NUMBER, ROW_SWITCH)
 #undef ROW_NUMBER
 #undef ROW_SWITCH
@@ -81,6 +83,78 @@ TEST_F(PlayerSettingsTable, EveryKeyDefaultAndRangeIsTheDeclaredOne) {
             EXPECT_EQ(Read(e), e.flag && stored > 0 ? 1 : expected) << "stored " << stored;
         }
     }
+}
+
+TEST_F(PlayerSettingsTable, TheScreenReadsEachRowsPageKindStepAndLabel) {
+    using K = SettingKind;
+    using P = SettingsTypeEnum;
+    struct Shown {
+        const char* key;
+        K kind;
+        P page;
+        int step, label;
+        const char* operation;
+    };
+    const Shown shown[] = {
+        {"Lng", K::Language, P::Main, 1, text::LanguageLabel, "SelectLanguageButtons"},
+        {"Vbr", K::Switch, P::Main, 1, text::VibrationLabel, "VibrationButtons"},
+        {"Ntc", K::Switch, P::Main, 1, text::NotificationsLabel, "NoticeButtons"},
+        {"Bsd", K::Volume, P::Sound, 10, text::InterfaceSoundsLabel, "SoundUIButtons"},
+        {"Sfx", K::Volume, P::Sound, 10, text::SoundEffectsLabel, "SoundFXButtons"},
+        {"Nsd", K::Volume, P::Sound, 10, text::NatureSoundsLabel, "NatureSoundButtuns"},
+        {"Msc", K::Volume, P::Sound, 10, text::MusicLabel, "MusicButtons"},
+        {"Fat", K::Switch, P::Main, 1, text::FishStrengthBarLabel, "FishFatigueScale"},
+        {"Pot", K::Switch, P::Main, 1, text::ReelInProgressBarLabel, "PullOutScale"},
+        {"Sfl", K::Switch, P::Main, 1, text::FloatCloseUpLabel, "SubFloat"},
+        {"Och", K::Volume, P::Chat, 10, text::ChatBackgroundLabel, "SetOpasityChat"},
+        {"Sfc", K::Switch, P::Chat, 1, text::ShareCatchesInChatLabel, "SetFishInChat"},
+        {"Fsc", K::Switch, P::Main, 1, text::FullScreenLabel, "FullScreenButtons"},
+        {"Tsz", K::Percent, P::Main, 25, text::TextSizeLabel, "TextSizeButtons"},
+        {"Cbl", K::Switch, P::Main, 1, text::ColourSafeBarsLabel, "ColourSafeBars"},
+    };
+    const auto& rows = PlayerSettingRows();
+    ASSERT_EQ(rows.size(), std::size(shown));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(shown[i].key);
+        EXPECT_STREQ(rows[i].key, shown[i].key);
+        EXPECT_EQ(rows[i].kind, shown[i].kind);
+        EXPECT_EQ(rows[i].page, shown[i].page);
+        EXPECT_EQ(rows[i].step, shown[i].step);
+        EXPECT_EQ(rows[i].label, shown[i].label);
+        EXPECT_STREQ(rows[i].operation, shown[i].operation);
+        EXPECT_EQ(FindPlayerSetting(shown[i].key), &rows[i]);
+    }
+    EXPECT_EQ(FindPlayerSetting("Nope"), nullptr);
+}
+
+TEST_F(PlayerSettingsTable, NumbersStayInTheirRangeTheLanguageWrapsAndSwitchesFlip) {
+    struct Case {
+        const char* key;
+        int from, delta, count, expected;
+    };
+    const Case cases[] = {
+        {"Msc", 70, 10, 0, 80},  {"Msc", 95, 10, 0, 100},  {"Msc", 5, -10, 0, 0},    {"Och", 20, -10, 0, 10},
+        {"Och", 10, -10, 0, 10}, {"Tsz", 125, 25, 0, 150}, {"Tsz", 150, 25, 0, 150}, {"Tsz", 100, -25, 0, 100},
+        {"Lng", 0, -1, 2, 1},    {"Lng", 1, 1, 2, 0},      {"Lng", 0, 1, 3, 1},      {"Lng", 0, 1, 0, 0},
+        {"Vbr", 1, 0, 0, 0},     {"Vbr", 0, 0, 0, 1},      {"Fat", 1, 10, 0, 0},     {"Cbl", 0, -1, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " from " + std::to_string(c.from) + " by " + std::to_string(c.delta));
+        const PlayerSetting* s = FindPlayerSetting(c.key);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->MovedFrom(c.from, c.delta, c.count), c.expected);
+        s->Set(c.from);
+        EXPECT_EQ(s->Moved(c.delta, c.count), c.expected);
+    }
+    // Setting a value holds it to the range, a switch to on or off.
+    FindPlayerSetting("Och")->Set(3);
+    EXPECT_EQ(SI::OpasityChatValue, 10);
+    FindPlayerSetting("Bsd")->Set(250);
+    EXPECT_EQ(SI::ButtonsSound, 100);
+    FindPlayerSetting("Sfl")->Set(7);
+    EXPECT_TRUE(SI::ShowSubFloat);
+    FindPlayerSetting("Sfl")->Set(0);
+    EXPECT_FALSE(SI::ShowSubFloat);
 }
 
 TEST_F(PlayerSettingsTable, EverySettingIsReadBackAfterARestart) {

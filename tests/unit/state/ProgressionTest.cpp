@@ -81,7 +81,6 @@ TEST_F(Progression, EmptyEncodedValuesReadAsTheirDefaults) {
 
 TEST_F(Progression, CsvClampsSignalsAndShowsNotices) {
     RecordingNotices notices;
-    StaticInstance::SCRNoticeCreate = &notices;
     StaticInstance::CoinsSprite = "ui/coins";
     int coinSignals = 0;
     auto c = StaticInstance::UpdateCoinsInfoUI().Connect([&] { ++coinSignals; });

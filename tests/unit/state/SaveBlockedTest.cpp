@@ -15,14 +15,6 @@ namespace {
 
 class SaveBlocked : public StateTest {
 protected:
-    void SetUp() override {
-        StateTest::SetUp();
-        StaticInstance::SCRNoticeCreate = &notices;
-    }
-    void TearDown() override {
-        StaticInstance::SCRNoticeCreate = nullptr;
-        StateTest::TearDown();
-    }
     // Saves a profile with `silver` coins; answers its record.
     std::string SaveWithSilver(int silver) {
         StaticInstance::SaveAllowed = true;
@@ -34,7 +26,6 @@ protected:
     // A fresh process, whose scene has its notice stack.
     void Restart() {
         ResetState();
-        StaticInstance::SCRNoticeCreate = &notices;
         logLines.clear();
         notices.shown.clear();
     }

@@ -21,14 +21,12 @@ class SaveWriterTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        StaticInstance::SCRNoticeCreate = &notices;
         StaticInstance::SaveAllowed = true;
         StaticInstance::SetDefaultProfile();
         JsonSaveLoad::StartWriter();
     }
     void TearDown() override {
         JsonSaveLoad::StopWriter();
-        StaticInstance::SCRNoticeCreate = nullptr;
         StateTest::TearDown();
     }
     // Earns a coin and saves; answers the record handed over.

@@ -11,6 +11,7 @@
 
 #include "catalog/CatalogLoader.h"
 #include "catalog/StaticCatalog.h"
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "state/DefaultAndSetGame.h"
@@ -36,6 +37,31 @@ inline std::shared_ptr<const Languages> AuthoredLanguages() {
     return l;
 }
 
+// A copy of the authored catalog, to change a record of.
+inline std::shared_ptr<Catalog> CatalogCopy() { return std::make_shared<Catalog>(*AuthoredCatalog()); }
+
+// The record of the good `id` of `kind` in `catalog` (nullptr for none), to change its price.
+inline Merch* GoodIn(Catalog& catalog, UserInventoryEnums kind, std::string_view id) {
+    auto first = [id](auto& list) -> Merch* {
+        for (auto& r : list)
+            if (r.ID == id) return &r;
+        return nullptr;
+    };
+    switch (kind) {
+        case UserInventoryEnums::Baits: return first(catalog.Baits);
+        case UserInventoryEnums::Hooks: return first(catalog.Hooks);
+        case UserInventoryEnums::Floats: return first(catalog.Floats);
+        case UserInventoryEnums::Wobblers: return first(catalog.Wobblers);
+        case UserInventoryEnums::FLines: return first(catalog.FLines);
+        case UserInventoryEnums::Reels: return first(catalog.Reels);
+        case UserInventoryEnums::Rods: return first(catalog.Rods);
+        case UserInventoryEnums::Additions: return first(catalog.Additions);
+        default: return nullptr;
+    }
+}
+
+// Stands in for the scene's notice stack (StaticInstance::SCRNoticeCreate) while it lives, until
+// a scene's own stack starts.
 struct RecordingNotices : NoticeCreator {
     struct Notice {
         std::string sprite;
@@ -48,6 +74,7 @@ struct RecordingNotices : NoticeCreator {
                       bool forced) override {
         shown.push_back({sprite, tint, text, positive, forced});
     }
+    CurrentInstance<NoticeCreator> current{*this};
 };
 
 class StateTest : public ::testing::Test {

@@ -18,6 +18,7 @@
 #include "engine/ui/VerticalScrollBox.h"
 #include "rewards/LevelUpWindow.h"
 #include "rewards/TaskCopletedWindow.h"
+#include "state/TaskRecords.h"
 #include "unit/engine/EngineFixture.h"
 #include "unit/state/StateTestSupport.h"
 
@@ -302,12 +303,17 @@ TEST_F(WindowsTest, AnEpicTaskPaysGoldAndItsRewardGoodADailyTaskOnlyGold) {
     EXPECT_EQ(task->TXTMessage->text, SI::GetlocalisedString(187) + " \"" + TasksGetSet::GetNameETask(task0) + "\"");
     EXPECT_EQ(task->TXTDTaskIndex->text, "");
 
+    // Today's third task, just completed, pays its own gold, saved at once.
+    TaskRecords::UserDayTasks = {TaskRecords::DayTaskText("Lesh", 8, 2, 5), TaskRecords::DayTaskText("Okun", 8, 2, 5),
+                                 TaskRecords::DayTaskText("Karas", 4, 4, 3)};
     task->SetWindow(TaskTypeEnums::Daily, 2, 3, EpicTaskEnum::None);
     EXPECT_EQ(SI::Ggc(), gold + 23);
     EXPECT_FALSE(task->OBJRewardItemPanel->activeSelf());
     EXPECT_EQ(task->TXTDTaskIndex->text, "#3");
     EXPECT_EQ(task->TXTMessage->text, SI::GetlocalisedString(187) + " \"" + SI::GetlocalisedString(180) + " #3\"");
     EXPECT_EQ(task->IMGTaskImage->sprite, "ui/daily_task");
+    task->SetWindow(TaskTypeEnums::Daily, 1, 5, EpicTaskEnum::None);
+    EXPECT_EQ(SI::Ggc(), gold + 23) << "a task not yet done pays nothing";
 
     int back = 0;
     task->OpenCloseSubWindows = [&] { ++back; };
