@@ -49,6 +49,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     std::string windowSize;
     auto* windowOption =
         cli.add_option("--window-size", windowSize, "The window's first size, WIDTHxHEIGHT (default 1280x720)");
+    cli.add_option("--renderer", out.renderer,
+                   "How the window is drawn: auto (SDL's choice, but SDL's software renderer where the only "
+                   "OpenGL is a software rasteriser such as llvmpipe), software or opengl; SDL_RENDER_DRIVER "
+                   "wins over it, and the log's \"Renderer:\" line names the renderer in use")
+        ->check(CLI::IsMember({"auto", "software", "opengl"}))
+        ->capture_default_str();
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

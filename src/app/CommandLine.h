@@ -23,6 +23,7 @@ struct CommandLine {
     std::optional<std::string> gamesService;
     int windowWidth = 1280;  // the window's first size
     int windowHeight = 720;
+    std::string renderer = "auto";  // how a window is drawn: auto, software or opengl
 };
 
 // Parses argv. Answers an exit status when the program should stop now (--help, bad flags).

@@ -153,6 +153,9 @@ int main(int argc, char** argv) {
     backendOptions.assetsDir = cmd.assetsDir;
     backendOptions.windowWidth = cmd.windowWidth;
     backendOptions.windowHeight = cmd.windowHeight;
+    backendOptions.renderer = cmd.renderer == "software" ? sdl::RendererChoice::Software
+                              : cmd.renderer == "opengl" ? sdl::RendererChoice::OpenGL
+                                                         : sdl::RendererChoice::Auto;
     GameSettings::Load(Platform::ContentDir() / "settings.json", folder->File("settings.json"));
     // A headless run (tests, screenshots) talks to no games service it was not pointed at.
     if (cmd.gamesService) GameSettings::Override("GamesServiceUrl", *cmd.gamesService);

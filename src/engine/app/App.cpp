@@ -152,9 +152,14 @@ void App::Draw(bool always) {
         recorder_.Keep();
         return;
     }
+    // A window event, a picture that settled, a change the draws do not show, or a screenshot:
+    // the whole frame. Otherwise only the regions whose draws changed, where the backend keeps
+    // the last frame's pixels.
+    if (always || redraw || changed_) recorder_.Replay();
+    else recorder_.ReplayChanged();
     changed_ = false;
-    recorder_.Replay();
-    backend_.Present();
+    if (recorder_.DrewWholeFrame()) backend_.Present();
+    else backend_.PresentRegions(recorder_.regions());
     framesDrawn_++;
 }
 

@@ -63,6 +63,8 @@ public:
     // Something drawn changed in a way the draw calls do not show (for example a backend
     // effect that moves by itself): the next frame is drawn even if its draws are the same.
     void MarkFrameChanged() { changed_ = true; }
+    // The frame drawn last, as recorded (tests draw it again elsewhere to compare).
+    const FrameRecorder& lastFrame() const { return recorder_; }
     // Frames drawn and presented so far (benchmarks, tests of the still screen).
     long framesDrawn() const { return framesDrawn_; }
     // The longest frame (unscaled seconds between frames) since the last call.

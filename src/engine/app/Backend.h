@@ -1,7 +1,9 @@
 #pragma once
 // The platform under the app: a window or an off-screen surface, sound, events and a clock.
+#include <span>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/input/Input.h"
 
 namespace quillmere {
@@ -18,6 +20,9 @@ public:
     virtual void PollEvents(std::vector<InputEvent>& out) = 0;
     // Shows the drawn frame (a window) or keeps it for screenshots (off-screen).
     virtual void Present() = 0;
+    // The same for a frame that changed only these canvas regions; a backend that can show
+    // just them does.
+    virtual void PresentRegions(std::span<const Rect> regions) { Present(); }
     // Monotonic seconds; headless backends answer virtual time.
     virtual double Seconds() = 0;
     virtual void SleepSeconds(double) {}

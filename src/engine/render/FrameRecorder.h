@@ -3,12 +3,18 @@
 // differs from the one on screen: a still screen (no node moved, no text, picture or colour
 // changed, nothing animating) is then not drawn again. Questions (text widths, picture sizes)
 // go straight to the real renderer. Replay draws the recorded frame on the real renderer.
+// ReplayChanged draws it by region: draws are paired in order with the frame drawn before (a draw
+// is the same when all its arguments and its clip are), and only the screen regions that a draw
+// without a pair touches, in either frame, are drawn again, over the held pixels of the rest.
+// Any pixel outside those regions is covered by the same draws in the same order in both
+// frames, so it is already right.
 //
 // Every draw call of Renderer is recorded with all its arguments; a new draw call added to
 // Renderer must be recorded here too (the compiler asks for it: they are pure virtual).
 // A picture, box or text run that lies wholly outside the clip in force would draw nothing and
 // is left out (the entries of a long list below its visible part are never drawn, so their
 // pictures and texts are not made before they scroll into view).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +30,16 @@ public:
     bool SameAsPrevious() const;
     // Draws the recorded frame on the target, and keeps it as the one to compare with.
     void Replay();
+    // The same, changing only the regions where the frame differs from the one drawn before,
+    // when the target keeps its frame; a whole frame otherwise, and when the clear colour
+    // changes, nothing was drawn before, or most of the screen changed.
+    void ReplayChanged();
+    // The canvas regions the last Replay or ReplayChanged drew (the whole canvas for a whole
+    // frame; none when nothing differed).
+    const std::vector<Rect>& regions() const { return regions_; }
+    bool DrewWholeFrame() const { return whole_; }
+    // Draws the frame kept last, whole, on another renderer (tests compare it with the target's).
+    void ReplayKeptOn(Renderer& other) const;
     // Keeps the recorded frame as the one to compare with, without drawing it.
     void Keep();
     // Forgets the previous frame: the next one is always drawn.
@@ -57,9 +73,18 @@ private:
         SpriteDraw sprite{};
         TextDraw run{};
         std::vector<Vec2> points;  // a line's points
+        Rect clip{};               // the clip in force (kNoClip when none)
         bool operator==(const Command&) const = default;
     };
+    static constexpr Rect kNoClip{-1e6f, -1e6f, 2e6f, 2e6f};
     Command& Add(Kind kind);
+    static void Play(const Command& c, Renderer& r);
+    // The canvas pixels a draw may touch, its clip applied (empty for clips and frame marks).
+    Rect Bounds(const Command& c) const;
+    // Pairs the recorded frame's draws with the previous frame's, and gathers the regions that
+    // an unpaired draw touches; false when the whole frame is to be drawn.
+    bool FindChangedRegions();
+    bool GatherRegions(const std::vector<Rect>& damage);
     // True when a draw into `r` would be clipped away entirely.
     bool OutsideClip(const Rect& r) const;
 
@@ -67,7 +92,9 @@ private:
     std::vector<Command> current_, previous_;
     std::size_t used_ = 0;  // commands of current_ in use (the rest keep their memory)
     std::size_t previousUsed_ = 0;
-    std::vector<Rect> clips_;  // the clips in force, each within the one before
+    std::vector<Rect> clips_;  // the clips in force while recording, each within the one before
+    std::vector<Rect> regions_;
+    bool whole_ = true;
 };
 
 }  // namespace quillmere

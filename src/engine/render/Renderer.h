@@ -64,6 +64,21 @@ public:
     virtual void PushClip(const Rect& r) = 0;
     virtual void PopClip() = 0;
 
+    // Output pixels per canvas pixel (1 off-screen; a window's scale otherwise).
+    virtual float OutputScale() { return 1; }
+    // Whether the pixels of the last frame stay where they are until drawn over, so that a frame
+    // may change only the regions where its draws differ (LimitFrameTo). A backend that swaps
+    // buffers, or draws no pixels, answers false.
+    virtual bool KeepsFrame() { return false; }
+    // Right after BeginFrame: the frame changes pixels only inside these canvas rectangles,
+    // which do not overlap; everything outside them keeps the last frame's pixels. Every draw
+    // call of the frame still follows, in order, so the backend decides each as in a whole frame.
+    virtual void LimitFrameTo(std::span<const Rect> regions) {}
+    // The app draws by region from now on: a change of look that the draw calls do not show
+    // (a picture's tint baked into a texture of its own, say) must not change pixels outside the
+    // regions, so the backend makes it, asks for a whole frame, and shows it from that frame on.
+    virtual void DrawsByRegion() {}
+
     // Writes the last finished frame as a PNG. False when the backend draws no pixels.
     virtual bool SaveScreenshot(const std::filesystem::path& path) { return false; }
 };

@@ -1,8 +1,15 @@
 #include "engine/sdl/SdlBackend.h"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/null/NullRenderer.h"
@@ -42,9 +49,39 @@ Key MapKey(SDL_Keycode k) {
 // shows them straight. A player's SDL_FRAMEBUFFER_ACCELERATION setting still wins.
 void ShowSoftwareFramesStraight() { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
 
+// The OpenGL renderer string of the context SDL's OpenGL renderer made current ("" when none).
+std::string OpenGlRendererString() {
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* text = getString ? getString(GL_RENDERER) : nullptr;
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+std::string NameOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return "none";
+    return info.name;
+}
+
+bool DrawsThroughOpenGl(const std::string& name) { return name.rfind("opengl", 0) == 0; }
+
 }  // namespace
 
+bool IsSoftwareRasteriser(std::string_view glRenderer) {
+    std::string lower(glRenderer);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "software renderer", "swiftshader",
+                            "lavapipe", "gdi generic", "microsoft basic render"})
+        if (lower.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
 SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options)) {
+#ifdef __GLIBC__
+    // Pictures of a screen's size come and go (a zoom, the night layer): their memory is mapped
+    // for each and goes back to the system when they are let go, instead of staying in the heap.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     if (options_.headless) {
         // No display and no sound card are needed, and none are touched.
         setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -74,14 +111,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
             Log::Line(std::string("The window could not be opened: ") + SDL_GetError());
         } else {
             SDL_SetWindowMinimumSize(window_.get(), 480, 270);
-            const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-            if (driver && SDL_strcasecmp(driver, "software") == 0) ShowSoftwareFramesStraight();
-            sdl_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-            if (!sdl_) {
-                Log::Line(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
-                ShowSoftwareFramesStraight();
-                sdl_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-            }
+            OpenWindowRenderer();
             if (sdl_) {
                 SDL_RenderSetLogicalSize(sdl_.get(), 1920, 1080);
                 SDL_StartTextInput();
@@ -98,6 +128,50 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
         if (mixer->ok()) audio_ = std::move(mixer);
     }
     if (!audio_) audio_ = std::make_unique<SilentAudio>(options_.assetsDir);
+}
+
+void SdlBackend::OpenWindowRenderer() {
+    auto open = [this](bool software) {
+        if (software) ShowSoftwareFramesStraight();
+        sdl_.reset(SDL_CreateRenderer(
+            window_.get(), -1,
+            software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    };
+    std::string why;
+    const char* own = SDL_getenv("SDL_RENDER_DRIVER");
+    if (own && *own) {
+        // The player's own choice, which SDL reads itself.
+        if (SDL_strcasecmp(own, "software") == 0) ShowSoftwareFramesStraight();
+        open(false);
+        why = std::string("as SDL_RENDER_DRIVER=") + own + " asks";
+    } else if (options_.renderer == RendererChoice::Software) {
+        open(true);
+        why = "as --renderer software asks";
+    } else {
+        if (options_.renderer == RendererChoice::OpenGL) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        open(false);
+        const std::string gl = DrawsThroughOpenGl(NameOf(sdl_.get())) ? OpenGlRendererString() : "";
+        if (options_.renderer == RendererChoice::OpenGL) {
+            why = sdl_ && DrawsThroughOpenGl(NameOf(sdl_.get())) ? "as --renderer opengl asks"
+                                                                 : "--renderer opengl could not be had here";
+        } else if (!gl.empty() && IsSoftwareRasteriser(gl)) {
+            // Every frame would be drawn by the CPU through OpenGL: SDL's software renderer does
+            // the same work for a fraction of the cost.
+            sdl_.reset();
+            open(true);
+            why = "--renderer auto: the OpenGL here is " + gl + ", a software rasteriser";
+        } else {
+            why = "--renderer auto: SDL's choice";
+        }
+        if (!gl.empty() && sdl_ && DrawsThroughOpenGl(NameOf(sdl_.get()))) why += "; OpenGL: " + gl;
+    }
+    if (!sdl_) {
+        Log::Line(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+        open(true);
+        why = "no other renderer could be opened";
+    }
+    rendererName_ = NameOf(sdl_.get());
+    Log::Line("Renderer: " + rendererName_ + " (" + why + ")");
 }
 
 SdlBackend::~SdlBackend() {
@@ -138,6 +212,36 @@ void SdlBackend::Present() {
     // From the second frame on, large pictures are made beside the frames (the first frame, the
     // start-up cover, is drawn whole); headless runs stay frame-exact.
     if (renderer_) renderer_->sprites().StartWorker();
+}
+
+void SdlBackend::PresentRegions(std::span<const Rect> regions) {
+    if (options_.headless || !sdl_ || !window_ || !renderer_ || !renderer_->KeepsFrame()) {
+        Present();
+        return;
+    }
+    SDL_RenderFlush(sdl_.get());
+    // Canvas to window to the surface's pixels (the same on most desktops), a pixel to spare.
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+    if (SDL_GetRendererOutputSize(sdl_.get(), &pw, &ph) != 0 || ww <= 0 || wh <= 0) {
+        Present();
+        return;
+    }
+    const float kx = static_cast<float>(pw) / ww, ky = static_cast<float>(ph) / wh;
+    std::vector<SDL_Rect> rects;
+    for (const Rect& r : regions) {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        SDL_RenderLogicalToWindow(sdl_.get(), r.x, r.y, &x0, &y0);
+        SDL_RenderLogicalToWindow(sdl_.get(), r.Right(), r.Bottom(), &x1, &y1);
+        const int left = std::max(0, static_cast<int>(x0 * kx) - 2), top = std::max(0, static_cast<int>(y0 * ky) - 2);
+        const int right = std::min(pw, static_cast<int>(std::ceil(x1 * kx)) + 2);
+        const int bottom = std::min(ph, static_cast<int>(std::ceil(y1 * ky)) + 2);
+        if (right > left && bottom > top) rects.push_back({left, top, right - left, bottom - top});
+    }
+    if (!rects.empty() &&
+        SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size())) != 0)
+        redrawRequested_ = true;  // the surface went (a resize): the next frame is drawn whole
+    renderer_->sprites().StartWorker();
 }
 
 void SdlBackend::SetFullScreen(bool on) {

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/app/Backend.h"
@@ -16,6 +18,14 @@
 #include "engine/sdl/SdlRenderer.h"
 
 namespace quillmere::sdl {
+
+// How a window is drawn. Auto lets SDL pick, except that an OpenGL which is itself a software
+// rasteriser (llvmpipe and its kind, where there is no graphics card) gives way to SDL's own
+// software renderer, which costs a fraction of it. A player's SDL_RENDER_DRIVER still wins.
+enum class RendererChoice { Auto, Software, OpenGL };
+
+// True when an OpenGL renderer string names a rasteriser that runs on the CPU.
+bool IsSoftwareRasteriser(std::string_view glRenderer);
 
 struct SdlBackendOptions {
     bool headless = false;
@@ -27,6 +37,7 @@ struct SdlBackendOptions {
     // Gamepads are read in a window always; a headless run reads them only when asked (tests
     // that drive the game with SDL's virtual joystick).
     bool headlessGamepads = false;
+    RendererChoice renderer = RendererChoice::Auto;
 };
 
 class SdlBackend final : public Backend {
@@ -44,6 +55,9 @@ public:
     AudioDevice& audio() override { return *audio_; }
     void PollEvents(std::vector<InputEvent>& out) override;
     void Present() override;
+    // In a window drawn by SDL's software renderer only the changed regions of the window's
+    // surface are sent to the screen.
+    void PresentRegions(std::span<const Rect> regions) override;
     double Seconds() override;
     void SleepSeconds(double seconds) override;
     bool VirtualTime() const override { return options_.headless; }
@@ -56,9 +70,15 @@ public:
     }
 
     SdlRenderer* sdlRenderer() { return renderer_.get(); }
+    SDL_Renderer* sdlHandle() { return sdl_.get(); }
+    // The renderer drawing the frames ("software", "opengl", ...), and why it was chosen.
+    const std::string& rendererName() const { return rendererName_; }
     SDL_Window* window() { return window_.get(); }
+    // The off-screen surface a headless run draws into (null with a window).
+    SDL_Surface* offscreen() { return surface_.get(); }
 
 private:
+    void OpenWindowRenderer();
     void Translate(const SDL_Event& e, std::vector<InputEvent>& out);
     // A headless run's quit event (from a signal), told in the log.
     static void QuitAsked(std::vector<InputEvent>& out);
@@ -77,6 +97,7 @@ private:
     std::map<SDL_FingerID, int> fingers_;
     SdlGamepads gamepads_;
     bool redrawRequested_ = true;
+    std::string rendererName_;
 };
 
 }  // namespace quillmere::sdl

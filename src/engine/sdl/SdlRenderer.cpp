@@ -28,6 +28,51 @@ Vec2 Rotate(Vec2 p, Vec2 pivot, float degrees) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetsDir, SDL_Surface* offscreen)
     : renderer_(renderer), offscreen_(offscreen), sprites_(renderer, std::move(assetsDir)), texts_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    keepsFrame_ = offscreen_ || (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+                                 SDL_strcasecmp(info.name, "software") == 0);
+}
+
+namespace {
+// A clip that cuts everything (SDL reads a 0x0 rectangle as "no clip").
+constexpr SDL_Rect kCutAll{-10, -10, 1, 1};
+}  // namespace
+
+void SdlRenderer::LimitFrameTo(std::span<const Rect> regions) {
+    regions_.clear();
+    for (const Rect& r : regions) {
+        const SDL_Rect c = ClipRect(r);
+        if (c.w > 0 && c.h > 0) regions_.push_back(c);
+    }
+    regionMode_ = true;
+    ApplyClip();
+}
+
+template <class Draw>
+void SdlRenderer::InRegions(const SDL_FRect& b, Draw&& draw) {
+    if (!regionMode_) {
+        draw();
+        return;
+    }
+    const float m = 1 + 2 / scale_;
+    const SDL_Rect inner = clips_.empty() ? SDL_Rect{} : ClipRect(clips_.back());
+    for (const SDL_Rect& r : regions_) {
+        if (b.x - m >= r.x + r.w || b.y - m >= r.y + r.h || b.x + b.w + m <= r.x || b.y + b.h + m <= r.y) continue;
+        SDL_Rect clip = r;
+        if (!clips_.empty() && SDL_IntersectRect(&r, &inner, &clip) != SDL_TRUE) continue;
+        SDL_RenderSetClipRect(renderer_, &clip);
+        draw();
+    }
+    SDL_RenderSetClipRect(renderer_, &kCutAll);
+}
+
+SDL_FRect SdlRenderer::VertexBounds() const {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const SDL_Vertex& v : verts_) {
+        x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
@@ -44,6 +89,8 @@ void SdlRenderer::BeginFrame(Color clear) {
         }
     }
     clips_.clear();
+    regionMode_ = false;
+    regions_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     // The clear waits for the first draw: a backdrop that covers every pixel makes it needless.
     clear_ = clear;
@@ -54,6 +101,19 @@ void SdlRenderer::BeginFrame(Color clear) {
 void SdlRenderer::Clear() {
     if (!clearPending_) return;
     clearPending_ = false;
+    if (regionMode_) {
+        // Only the regions: the rest, letterbox bars too, keeps the last frame's pixels.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
+        const SDL_FRect canvas{0, 0, 1920, 1080};
+        for (const SDL_Rect& r : regions_) {
+            SDL_RenderSetClipRect(renderer_, &r);
+            SDL_RenderFillRectF(renderer_, &canvas);
+        }
+        SDL_RenderSetClipRect(renderer_, &kCutAll);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
     if (offscreen_) {
         // The surface is the canvas: one clear does it.
         SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
@@ -79,7 +139,7 @@ void SdlRenderer::Prepare() {
     SDL_SetTextureAlphaMod(t, 255);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     const SDL_FRect dst = OnPixels(backdrop_.x, backdrop_.y, backdrop_.w, backdrop_.h);
-    SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    InRegions(dst, [&] { SDL_RenderCopyF(renderer_, t, nullptr, &dst); });
 }
 
 bool SdlRenderer::FoldIntoBackdrop(const SdlSpriteCache::Entry& over, Color tint, int x, int y, int w, int h) {
@@ -185,7 +245,9 @@ void SdlRenderer::Band(const Ring& a, Color ca, const Ring& b, Color cb) {
 
 void SdlRenderer::Flush(SDL_Texture* texture) {
     if (verts_.empty()) return;
-    SDL_RenderGeometry(renderer_, texture, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+    InRegions(VertexBounds(), [&] {
+        SDL_RenderGeometry(renderer_, texture, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+    });
     verts_.clear();
 }
 
@@ -194,7 +256,7 @@ void SdlRenderer::PlainRect(const SDL_FRect& r, Color color) {
     // Opaque fills skip blending, which the software renderer pays for per pixel.
     SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRectF(renderer_, &r);
+    InRegions(r, [&] { SDL_RenderFillRectF(renderer_, &r); });
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -206,6 +268,7 @@ void SdlRenderer::FillRect(const Rect& r, Color color, float radius) {
         PlainRect({r.x, r.y, r.w, r.h}, color);
         return;
     }
+    if (!offscreen_ && FillRoundedFromCorners(r, color, radius)) return;
     // The body is three rectangles that do not overlap (so translucent panels blend evenly);
     // only the four corners are triangles, each a quarter disc with a soft rim.
     // The software renderer cuts a scaled rectangle's start and size to whole pixels apart, so
@@ -275,10 +338,97 @@ void SdlRenderer::FillRect(const Rect& r, Color color, float radius) {
     Flush();
 }
 
+SDL_Texture* SdlRenderer::Corner(int size, int quarterRadius, int which, int quarterInner) {
+    const long long key = ((static_cast<long long>(size) * 1024 + quarterRadius) * 1024 + quarterInner) * 4 + which;
+    if (auto it = corners_.find(key); it != corners_.end()) return it->second.get();
+    // White, the quarter disc's cover in its alpha (its rim a pixel soft, as the triangles draw
+    // it; less the disc of the inner radius for a frame's corner), the disc's centre at the
+    // square's inner corner: 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left.
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!s) return nullptr;
+    const float r = quarterRadius / 4.f, inner = quarterInner / 4.f;
+    const float cx = (which == 0 || which == 3) ? static_cast<float>(size) : 0.f;
+    const float cy = which < 2 ? static_cast<float>(size) : 0.f;
+    for (int y = 0; y < size; ++y) {
+        std::uint32_t* row = PixelRow(s.get(), y);
+        for (int x = 0; x < size; ++x) {
+            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            float cover = std::clamp(r + 0.5f - d, 0.f, 1.f);
+            if (quarterInner > 0) cover -= std::clamp(inner + 0.5f - d, 0.f, 1.f);
+            row[x] = (static_cast<std::uint32_t>(std::lround(std::max(0.f, cover) * 255)) << 24) | 0xffffffu;
+        }
+    }
+    TexturePtr t(SDL_CreateTextureFromSurface(renderer_, s.get()));
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    return corners_.emplace(key, std::move(t)).first->second.get();
+}
+
+bool SdlRenderer::StrokeRoundedFromCorners(const Rect& r, Color color, float width, float radius) {
+    // In a window a frame is four plain edges and four ready ring corners (see
+    // FillRoundedFromCorners), its width a whole number of output pixels.
+    const int x0 = static_cast<int>(std::lround(r.x * scale_)), x3 = static_cast<int>(std::lround(r.Right() * scale_));
+    const int y0 = static_cast<int>(std::lround(r.y * scale_)), y3 = static_cast<int>(std::lround(r.Bottom() * scale_));
+    const float rad = radius * scale_;
+    const int w = std::max(1, static_cast<int>(std::lround(width * scale_)));
+    const int n = std::min({static_cast<int>(std::ceil(rad)), (x3 - x0) / 2, (y3 - y0) / 2});
+    if (n < 2 || n > 256 || w >= n) return false;  // square or thick corners: the triangles
+    const int quarter = std::min(n * 4, static_cast<int>(std::lround(rad * 4)));
+    const int x1 = x0 + n, x2 = x3 - n, y1 = y0 + n, y2 = y3 - n;
+    auto band = [&](int ax, int ay, int bx, int by) {
+        if (bx > ax && by > ay) PlainRect(OnPixels(ax, ay, bx - ax, by - ay), color);
+    };
+    band(x1, y0, x2, y0 + w);
+    band(x1, y3 - w, x2, y3);
+    band(x0, y1, x0 + w, y2);
+    band(x3 - w, y1, x3, y2);
+    const int at[4][2] = {{x0, y0}, {x2, y0}, {x2, y2}, {x0, y2}};
+    for (int c = 0; c < 4; ++c) {
+        SDL_Texture* t = Corner(n, quarter, c, std::max(1, quarter - 4 * w));
+        if (!t) return false;
+        SDL_SetTextureColorMod(t, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(t, color.a);
+        const SDL_FRect dst = OnPixels(at[c][0], at[c][1], n, n);
+        InRegions(dst, [&] { SDL_RenderCopyF(renderer_, t, nullptr, &dst); });
+    }
+    return true;
+}
+
+bool SdlRenderer::FillRoundedFromCorners(const Rect& r, Color color, float radius) {
+    // In a window a rounded panel is three plain bands and four ready corners, each a copy of
+    // a quarter disc tinted with the panel's colour: the software renderer fills a triangle's
+    // pixels several times slower than it copies them, and a HUD has a dozen such panels.
+    const int x0 = static_cast<int>(std::lround(r.x * scale_)), x3 = static_cast<int>(std::lround(r.Right() * scale_));
+    const int y0 = static_cast<int>(std::lround(r.y * scale_)), y3 = static_cast<int>(std::lround(r.Bottom() * scale_));
+    const float rad = radius * scale_;
+    const int n = std::min({static_cast<int>(std::ceil(rad)), (x3 - x0) / 2, (y3 - y0) / 2});
+    if (n < 1 || n > 256) return false;
+    const int quarter = std::min(n * 4, static_cast<int>(std::lround(rad * 4)));
+    const int x1 = x0 + n, x2 = x3 - n, y1 = y0 + n, y2 = y3 - n;
+    auto band = [&](int ax, int ay, int bx, int by) {
+        if (bx > ax && by > ay) PlainRect(OnPixels(ax, ay, bx - ax, by - ay), color);
+    };
+    band(x1, y0, x2, y3);
+    band(x0, y1, x1, y2);
+    band(x2, y1, x3, y2);
+    const int at[4][2] = {{x0, y0}, {x2, y0}, {x2, y2}, {x0, y2}};
+    for (int c = 0; c < 4; ++c) {
+        SDL_Texture* t = Corner(n, quarter, c);
+        if (!t) return false;
+        SDL_SetTextureColorMod(t, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(t, color.a);
+        const SDL_FRect dst = OnPixels(at[c][0], at[c][1], n, n);
+        InRegions(dst, [&] { SDL_RenderCopyF(renderer_, t, nullptr, &dst); });
+    }
+    return true;
+}
+
 void SdlRenderer::StrokeRect(const Rect& r, Color color, float width, float radius) {
     Prepare();
     if (r.w <= 0 || r.h <= 0 || width <= 0 || color.a == 0) return;
     width = std::min(width, std::min(r.w, r.h) / 2);
+    if (!offscreen_ && StrokeRoundedFromCorners(r, color, width, radius)) return;
     int seg = CornerSegments(std::max(radius, 1.f));
     float f = Feather() * 0.5f;
     // The border lies inside the rectangle, like a frame drawn on the panel.
@@ -293,7 +443,7 @@ void SdlRenderer::StrokeRect(const Rect& r, Color color, float width, float radi
 void SdlRenderer::FillCircle(Vec2 centre, float radius, Color color) {
     Prepare();
     if (radius <= 0 || color.a == 0) return;
-    if (radius * scale_ < kSmallDisc) {
+    if (radius * scale_ < (offscreen_ ? kSmallDisc : kReadyDisc)) {
         DrawSmallDisc(centre, radius, color);
         return;
     }
@@ -346,7 +496,7 @@ void SdlRenderer::DrawSmallDisc(Vec2 centre, float radius, Color color) {
     SDL_SetTextureColorMod(disc, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(disc, color.a);
     const SDL_FRect dst = OnPixels(x - n / 2, y - n / 2, n, n);
-    SDL_RenderCopyF(renderer_, disc, nullptr, &dst);
+    InRegions(dst, [&] { SDL_RenderCopyF(renderer_, disc, nullptr, &dst); });
 }
 
 void SdlRenderer::DrawLine(std::span<const Vec2> points, float width, Color color) {
@@ -480,15 +630,94 @@ void SdlRenderer::DrawSprite(const std::string& asset, const SpriteDraw& d) {
         }
     }
     if (d.rotation == 0 && !d.flipX) {
-        if (exact) SDL_RenderCopyF(renderer_, e.texture, &src, &dst);
+        const bool whole = src.w == e.w && src.h == e.h;
+        if (exact && whole && !plainCopy && !d.additive && CopyParts(e, x0, y0)) return;
+        if (exact) InRegions(dst, [&] { SDL_RenderCopyF(renderer_, e.texture, &src, &dst); });
         else ScaledCopy(e.texture, src, {dst.x * scale_, dst.y * scale_, dst.w * scale_, dst.h * scale_});
         return;
     }
     SetScaleMode(e.texture, SDL_ScaleModeLinear);
     // Rotation stays around the pivot of the whole picture, even when cropped.
     SDL_FPoint centre{d.dst.x + d.pivot.x * d.dst.w - dst.x, d.dst.y + d.pivot.y * d.dst.h - dst.y};
-    SDL_RenderCopyExF(renderer_, e.texture, &src, &dst, d.rotation, &centre,
-                      d.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    if (DrawTurned(e, src, dst, centre, d)) return;
+    // Turned about its centre, the box stays within the circle through its farthest corner.
+    const float reach = std::hypot(std::max(centre.x, dst.w - centre.x), std::max(centre.y, dst.h - centre.y));
+    const SDL_FRect turned{dst.x + centre.x - reach, dst.y + centre.y - reach, 2 * reach, 2 * reach};
+    InRegions(turned, [&] {
+        SDL_RenderCopyExF(renderer_, e.texture, &src, &dst, d.rotation, &centre,
+                          d.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    });
+}
+
+bool SdlRenderer::DrawTurned(const SdlSpriteCache::Entry& e, const SDL_Rect& src, const SDL_FRect& dst,
+                             SDL_FPoint centre, const SpriteDraw& d) {
+    // In a window a large turned picture (the rod, the float) is drawn from a copy turned once
+    // per half degree and kept, placed on whole pixels: the software renderer would otherwise
+    // turn every pixel of it in every frame. Off-screen frames stay exact.
+    const float w = dst.w * scale_, h = dst.h * scale_;
+    if (offscreen_ || w * h < 64 * 64 || !e.from) return false;
+    const int step = static_cast<int>(std::lround(d.rotation * 2));
+    const int cx = static_cast<int>(std::lround(centre.x * scale_ * 4)),
+              cy = static_cast<int>(std::lround(centre.y * scale_ * 4));
+    Turned key{e.from->key.source,
+               e.from->key.tint,
+               src,
+               static_cast<int>(std::lround(w)),
+               static_cast<int>(std::lround(h)),
+               step,
+               cx,
+               cy,
+               d.flipX};
+    auto it = std::find_if(turned_.begin(), turned_.end(), [&](const Turned& t) { return t.Same(key); });
+    if (it == turned_.end()) {
+        // The turned box about its pivot, in output pixels, with a pixel to spare all round.
+        const float a = step * 0.5f * 3.14159265f / 180.f, cs = std::cos(a), sn = std::sin(a);
+        const float px = cx / 4.f, py = cy / 4.f;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        for (SDL_FPoint p : {SDL_FPoint{0, 0}, SDL_FPoint{w, 0}, SDL_FPoint{0, h}, SDL_FPoint{w, h}}) {
+            const float rx = (p.x - px) * cs - (p.y - py) * sn, ry = (p.x - px) * sn + (p.y - py) * cs;
+            x0 = std::min(x0, rx), y0 = std::min(y0, ry), x1 = std::max(x1, rx), y1 = std::max(y1, ry);
+        }
+        key.pivotX = 1 - x0, key.pivotY = 1 - y0;  // where the pivot lies in the turned copy
+        key.tw = static_cast<int>(std::ceil(x1 - x0)) + 2, key.th = static_cast<int>(std::ceil(y1 - y0)) + 2;
+        key.texture.reset(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.tw, key.th));
+        if (!key.texture || SDL_SetRenderTarget(renderer_, key.texture.get()) != 0) return false;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureColorMod(e.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(e.texture, 255);
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
+        const SDL_FRect at{key.pivotX - px, key.pivotY - py, w, h};
+        const SDL_FPoint pivot{px, py};
+        SDL_RenderCopyExF(renderer_, e.texture, &src, &at, step * 0.5, &pivot,
+                          d.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        ApplyClip();
+        SDL_SetTextureBlendMode(key.texture.get(), SDL_BLENDMODE_BLEND);
+        turnedBytes_ += static_cast<size_t>(key.tw) * key.th * 4;
+        turned_.push_front(std::move(key));
+        it = turned_.begin();
+        // The latest few, within a budget: a fight's rod keeps to a small range of angles.
+        while (turned_.size() > 1 && (turnedBytes_ > kTurnedBudget || turned_.size() > 48)) {
+            turnedBytes_ -= static_cast<size_t>(turned_.back().tw) * turned_.back().th * 4;
+            turned_.pop_back();
+        }
+    } else {
+        turned_.splice(turned_.begin(), turned_, it);
+        it = turned_.begin();
+    }
+    SDL_Texture* t = it->texture.get();
+    SDL_SetTextureColorMod(t, d.tint.r, d.tint.g, d.tint.b);
+    SDL_SetTextureAlphaMod(t, d.tint.a);
+    SDL_SetTextureBlendMode(t, d.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const int left = static_cast<int>(std::lround((dst.x + centre.x) * scale_ - it->pivotX));
+    const int top = static_cast<int>(std::lround((dst.y + centre.y) * scale_ - it->pivotY));
+    const SDL_FRect out = OnPixels(left, top, it->tw, it->th);
+    InRegions(out, [&] { SDL_RenderCopyF(renderer_, t, nullptr, &out); });
+    return true;
 }
 
 void SdlRenderer::SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode) {
@@ -523,7 +752,16 @@ void SdlRenderer::ScaledCopy(SDL_Texture* texture, SDL_Rect src, Rect out) {
     const SDL_Rect part{src.x + tx0, src.y + ty0, tx1 - tx0, ty1 - ty0};
     const SDL_FRect dst = OnPixels(dx0, dy0, dx1 - dx0, dy1 - dy0);
     SetScaleMode(texture, SDL_ScaleModeNearest);
-    SDL_RenderCopyF(renderer_, texture, &part, &dst);
+    InRegions(dst, [&] { SDL_RenderCopyF(renderer_, texture, &part, &dst); });
+}
+
+bool SdlRenderer::CopyParts(const SdlSpriteCache::Entry& e, int x, int y) {
+    if (!e.from || e.from->parts.empty()) return false;
+    for (const SDL_Rect& part : e.from->parts) {
+        const SDL_FRect dst = OnPixels(x + part.x, y + part.y, part.w, part.h);
+        InRegions(dst, [&] { SDL_RenderCopyF(renderer_, e.texture, &part, &dst); });
+    }
+    return true;
 }
 
 void SdlRenderer::DrawScrolled(const SdlSpriteCache::Entry& e, Rect out, Vec2 offset, bool exact) {
@@ -534,6 +772,32 @@ void SdlRenderer::DrawScrolled(const SdlSpriteCache::Entry& e, Rect out, Vec2 of
     auto wrap = [](float v) { return v - std::floor(v); };
     const int sx = std::clamp(static_cast<int>(std::lround(wrap(offset.x) * e.w)), 0, e.w) % e.w;
     const int sy = std::clamp(static_cast<int>(std::lround(wrap(offset.y) * e.h)), 0, e.h) % e.h;
+    if (exact && e.from && !e.from->parts.empty()) {
+        // A mostly clear layer: only its parts that are not clear, each where the wrap puts it
+        // (in two when the wrap cuts it).
+        const int ox = static_cast<int>(out.x), oy = static_cast<int>(out.y);
+        auto spans = [](int start, int size, int shift, int whole, int(&at)[2][3]) {
+            const int to = ((start - shift) % whole + whole) % whole;  // where the texture's start lands
+            const int first = std::min(size, whole - to);
+            at[0][0] = start, at[0][1] = first, at[0][2] = to;
+            at[1][0] = start + first, at[1][1] = size - first, at[1][2] = 0;
+        };
+        for (const SDL_Rect& part : e.from->parts) {
+            int xs[2][3], ys[2][3];  // texture start, size, where it lands
+            spans(part.x, part.w, sx, e.w, xs);
+            spans(part.y, part.h, sy, e.h, ys);
+            for (const auto& py : ys) {
+                if (py[1] <= 0) continue;
+                for (const auto& px : xs) {
+                    if (px[1] <= 0) continue;
+                    const SDL_Rect src{px[0], py[0], px[1], py[1]};
+                    const SDL_FRect dst = OnPixels(ox + px[2], oy + py[2], px[1], py[1]);
+                    InRegions(dst, [&] { SDL_RenderCopyF(renderer_, e.texture, &src, &dst); });
+                }
+            }
+        }
+        return;
+    }
     const float kx = out.w / e.w, ky = out.h / e.h;
     const int xs[2][2] = {{sx, e.w - sx}, {0, sx}};  // texture start, width; the second piece follows
     const int ys[2][2] = {{sy, e.h - sy}, {0, sy}};
@@ -546,7 +810,7 @@ void SdlRenderer::DrawScrolled(const SdlSpriteCache::Entry& e, Rect out, Vec2 of
             const SDL_Rect src{x[0], y[0], x[1], y[1]};
             if (exact) {
                 const SDL_FRect dst = OnPixels(static_cast<int>(ox), static_cast<int>(oy), x[1], y[1]);
-                SDL_RenderCopyF(renderer_, e.texture, &src, &dst);
+                InRegions(dst, [&] { SDL_RenderCopyF(renderer_, e.texture, &src, &dst); });
             } else {
                 ScaledCopy(e.texture, src, {ox, oy, x[1] * kx, y[1] * ky});
             }
@@ -627,7 +891,7 @@ void SdlRenderer::DrawTextRun(std::string_view utf8, const TextDraw& d) {
     // Snapped to whole output pixels so glyphs stay sharp (and are copied, never scaled).
     SDL_FRect dst = OnPixels(static_cast<int>(std::lround(d.origin.x * scale_)),
                              static_cast<int>(std::lround(d.origin.y * scale_)), e.w, e.h);
-    SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
+    InRegions(dst, [&] { SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst); });
 }
 
 float SdlRenderer::TextWidth(std::string_view utf8, float size, bool bold) {
@@ -652,17 +916,25 @@ void SdlRenderer::PopClip() {
     ApplyClip();
 }
 
+SDL_Rect SdlRenderer::ClipRect(const Rect& c) {
+    int x0 = static_cast<int>(std::floor(c.x)), y0 = static_cast<int>(std::floor(c.y));
+    int x1 = static_cast<int>(std::ceil(c.Right())), y1 = static_cast<int>(std::ceil(c.Bottom()));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 void SdlRenderer::ApplyClip() {
+    // In a frame limited to regions every draw sets its own clip; anything else draws nothing.
+    if (regionMode_) {
+        SDL_RenderSetClipRect(renderer_, &kCutAll);
+        return;
+    }
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const Rect& c = clips_.back();
-    int x0 = static_cast<int>(std::floor(c.x)), y0 = static_cast<int>(std::floor(c.y));
-    int x1 = static_cast<int>(std::ceil(c.Right())), y1 = static_cast<int>(std::ceil(c.Bottom()));
     // An empty clip must still cut everything (SDL reads a 0x0 rectangle as "no clip").
-    SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    if (rect.w == 0 || rect.h == 0) rect = {-10, -10, 1, 1};
+    SDL_Rect rect = ClipRect(clips_.back());
+    if (rect.w == 0 || rect.h == 0) rect = kCutAll;
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 

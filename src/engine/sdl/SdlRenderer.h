@@ -6,7 +6,9 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <list>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -41,6 +43,12 @@ public:
 
     bool SaveScreenshot(const std::filesystem::path& path) override;
 
+    float OutputScale() override { return scale_; }
+    // Off-screen, and in a window drawn by SDL's software renderer (the window's own surface).
+    bool KeepsFrame() override { return keepsFrame_; }
+    void LimitFrameTo(std::span<const Rect> regions) override;
+    void DrawsByRegion() override { sprites_.HoldNewLooks(); }
+
     // Output pixels per canvas pixel (1 off-screen; the window's scale otherwise).
     float PixelScale() const { return scale_; }
     SdlSpriteCache& sprites() { return sprites_; }
@@ -60,18 +68,57 @@ private:
     void Flush(SDL_Texture* texture = nullptr);
     void PlainRect(const SDL_FRect& r, Color color);
     void DrawSpriteMesh(SDL_Texture* texture, const SpriteDraw& d);
+    // A turned picture from a kept turned copy (a window only); false when drawn the usual way.
+    bool DrawTurned(const SdlSpriteCache::Entry& e, const SDL_Rect& src, const SDL_FRect& dst, SDL_FPoint centre,
+                    const SpriteDraw& d);
+    struct Turned {
+        const void* from = nullptr;  // the picture (its record in the sprite cache), and its tint
+        std::uint32_t tint = 0;
+        SDL_Rect src{};
+        int w = 0, h = 0, halfDegrees = 0, pivotQuarterX = 0, pivotQuarterY = 0;
+        bool flip = false;
+        TexturePtr texture;
+        int tw = 0, th = 0;
+        float pivotX = 0, pivotY = 0;
+        bool Same(const Turned& o) const {
+            return from == o.from && tint == o.tint && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w &&
+                   src.h == o.src.h && w == o.w && h == o.h && halfDegrees == o.halfDegrees &&
+                   pivotQuarterX == o.pivotQuarterX && pivotQuarterY == o.pivotQuarterY && flip == o.flip;
+        }
+    };
+    std::list<Turned> turned_;  // newest first
+    size_t turnedBytes_ = 0;
+    static constexpr size_t kTurnedBudget = 12u << 20;
     // Circles under this many output pixels of radius are drawn from a ready disc texture.
     static constexpr float kSmallDisc = 6;
+    // In a window (where frames need not match the off-screen ones pixel for pixel) circles up
+    // to this size come from ready discs too: the dots of a rod's rings, a float's glow.
+    static constexpr float kReadyDisc = 24;
     SDL_Texture* Disc(int quarterRadius, int phaseX, int phaseY);
     void DrawSmallDisc(Vec2 centre, float radius, Color color);
+    // A rounded panel from ready corners (a window only); false when drawn the usual way.
+    bool FillRoundedFromCorners(const Rect& r, Color color, float radius);
+    bool StrokeRoundedFromCorners(const Rect& r, Color color, float width, float radius);
+    // A ready corner: a quarter disc, or with `quarterInner` a quarter ring, of that radius.
+    SDL_Texture* Corner(int size, int quarterRadius, int which, int quarterInner = 0);
     void SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
     // `src` of the texture onto `out`, in output pixels.
     void ScaledCopy(SDL_Texture* texture, SDL_Rect src, Rect out);
+    // The parts of a mostly clear picture that are not clear, its top-left at output pixel
+    // (x, y); false when the picture has no such parts (it is drawn whole).
+    bool CopyParts(const SdlSpriteCache::Entry& e, int x, int y);
     // A wrapping layer's pieces onto `out`, in output pixels.
     void DrawScrolled(const SdlSpriteCache::Entry& e, Rect out, Vec2 offset, bool exact);
     // A canvas rectangle SDL draws on exactly these output pixels.
     SDL_FRect OnPixels(int x, int y, int w, int h) const;
     void ApplyClip();
+    // The clip rectangle SDL is given for a canvas clip.
+    static SDL_Rect ClipRect(const Rect& c);
+    // Issues `draw` (one SDL draw over the canvas box `bounds`) as it is, or, in a frame limited
+    // to regions, once for each region the box reaches, clipped to it.
+    template <class Draw>
+    void InRegions(const SDL_FRect& bounds, Draw&& draw);
+    SDL_FRect VertexBounds() const;
     // Clears the frame if nothing has drawn on it yet.
     void Clear();
     // Before any draw: the clear, or the held backdrop.
@@ -98,7 +145,11 @@ private:
     std::vector<Rect> clips_;
     std::vector<SDL_Vertex> verts_;
     mutable std::map<int, std::vector<Vec2>> cornerTurns_, circleTurns_;  // unit directions by segments
-    std::map<int, TexturePtr> discs_;  // by radius and centre, in quarter output pixels
+    std::map<int, TexturePtr> discs_;          // by radius and centre, in quarter output pixels
+    std::map<long long, TexturePtr> corners_;  // by size, radius in quarter output pixels and corner
+    bool keepsFrame_ = false;
+    bool regionMode_ = false;
+    std::vector<SDL_Rect> regions_;  // canvas pixels, apart from each other
 };
 
 }  // namespace quillmere::sdl

@@ -15,7 +15,33 @@ namespace quillmere::sdl {
 namespace fs = std::filesystem;
 
 SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, fs::path assetsDir, size_t budgetBytes)
-    : renderer_(renderer), assets_(std::move(assetsDir)), budget_(budgetBytes) {}
+    : renderer_(renderer), assets_(std::move(assetsDir)), budget_(budgetBytes) {
+    SDL_RendererInfo info{};
+    softwareTextures_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+                        SDL_strcasecmp(info.name, "software") == 0;
+}
+
+SdlSpriteCache::PixelView::~PixelView() {
+    if (locked) SDL_UnlockTexture(locked);
+}
+
+SdlSpriteCache::PixelView SdlSpriteCache::Read(const Cached& c) const {
+    PixelView v;
+    if (c.pixels) {
+        v.surface = c.pixels.get();
+        return v;
+    }
+    if (!c.readable) return v;
+    // The software renderer's streaming texture is the picture's own pixels: locked, they are read
+    // where they are, and the picture is held once.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(c.texture.get(), nullptr, &pixels, &pitch) != 0) return v;
+    v.locked = c.texture.get();
+    v.view.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels, c.w, c.h, 32, pitch, SDL_PIXELFORMAT_ARGB8888));
+    v.surface = v.view.get();
+    return v;
+}
 
 namespace {
 // An ARGB8888 pixel with the tint's colour and alpha multiplied in, as SDL's factors do.
@@ -85,6 +111,20 @@ void SdlSpriteCache::NextFrame() {
     ++frame_;
     spent_ = 0;
     if (worker_ != nullptr) TakeFinished();
+    // In a window a large picture not drawn for a while (a size the lake had before, the night
+    // layer by day, the loading cover) is let go; it is made again when it shows again.
+    if (worker_ != nullptr && frame_ % 60 == 0) {
+        for (auto it = lru_.begin(); it != lru_.end();) {
+            if (it->readable && it->used + kUnusedFrames < frame_ && lru_.size() > 1) {
+                bytes_ -= static_cast<size_t>(it->w) * it->h * (it->pixels ? 8 : 4);
+                index_.erase(it->key);
+                it = lru_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        std::erase_if(composites_, [this](const CompositeTexture& c) { return c.used + kUnusedFrames < frame_; });
+    }
     // Sizes not asked for lately are forgotten now and then.
     if (frame_ % 600 == 0) std::erase_if(asked_, [this](const auto& kv) { return kv.second + 2 < frame_; });
 }
@@ -97,6 +137,7 @@ bool SdlSpriteCache::Settled(const Key& key) {
 }
 
 SdlSpriteCache::Entry SdlSpriteCache::Touch(std::list<Cached>::iterator it) {
+    it->used = frame_;
     lru_.splice(lru_.begin(), lru_, it);
     return {it->texture.get(), it->w, it->h, it->opaque, &*it};
 }
@@ -197,6 +238,19 @@ SdlSpriteCache::Entry SdlSpriteCache::Keep(Source& s, const std::string& asset, 
     }
     s.lastW = key.w;
     s.lastH = key.h;
+    // In a window the sizes it had before (a zoom, a window resized), and their tints, are not
+    // drawn again (a size drawn in this very frame too is kept: a picture shown at two sizes at
+    // once). Headless runs keep them, so their frames stay exactly as they were.
+    for (auto it = lru_.begin(); worker_ != nullptr && it != lru_.end();) {
+        const bool before = it->key.source == &s && (it->key.w != key.w || it->key.h != key.h);
+        if (before && it->used < frame_) {
+            bytes_ -= static_cast<size_t>(it->w) * it->h * (it->pixels ? 8 : 4);
+            index_.erase(it->key);
+            it = lru_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     return e;
 }
 
@@ -256,12 +310,14 @@ SdlSpriteCache::~SdlSpriteCache() {
 }
 
 SdlSpriteCache::Entry SdlSpriteCache::Tinted(const Entry& plain, Color tint) {
-    if (!plain.from || !plain.from->pixels) return {};
+    if (!plain.from || !plain.from->readable) return {};
     Key key = plain.from->key;
     key.tint = Pack(tint);
     if (auto it = index_.find(key); it != index_.end()) return Touch(it->second);
     if (!Settled(key)) return {};  // a tint that changes every frame (a fade) is drawn with factors
-    const SDL_Surface* src = plain.from->pixels.get();
+    const PixelView pixels = Read(*plain.from);
+    const SDL_Surface* src = pixels.surface;
+    if (!src) return {};
     SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!out) return {};
     for (int y = 0; y < src->h; ++y) {
@@ -269,16 +325,20 @@ SdlSpriteCache::Entry SdlSpriteCache::Tinted(const Entry& plain, Color tint) {
         std::uint32_t* o = PixelRow(out.get(), y);
         for (int x = 0; x < src->w; ++x) o[x] = TintPixel(in[x], tint);
     }
-    return Store(key, std::move(out), true);
+    Entry made = Store(key, std::move(out), true);
+    if (!holdNewLooks_) return made;
+    settleRequested_ = true;
+    return {};
 }
 
 SdlSpriteCache::Entry SdlSpriteCache::Composite(const Entry& below, const Entry& over, Color tint) {
-    if (!below.from || !over.from || !below.from->pixels || !over.from->pixels || below.w != over.w ||
+    if (!below.from || !over.from || !below.from->readable || !over.from->readable || below.w != over.w ||
         below.h != over.h)
         return {};
     const CompositeKey key{below.from->key, over.from->key, Pack(tint)};
     for (auto it = composites_.begin(); it != composites_.end(); ++it)
         if (it->key == key) {
+            it->used = frame_;
             composites_.splice(composites_.begin(), composites_, it);
             return {it->texture.get(), it->w, it->h, true, nullptr};
         }
@@ -286,8 +346,10 @@ SdlSpriteCache::Entry SdlSpriteCache::Composite(const Entry& below, const Entry&
     lastComposite_ = key;
     lastCompositeFrame_ = frame_;
     if (!settled) return {};
-    const SDL_Surface* b = below.from->pixels.get();
-    const SDL_Surface* o = over.from->pixels.get();
+    const PixelView belowPixels = Read(*below.from), overPixels = Read(*over.from);
+    const SDL_Surface* b = belowPixels.surface;
+    const SDL_Surface* o = overPixels.surface;
+    if (!b || !o) return {};
     SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, b->w, b->h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!out) return {};
     // The blend the renderer would make: the upper picture with the tint in it, laid over the
@@ -308,27 +370,78 @@ SdlSpriteCache::Entry SdlSpriteCache::Composite(const Entry& below, const Entry&
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, out.get()));
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
-    composites_.push_front({key, std::move(texture), b->w, b->h});
-    if (composites_.size() > 3) composites_.pop_back();
+    composites_.push_front({key, std::move(texture), b->w, b->h, frame_});
+    if (composites_.size() > 2) composites_.pop_back();
+    if (holdNewLooks_) {
+        settleRequested_ = true;
+        return {};
+    }
     return {composites_.front().texture.get(), b->w, b->h, true, nullptr};
 }
 
 SdlSpriteCache::Entry SdlSpriteCache::Store(const Key& key, SurfacePtr surface, bool keepPixels) {
     const bool opaque = MakeWholeIfOpaque(surface.get());  // before the texture: it may change the rim
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    const int w = surface->w, h = surface->h;
+    // Only a large picture's pixels are worth reading again for tints; the software renderer's
+    // streaming texture holds them itself, any other renderer's texture needs a copy kept.
+    const bool large = keepPixels && w * h >= 256 * 256;
+    TexturePtr texture;
+    if (large && softwareTextures_) {
+        texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h));
+        if (texture && SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch) != 0) texture.reset();
+    } else {
+        texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    }
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    const int w = surface->w, h = surface->h;
     size_t bytes = static_cast<size_t>(w) * h * 4;
-    // Only a large picture's pixels are worth keeping for tints (they double its memory).
-    if (!keepPixels || w * h < 256 * 256) surface.reset();
+    std::vector<SDL_Rect> parts;
+    if (large && !opaque) parts = FindParts(surface.get());
+    if (!large || softwareTextures_) surface.reset();
     if (surface) bytes *= 2;
     bytes_ += bytes;
-    lru_.push_front({key, std::move(texture), w, h, opaque, std::move(surface)});
+    lru_.push_front({key, std::move(texture), w, h, opaque, std::move(surface), std::move(parts), large, frame_});
     index_[key] = lru_.begin();
     Evict();
     return {lru_.front().texture.get(), w, h, opaque, &lru_.front()};
+}
+
+std::vector<SDL_Rect> SdlSpriteCache::FindParts(const SDL_Surface* surface) {
+    // Bands of kBand rows; in each, runs of columns holding any pixel that is not clear, joined
+    // across gaps of up to kGap columns (a draw call costs about as much as that many pixels).
+    constexpr int kBand = 8, kGap = 16;
+    std::vector<SDL_Rect> parts;
+    std::vector<std::uint8_t> used(static_cast<size_t>(surface->w));
+    long area = 0;
+    for (int y0 = 0; y0 < surface->h; y0 += kBand) {
+        const int rows = std::min(kBand, surface->h - y0);
+        std::fill(used.begin(), used.end(), 0);
+        int top = rows, bottom = -1;
+        for (int y = 0; y < rows; ++y) {
+            const std::uint32_t* row = PixelRow(surface, y0 + y);
+            bool any = false;
+            for (int x = 0; x < surface->w; ++x)
+                if (row[x] >> 24) used[static_cast<size_t>(x)] = 1, any = true;
+            if (any) top = std::min(top, y), bottom = y;
+        }
+        if (bottom < 0) continue;
+        for (int x = 0; x < surface->w;) {
+            if (!used[static_cast<size_t>(x)]) {
+                ++x;
+                continue;
+            }
+            int end = x + 1, last = x;
+            for (; end < surface->w && end - last <= kGap; ++end)
+                if (used[static_cast<size_t>(end)]) last = end;
+            parts.push_back({x, y0 + top, last + 1 - x, bottom + 1 - top});
+            area += static_cast<long>(last + 1 - x) * (bottom + 1 - top);
+            x = last + 1;
+        }
+    }
+    // Worth it only for a picture that is mostly clear.
+    if (area * 10 > static_cast<long>(surface->w) * surface->h * 6) parts.clear();
+    return parts;
 }
 
 bool SdlSpriteCache::MakeWholeIfOpaque(SDL_Surface* surface) {

@@ -31,7 +31,7 @@ namespace quillmere::sdl {
 
 class SdlSpriteCache {
 public:
-    SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path assetsDir, size_t budgetBytes = 384u << 20);
+    SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path assetsDir, size_t budgetBytes = 160u << 20);
     ~SdlSpriteCache();
     SdlSpriteCache(const SdlSpriteCache&) = delete;
     SdlSpriteCache& operator=(const SdlSpriteCache&) = delete;
@@ -62,6 +62,9 @@ public:
     Vec2 NativeSize(const std::string& asset);
     // Starts the next frame: sizes and tints asked for in the frame before count as settled.
     void NextFrame();
+    // From now on a tinted or folded texture made anew is first drawn in the frame after (which
+    // is asked to be drawn whole), so a frame drawn by region never changes its look.
+    void HoldNewLooks() { holdNewLooks_ = true; }
     // True (once) when a stand-in was drawn: the settled picture comes with the next frame.
     bool TakeSettleRequest() { return std::exchange(settleRequested_, false); }
 
@@ -101,7 +104,15 @@ public:
         int w = 0, h = 0;
         bool opaque = false;
         SurfacePtr pixels;  // a large picture's pixels, kept to make its tinted textures from
+        // A large see-through picture that is mostly clear (a layer of ripples, a band of
+        // clouds): the parts of it that are not, in bands of a few rows; empty when it is drawn
+        // whole. Clear pixels change nothing under them, so drawing only these is the same.
+        std::vector<SDL_Rect> parts;
+        bool readable = false;   // a large picture whose pixels can be read again (Read)
+        std::uint64_t used = 0;  // the frame it was last drawn in
     };
+    // The parts of a large picture that are not clear (see Cached::parts).
+    static std::vector<SDL_Rect> FindParts(const SDL_Surface* surface);
 
 private:
     struct CompositeKey {
@@ -113,7 +124,25 @@ private:
         CompositeKey key;
         TexturePtr texture;
         int w = 0, h = 0;
+        std::uint64_t used = 0;
     };
+    // A large picture's pixels to read: its kept copy, or its texture's own, locked while the
+    // view lives.
+    struct PixelView {
+        SDL_Texture* locked = nullptr;
+        SurfacePtr view;
+        const SDL_Surface* surface = nullptr;
+        PixelView() = default;
+        PixelView(PixelView&& o) noexcept
+            : locked(std::exchange(o.locked, nullptr)), view(std::move(o.view)), surface(o.surface) {}
+        PixelView(const PixelView&) = delete;
+        PixelView& operator=(const PixelView&) = delete;
+        ~PixelView();
+    };
+    PixelView Read(const Cached& c) const;
+    // Frames a large picture may go undrawn before it is let go (about three seconds).
+    static constexpr std::uint64_t kUnusedFrames = 150;
+    bool softwareTextures_ = false;
     static std::uint32_t Pack(Color c) {
         return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
     }
@@ -147,6 +176,7 @@ private:
     std::uint64_t lastCompositeFrame_ = 0;
     std::uint64_t frame_ = 1;
     bool settleRequested_ = false;
+    bool holdNewLooks_ = false;
     // A picture of at least this many pixels with a stand-in is made on the worker; a frame
     // spends about kFrameShare seconds at most making pictures itself.
     static constexpr int kLargeArea = 400 * 400;

@@ -22,10 +22,13 @@ fs::path SdlTextCache::FindFont(bool bold) {
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, size_t maxTextures)
     : renderer_(renderer), maxTextures_(std::max<size_t>(16, maxTextures)) {
-    if (!TTF_WasInit() && TTF_Init() != 0) {
+    // SDL_ttf counts its starts: every cache starts it once and ends it once, so two renderers
+    // (a test's second one) never close the library under each other's fonts.
+    if (TTF_Init() != 0) {
         Log::Line(std::string("Text is not drawn: SDL_ttf did not start: ") + TTF_GetError());
         return;
     }
+    ttfStarted_ = true;
     regular_ = FindFont(false);
     bold_ = FindFont(true);
     if (regular_.empty()) Log::Line("Text is not drawn: DejaVuSans.ttf was not found");
@@ -37,7 +40,7 @@ SdlTextCache::~SdlTextCache() {
     index_.clear();
     lru_.clear();
     fonts_.clear();
-    if (TTF_WasInit()) TTF_Quit();
+    if (ttfStarted_) TTF_Quit();
 }
 
 TTF_Font* SdlTextCache::Font(int pixelSize, bool bold) {

@@ -50,6 +50,7 @@ private:
     SDL_Renderer* renderer_;
     size_t maxTextures_;
     bool ok_ = false;
+    bool ttfStarted_ = false;
     std::filesystem::path regular_, bold_;
     std::map<std::pair<int, bool>, FontPtr> fonts_;
     std::list<Cached> lru_;  // most recently used first

@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "engine/render/FrameRecorder.h"
 #include "engine/sdl/SdlRenderer.h"
 
 using namespace quillmere;
@@ -106,6 +108,39 @@ TEST_F(SdlRendererTest, APictureGetsItsExactSizeAndAScaleAnimationReusesOneTextu
     EXPECT_FALSE(empty.pending);
 }
 
+TEST_F(SdlRendererTest, InAWindowALargePictureIsHeldOnceAndLetGoWhenNotShown) {
+    auto& cache = renderer_->sprites();
+    cache.StartWorker();
+    // Large enough to be held for its tints, small enough to be made on the frame.
+    const size_t picture = 400u * 200u * 4u;
+    cache.NextFrame();
+    auto plain = cache.Get("halves", 400, 200);
+    ASSERT_TRUE(plain.texture);
+    EXPECT_EQ(cache.BytesUsed(), picture) << "the software renderer's texture is the only copy of its pixels";
+    // Its tint, held for two frames, is baked from those pixels.
+    EXPECT_FALSE(cache.Tinted(plain, Color{200, 200, 255, 180}).texture);
+    cache.NextFrame();
+    plain = cache.Get("halves", 400, 200);
+    ASSERT_TRUE(cache.Tinted(plain, Color{200, 200, 255, 180}).texture);
+    EXPECT_EQ(cache.BytesUsed(), 2 * picture);
+    // A new size that holds replaces the old one and its tint.
+    cache.NextFrame();
+    EXPECT_EQ(cache.Get("halves", 500, 250).w, 400) << "a stand-in first";
+    cache.NextFrame();
+    ASSERT_EQ(cache.Get("halves", 500, 250).w, 500);
+    cache.NextFrame();
+    cache.Get("halves", 500, 250);
+    EXPECT_EQ(cache.TextureCount(), 1u);
+    // A few seconds not shown, and it is let go.
+    cache.Get("veil", 300, 250);
+    for (int f = 0; f < 400; ++f) {
+        cache.NextFrame();
+        cache.Get("veil", 300, 250);
+    }
+    EXPECT_EQ(cache.TextureCount(), 1u);
+    EXPECT_EQ(cache.BytesUsed(), 300u * 250u * 4u);
+}
+
 TEST_F(SdlRendererTest, InAWindowALargePictureIsMadeBesideTheFramesWhileItsStandInShows) {
     auto& cache = renderer_->sprites();
     cache.StartWorker();
@@ -126,7 +161,7 @@ TEST_F(SdlRendererTest, InAWindowALargePictureIsMadeBesideTheFramesWhileItsStand
         }
     }
     EXPECT_TRUE(ready) << "the worker never delivered the picture";
-    EXPECT_EQ(cache.TextureCount(), 2u);
+    EXPECT_EQ(cache.TextureCount(), 1u) << "the stand-in is let go once the picture is ready at its own size";
     // A screen-sized picture seen for the first time shows nothing until it is ready.
     cache.NextFrame();
     auto first = cache.Get("green", 1600, 900);
@@ -289,6 +324,78 @@ TEST_F(SdlRendererTest, ASmallDotCoversItsDiscAndNothingMore) {
     EXPECT_GT(At(300, 200).r, 250);
     EXPECT_GT(At(328, 200).r, 200);
     EXPECT_LT(At(333, 200).r, 5);
+}
+
+TEST_F(SdlRendererTest, AFrameDrawnByRegionIsTheFrameDrawnWhole) {
+    // The same frames drawn by region on the fixture's renderer and whole on a second one: every
+    // kind of draw, some still and some moving, see-through ones over each other, a turned
+    // picture, a drifting layer, text and a clip.
+    Write("ripples.svg",
+          "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 400 100'>"
+          "<ellipse cx='50' cy='20' rx='30' ry='2' fill='#ffffff' opacity='0.5'/>"
+          "<ellipse cx='300' cy='70' rx='40' ry='3' fill='#ffffff' opacity='0.7'/></svg>");
+    sdl::SurfacePtr wholeSurface(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888));
+    sdl::RendererPtr wholeSdl(SDL_CreateSoftwareRenderer(wholeSurface.get()));
+    ASSERT_TRUE(wholeSdl);
+    sdl::SdlRenderer whole(wholeSdl.get(), dir_, wholeSurface.get());
+    whole.DrawsByRegion();  // it makes the same choices as the renderer drawing by region
+    FrameRecorder recorder;
+    int byRegion = 0;
+    for (int f = 0; f < 24; ++f) {
+        recorder.Begin(*renderer_);
+        recorder.BeginFrame({30, 40, 50, 255});
+        SpriteDraw d;
+        d.dst = {0, 0, 1920, 1080};
+        recorder.DrawSprite("green", d);  // a backdrop over every pixel
+        d.dst = {200, 300, 1200, 300};
+        d.tint = Color{255, 255, 255, 190};
+        d.uvOffset = {(f / 4) * 0.05f, 0};  // a layer that drifts now and then
+        recorder.DrawSprite("ripples", d);
+        d = {};
+        d.dst = {100.f + (f % 6) * 7.5f, 600, 300, 150};
+        recorder.DrawSprite("halves", d);
+        d.dst = {900, 500, 200, 100};
+        d.rotation = f < 12 ? 10.f : 10.f + f;
+        d.pivot = {0.1f, 0.9f};
+        recorder.DrawSprite("halves", d);
+        recorder.FillRect({1500, 50, 300, 200}, Color{10, 20, 30, 180}, 16);
+        recorder.FillRect({1400.f, 100.f + (f % 5) * 3.3f, 200, 120}, Color{200, 100, 50, 120}, 10);
+        recorder.StrokeRect({1450, 400, 250, 90}, Color{250, 250, 250, 255}, 3, 12);
+        recorder.FillCircle({700.f + f * 2.5f, 200}, 3, Color{255, 255, 0, 230});
+        recorder.FillCircle({760, 220.f + (f % 3)}, 40, Color{0, 255, 255, 120});
+        const Vec2 line[] = {{300, 900}, {500.f + f * 3, 800}, {700, 950}};
+        recorder.DrawLine(line, 4, Color{255, 255, 255, 200});
+        TextDraw t;
+        t.origin = {1500, 700};
+        t.size = 40;
+        recorder.DrawTextRun(f < 10 ? "Catch 0%" : "Catch " + std::to_string(f) + "%", t);
+        recorder.PushClip({400, 100, 120, 80});
+        d = {};
+        d.dst = {380.f + f * 4, 90, 100, 60};
+        recorder.DrawSprite("halves", d);
+        recorder.PopClip();
+        recorder.EndFrame();
+        // As the app does: a renderer that asked for a whole frame gets one.
+        whole.TakeSettleRequest();
+        if (renderer_->TakeSettleRequest()) recorder.Replay();
+        else recorder.ReplayChanged();
+        if (!recorder.DrewWholeFrame()) ++byRegion;
+        recorder.ReplayKeptOn(whole);
+        SDL_RenderFlush(sdl_.get());
+        SDL_RenderFlush(wholeSdl.get());
+        for (int y = 0; y < 1080; ++y) {
+            const auto* a =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+            const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(wholeSurface->pixels) +
+                                                            y * wholeSurface->pitch);
+            if (std::memcmp(a, b, 1920 * 4) == 0) continue;
+            int x = 0;
+            while (a[x] == b[x]) ++x;
+            FAIL() << "frame " << f << ", pixel (" << x << ", " << y << ") differs: " << std::hex << a[x]
+                   << " drawn by region, " << b[x] << " drawn whole";
+        }
+    }
+    EXPECT_GT(byRegion, 18) << "frames drawn by region";
 }
 
 }  // namespace

@@ -41,9 +41,10 @@ protected:
     }
 
     // The real game off-screen at the first water, in English, drawing only the frames a test
-    // photographs; the decimal separator is "." on every machine.
+    // photographs (or every frame that changed, `drawEveryFrame`, as in a window); the decimal
+    // separator is "." on every machine.
     // `readGamepads`: the backend reads game controllers (SDL's virtual joystick in tests).
-    void OpenOffscreenLake(bool readGamepads = false) {
+    void OpenOffscreenLake(bool readGamepads = false, bool drawEveryFrame = false) {
         device_ = std::make_shared<Device>();
         device_->SetDecimalSeparator('.');
         Platform::SetDevice(device_);
@@ -54,7 +55,7 @@ protected:
         backend_ = std::make_unique<sdl::SdlBackend>(options);
         ASSERT_TRUE(backend_->ok());
         AppOptions appOptions;
-        appOptions.drawEveryFrame = false;
+        appOptions.drawEveryFrame = drawEveryFrame;
         app_ = std::make_unique<App>(*backend_, appOptions);
         app_->scenes().Register("Level01", [](Scene& s) { Level01Scene::Build(s); });
         app_->scenes().Register("Menu", [](Scene&) {});
