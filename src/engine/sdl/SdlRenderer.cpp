@@ -667,7 +667,12 @@ bool SdlRenderer::DrawTurned(const SdlSpriteCache::Entry& e, const SDL_Rect& src
                step,
                cx,
                cy,
-               d.flipX};
+               d.flipX,
+               TexturePtr{},
+               0,
+               0,
+               0.f,
+               0.f};
     auto it = std::find_if(turned_.begin(), turned_.end(), [&](const Turned& t) { return t.Same(key); });
     if (it == turned_.end()) {
         // The turned box about its pivot, in output pixels, with a pixel to spare all round.
