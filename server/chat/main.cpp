@@ -68,9 +68,9 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else {
-            std::cerr
-                << "usage: quillmere-chat-relay [--port N] [--threads N] [--idle-seconds S] "
-                   "[--per-address N] [--rate-count N] [--queue N] [--flush-ms MS] [--quiet] --session TOKEN:ID:NAME[:ROLE] ...\n";
+            std::cerr << "usage: quillmere-chat-relay [--port N] [--threads N] [--idle-seconds S] "
+                         "[--per-address N] [--rate-count N] [--queue N] [--flush-ms MS] [--quiet] --session "
+                         "TOKEN:ID:NAME[:ROLE] ...\n";
             return arg == "--help" ? 0 : 2;
         }
     }

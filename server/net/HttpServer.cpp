@@ -70,7 +70,7 @@ struct HttpServer::Impl {
     Impl(NetStack& s, HttpLimits l, HttpHandlers h, int threads, bool t)
         : stack(s), limits(l), handlers(std::move(h)), tls(t), workers(static_cast<std::size_t>(std::max(threads, 1))) {
     }
-    void Accept(std::shared_ptr<Impl> self);
+    void Accept(const std::shared_ptr<Impl>& self);
     void Refuse(tcp::socket socket, const std::string& address, const std::string& why);
     void Forget(HttpSession* s) {
         std::lock_guard lock(mutex);
@@ -84,7 +84,7 @@ public:
     HttpSession(std::shared_ptr<HttpServer::Impl> server, tcp::socket socket, ConnectionGate::Ticket ticket,
                 asio::ip::address peer)
         : server_(std::move(server)), stream_(std::move(socket), server_->tls ? server_->stack.tls() : nullptr),
-          timer_(stream_.get_executor()), buffer_(64 * 1024), ticket_(std::move(ticket)), peer_(peer) {}
+          timer_(stream_.get_executor()), buffer_(64 * 1024), ticket_(std::move(ticket)), peer_(std::move(peer)) {}
 
     Stream::executor_type Executor() { return stream_.get_executor(); }
     void Begin() {
@@ -269,7 +269,7 @@ void HttpServer::Impl::Refuse(tcp::socket socket, const std::string& address, co
     });
 }
 
-void HttpServer::Impl::Accept(std::shared_ptr<Impl> self) {
+void HttpServer::Impl::Accept(const std::shared_ptr<Impl>& self) {
     acceptor->async_accept(stack.Next(), [this, self](const error_code& ec, tcp::socket socket) {
         if (!acceptor || !acceptor->is_open() || ec == asio::error::operation_aborted) return;
         if (!ec) {

@@ -135,7 +135,7 @@ std::string DefaultName(const std::string& playerId) { return "Angler " + player
 
 }  // namespace
 
-GamesService::GamesService(Store& store, ServiceLimits limits) : store_(store), limits_(limits) {}
+GamesService::GamesService(Store& store, ServiceLimits limits) : store_(store), limits_(std::move(limits)) {}
 
 namespace {
 // "/v1/saves/NAME/data" -> {"v1", "saves", "NAME", "data"}; empty parts are kept, so "//" or a

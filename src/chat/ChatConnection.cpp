@@ -88,14 +88,14 @@ struct ChatConnection::Worker : std::enable_shared_from_this<ChatConnection::Wor
         timer.async_wait([self = shared_from_this()](const error_code& ec) {
             if (!ec && !self->connected) self->Finish(ChatConnectionEvent::Kind::ConnectFailed, "timed out");
         });
-        resolver.async_resolve(options.host, std::to_string(options.port),
-                               [self = shared_from_this()](const error_code& ec, tcp::resolver::results_type found) {
-                                   if (self->done) return;
-                                   if (ec) return self->Finish(ChatConnectionEvent::Kind::ConnectFailed, ec.message());
-                                   asio::async_connect(
-                                       self->socket, found,
-                                       [self](const error_code& e, const tcp::endpoint&) { self->OnConnected(e); });
-                               });
+        resolver.async_resolve(
+            options.host, std::to_string(options.port),
+            [self = shared_from_this()](const error_code& ec, const tcp::resolver::results_type& found) {
+                if (self->done) return;
+                if (ec) return self->Finish(ChatConnectionEvent::Kind::ConnectFailed, ec.message());
+                asio::async_connect(self->socket, found,
+                                    [self](const error_code& e, const tcp::endpoint&) { self->OnConnected(e); });
+            });
     }
     void OnConnected(const error_code& ec) {
         if (done) return;

@@ -299,7 +299,7 @@ void ChatManager::PrintLocalMessage(const std::string& locmessage) {
                                    {});
 }
 
-void ChatManager::PrintLocalMessage(std::function<std::string()> say) {
+void ChatManager::PrintLocalMessage(const std::function<std::string()>& say) {
     StateNotice = say();
     if (CurrentChatBox) CurrentChatBox->AddLocalLine(TimeNow(), say);
 }

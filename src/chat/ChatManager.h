@@ -82,7 +82,7 @@ public:
     void ShowOldMessagesInChat();
     void PrintLocalMessage(const std::string& locmessage);
     // The same for a line made of the game's texts, composed again in each language it is shown in.
-    void PrintLocalMessage(std::function<std::string()> say);
+    void PrintLocalMessage(const std::function<std::string()>& say);
     void LoadBlacklistUsers();
     void SaveBlackListUsers();
     ChatUserType GetUsetType() const { return UserType; }

@@ -35,12 +35,11 @@ constexpr size_t kShortText = 18;       // characters that fit half a row at the
 constexpr size_t kLineCharacters = 44;  // characters of one line of a long notice
 
 Vec2 NoticeSize(const std::string& text) {
-    size_t chars = 0, lines = 0, longest = 0;
+    size_t lines = 0, longest = 0;
     for (size_t start = 0; start <= text.size();) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         const size_t n = Utf8Length(std::string_view(text).substr(start, end - start));
-        chars += n;
         longest = std::max(longest, n);
         lines += std::max<size_t>(1, (n + kLineCharacters - 1) / kLineCharacters);
         start = end + 1;

@@ -43,7 +43,9 @@ void SocialWindow::OnEnable() {
         const bool has = !Link(PageOf(i)).empty();
         BUTPages[i]->node().SetActive(has);
         if (has) {
-            BUTPages[i]->node().position = {80.f + (shown % 2) * 440, 140.f + (shown / 2) * 130};
+            const int column = shown % 2, row = shown / 2;  // two buttons a row
+            BUTPages[i]->node().position = {80.f + static_cast<float>(column * 440),
+                                            140.f + static_cast<float>(row * 130)};
             ++shown;
         }
     }

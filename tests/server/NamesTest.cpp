@@ -85,5 +85,8 @@ TEST(DisplayNames, ANameThatLooksLikeAnothersIsNotTakenTwice) {
     };
     EXPECT_EQ(rename(other["token"], "ANGLER BiLL"), 409);
     EXPECT_EQ(rename(first["token"], "Angler BILL"), 200) << "the player's own name may change its look";
-    EXPECT_EQ(rename(other["token"], "Ann\xE2\x80\x8E" "a"), 400);
+    EXPECT_EQ(rename(other["token"],
+                     "Ann\xE2\x80\x8E"
+                     "a"),
+              400);
 }

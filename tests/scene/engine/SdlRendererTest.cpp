@@ -349,7 +349,8 @@ TEST_F(SdlRendererTest, AFrameDrawnByRegionIsTheFrameDrawnWhole) {
         recorder.DrawSprite("green", d);  // a backdrop over every pixel
         d.dst = {200, 300, 1200, 300};
         d.tint = Color{255, 255, 255, 190};
-        d.uvOffset = {(f / 4) * 0.05f, 0};  // a layer that drifts now and then
+        const int drift = f / 4;  // a layer that drifts now and then
+        d.uvOffset = {static_cast<float>(drift) * 0.05f, 0};
         recorder.DrawSprite("ripples", d);
         d = {};
         d.dst = {100.f + (f % 6) * 7.5f, 600, 300, 150};

@@ -97,7 +97,7 @@ TEST_F(OddAnswers, AFieldOfTheWrongTypeIsARefusedRequestWithALogLineNotAnEndedGa
     for (int i = 0; i < 2000 && !signedIn; ++i)
         client->Poll(), std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_EQ(signedIn, true);
-    client->Open("UserProgressData", [&](GpStatus s, std::optional<CloudMeta> meta) {
+    client->Open("UserProgressData", [&](GpStatus s, const std::optional<CloudMeta>& meta) {
         opened = s;
         EXPECT_FALSE(meta);
     });
