@@ -17,13 +17,7 @@ using quillmere::testing::ServerProcess;
 
 namespace {
 
-std::string Key(int n) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02x", n & 0xff);
-    std::string k;
-    for (int i = 0; i < 32; ++i) k += text;
-    return k;
-}
+std::string Key(int n) { return quillmere::testing::DeviceKey(n); }
 
 struct Reply {
     int status = 0;

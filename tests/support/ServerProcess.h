@@ -95,4 +95,13 @@ private:
     int port_ = 0;
 };
 
+// A device key of 64 hex digits made from n: distinct n, distinct players.
+inline std::string DeviceKey(int n) {
+    static const char digits[] = "0123456789abcdef";
+    const char pair[2] = {digits[(n >> 4) & 0xf], digits[n & 0xf]};
+    std::string key;
+    for (int i = 0; i < 32; ++i) key.append(pair, 2);
+    return key;
+}
+
 }  // namespace quillmere::testing
