@@ -383,16 +383,7 @@ bool SdlRenderer::StrokeRoundedFromCorners(const Rect& r, Color color, float wid
     band(x1, y3 - w, x2, y3);
     band(x0, y1, x0 + w, y2);
     band(x3 - w, y1, x3, y2);
-    const int at[4][2] = {{x0, y0}, {x2, y0}, {x2, y2}, {x0, y2}};
-    for (int c = 0; c < 4; ++c) {
-        SDL_Texture* t = Corner(n, quarter, c, std::max(1, quarter - 4 * w));
-        if (!t) return false;
-        SDL_SetTextureColorMod(t, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(t, color.a);
-        const SDL_FRect dst = OnPixels(at[c][0], at[c][1], n, n);
-        InRegions(dst, [&] { SDL_RenderCopyF(renderer_, t, nullptr, &dst); });
-    }
-    return true;
+    return CopyCorners(x0, y0, x2, y2, n, quarter, std::max(1, quarter - 4 * w), color);
 }
 
 bool SdlRenderer::FillRoundedFromCorners(const Rect& r, Color color, float radius) {
@@ -412,9 +403,15 @@ bool SdlRenderer::FillRoundedFromCorners(const Rect& r, Color color, float radiu
     band(x1, y0, x2, y3);
     band(x0, y1, x1, y2);
     band(x2, y1, x3, y2);
+    return CopyCorners(x0, y0, x2, y2, n, quarter, 0, color);
+}
+
+// The four ready corners of a rounded panel or frame, n output pixels square, the top-left one
+// at (x0, y0) and the bottom-right one at (x2, y2), tinted with the panel's colour.
+bool SdlRenderer::CopyCorners(int x0, int y0, int x2, int y2, int n, int quarter, int quarterInner, Color color) {
     const int at[4][2] = {{x0, y0}, {x2, y0}, {x2, y2}, {x0, y2}};
     for (int c = 0; c < 4; ++c) {
-        SDL_Texture* t = Corner(n, quarter, c);
+        SDL_Texture* t = Corner(n, quarter, c, quarterInner);
         if (!t) return false;
         SDL_SetTextureColorMod(t, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(t, color.a);

@@ -101,6 +101,7 @@ private:
     bool StrokeRoundedFromCorners(const Rect& r, Color color, float width, float radius);
     // A ready corner: a quarter disc, or with `quarterInner` a quarter ring, of that radius.
     SDL_Texture* Corner(int size, int quarterRadius, int which, int quarterInner = 0);
+    bool CopyCorners(int x0, int y0, int x2, int y2, int n, int quarter, int quarterInner, Color color);
     void SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode);
     // `src` of the texture onto `out`, in output pixels.
     void ScaledCopy(SDL_Texture* texture, SDL_Rect src, Rect out);
