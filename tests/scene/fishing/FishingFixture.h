@@ -12,6 +12,7 @@
 #include "catalog/StaticCatalog.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
+#include "engine/null/NullBackend.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
@@ -54,9 +55,18 @@ protected:
         options.assetsDir = std::filesystem::path(QUILLMERE_SOURCE_DIR) / "assets";
         backend_ = std::make_unique<sdl::SdlBackend>(options);
         ASSERT_TRUE(backend_->ok());
+        ASSERT_NO_FATAL_FAILURE(StartLake(*backend_, drawEveryFrame));
+    }
+    // The real game at the first water with no pixels and no sound, for tests that look at the
+    // state alone.
+    void OpenStateOnlyLake() {
+        nullBackend_ = std::make_unique<NullBackend>();
+        ASSERT_NO_FATAL_FAILURE(StartLake(*nullBackend_, false));
+    }
+    void StartLake(Backend& backend, bool drawEveryFrame) {
         AppOptions appOptions;
         appOptions.drawEveryFrame = drawEveryFrame;
-        app_ = std::make_unique<App>(*backend_, appOptions);
+        app_ = std::make_unique<App>(backend, appOptions);
         app_->scenes().Register("Level01", [](Scene& s) { Level01Scene::Build(s); });
         app_->scenes().Register("Menu", [](Scene&) {});
         Level01Scene::RequestedLocation = "Location_0";
@@ -67,6 +77,7 @@ protected:
     void CloseOffscreenLake() {
         app_.reset();
         backend_.reset();
+        nullBackend_.reset();
         Platform::SetDevice(nullptr);
         std::error_code ec;
         if (!std::getenv("QUILLMERE_KEEP_SHOTS")) std::filesystem::remove_all(dir_, ec);
@@ -77,6 +88,7 @@ protected:
     std::filesystem::path dir_;
     std::shared_ptr<Device> device_;
     std::unique_ptr<sdl::SdlBackend> backend_;
+    std::unique_ptr<NullBackend> nullBackend_;
     std::unique_ptr<App> app_;
 };
 

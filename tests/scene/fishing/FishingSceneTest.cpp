@@ -40,23 +40,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenFreshPlatform("quillmere-fishing-XXXXXX"));
         Platform::SetClock(std::make_shared<VirtualClock>(*VirtualClock::FromText("2026-06-01 10:00:00")));
         // No pixels: these tests look at the state, the screenshots are the script's business.
-        backend_ = std::make_unique<NullBackend>();
-        AppOptions appOptions;
-        appOptions.drawEveryFrame = false;  // nothing here looks at pixels
-        app_ = std::make_unique<App>(*backend_, appOptions);
-        app_->scenes().Register("Level01", [](Scene& s) { Level01Scene::Build(s); });
-        app_->scenes().Register("Menu", [](Scene&) {});
-        Level01Scene::RequestedLocation = "Location_0";
-        ASSERT_TRUE(Level01Scene::EnsureGameState());
-        SI::SetCurentLanguageTexts(1);
+        ASSERT_NO_FATAL_FAILURE(OpenStateOnlyLake());
     }
-    void TearDown() override {
-        app_.reset();
-        backend_.reset();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-        ResetGameState();
-    }
+    void TearDown() override { CloseOffscreenLake(); }
 
     // A player who has already caught something: no lessons, ordinary waits.
     static void Seasoned() {
@@ -105,9 +91,6 @@ protected:
         Run("press FloatJerk");
         ASSERT_TRUE(Until([&] { return Play().ActionActive; }, 5));
     }
-
-    std::unique_ptr<NullBackend> backend_;
-    std::unique_ptr<App> app_;
 };
 
 TEST_F(FishingScene, TackleCheckNamesTheFirstMissingItemThenTheBrokenReelBeforeTheRod) {

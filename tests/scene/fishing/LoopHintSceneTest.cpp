@@ -32,23 +32,9 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(OpenFreshPlatform("quillmere-loophint-XXXXXX"));
         Platform::SetClock(std::make_shared<VirtualClock>(*VirtualClock::FromText("2026-06-01 10:00:00")));
-        backend_ = std::make_unique<NullBackend>();
-        AppOptions appOptions;
-        appOptions.drawEveryFrame = false;
-        app_ = std::make_unique<App>(*backend_, appOptions);
-        app_->scenes().Register("Level01", [](Scene& s) { Level01Scene::Build(s); });
-        app_->scenes().Register("Menu", [](Scene&) {});
-        Level01Scene::RequestedLocation = "Location_0";
-        ASSERT_TRUE(Level01Scene::EnsureGameState());
-        SI::SetCurentLanguageTexts(1);
+        ASSERT_NO_FATAL_FAILURE(OpenStateOnlyLake());
     }
-    void TearDown() override {
-        app_.reset();
-        backend_.reset();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-        ResetGameState();
-    }
+    void TearDown() override { CloseOffscreenLake(); }
     void Enter() {
         app_->scenes().Load("Level01");
         app_->scenes().EndOfFrame();
@@ -61,7 +47,6 @@ protected:
     static void FillCage() {
         while (SI::CatchFits(CatchTypeEnums::Fish, 1000)) SI::AddCatchItem(CatchTypeEnums::Fish, "Ukleyka", 1000, 5);
     }
-    std::unique_ptr<NullBackend> backend_;
 };
 
 TEST_F(LoopHintScene, AFullCageSendsANewPlayerToTheMarket) {
